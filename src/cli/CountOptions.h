@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Period.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvid::cli {
+
+// What `korvid-count` was asked to do.
+struct CountOptions {
+    enum class Output { Result, Span, Periods, Json };
+
+    Output output = Output::Result;
+    std::optional<std::string> settingsPath; // --settings FILE; empty means Korvid.ini beside the program
+    bool noSettings = false;                 // --no-settings
+    PeriodList extraPeriods;                 // --period TEXT, in order, after the stored ones
+    std::optional<bool> split;               // --split / --no-split, over the stored switch
+    std::string reportPath;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedCountOptions {
+    std::optional<CountOptions> options;
+    std::string error; // why the arguments were refused, when options is empty
+    bool badPeriod = false; // the refusal is a --period text that does not read as a period
+};
+
+// Reads the arguments after the program's name.
+ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments);
+
+extern const char* const kCountUsage;
+
+} // namespace korvid::cli

@@ -1,0 +1,115 @@
+#include "CountRun.h"
+
+#include "CountSettings.h"
+#include "PeriodMembership.h"
+#include "PeriodText.h"
+#include "TrafficCount.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace korvid::cli {
+
+namespace {
+
+constexpr const char* kProgram = "korvid-count";
+
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+std::string JsonDays(const DayTotals& days) {
+    if (days.empty())
+        return "{}";
+    std::string json = "{";
+    const char* separator = "\n    ";
+    for (const auto& [key, kb] : days) {
+        json += separator + JsonString(key) + ": " + std::to_string(kb);
+        separator = ",\n    ";
+    }
+    return json + "\n  }";
+}
+
+} // namespace
+
+std::string TotalsJson(const TrafficTotals& totals) {
+    return "{\n"
+           "  \"limited_kb\": " +
+           std::to_string(totals.limitedKb) + ",\n  \"unlimited_kb\": " + std::to_string(totals.unlimitedKb) +
+           ",\n  \"total_kb\": " + std::to_string(totals.TotalKb()) + ",\n  \"limited_days\": " +
+           JsonDays(totals.limitedDays) + ",\n  \"unlimited_days\": " + JsonDays(totals.unlimitedDays) +
+           ",\n  \"span\": " + JsonString(totals.DaySpan()) + "\n}\n";
+}
+
+std::string WithUnixLineEnds(const std::string& text) {
+    std::string unix;
+    unix.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        unix += text[i];
+    }
+    return unix;
+}
+
+int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const ParsedCountOptions parsed = ParseCountOptions(arguments);
+    if (!parsed.options) {
+        err << kProgram << ": " << parsed.error << "\n";
+        if (!parsed.badPeriod)
+            err << kCountUsage;
+        return 2;
+    }
+    const CountOptions& options = *parsed.options;
+    if (options.help) {
+        out << kCountUsage;
+        return 0;
+    }
+    if (options.version) {
+        out << kProgram << " 2.1\n";
+        return 0;
+    }
+
+    CountSettings settings = LoadCountSettings(options);
+    if (options.output == CountOptions::Output::Periods) {
+        for (const Period& period : settings.periods)
+            out << PeriodDisplayText(period) << "\n";
+        return 0;
+    }
+
+    PeriodMembership membership(settings.periods);
+    const TrafficCount count = CountReportTraffic(options.reportPath, settings.usePeriods, membership);
+    if (count.failure) {
+        err << kProgram << ": cannot open the report " << options.reportPath << ": " << count.failure->reason
+            << "\n";
+        return 1;
+    }
+    switch (options.output) {
+    case CountOptions::Output::Span:
+        out << count.totals.DaySpan() << "\n";
+        break;
+    case CountOptions::Output::Json:
+        out << TotalsJson(count.totals);
+        break;
+    default:
+        out << WithUnixLineEnds(count.totals.ResultText());
+        break;
+    }
+    return 0;
+}
+
+} // namespace korvid::cli

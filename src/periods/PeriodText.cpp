@@ -1,0 +1,60 @@
+#include "PeriodText.h"
+
+#include "CrtPrint.h"
+#include "CrtScan.h"
+
+#include <array>
+
+namespace korvid {
+
+namespace {
+
+using crt::ZeroPadded;
+
+std::string DateText(const SYSTEMTIME& time) {
+    return ZeroPadded(time.wDay, 2) + "." + ZeroPadded(time.wMonth, 2) + "." + ZeroPadded(time.wYear, 4);
+}
+
+std::string TimeText(const SYSTEMTIME& time) {
+    return ZeroPadded(time.wHour, 2) + ":" + ZeroPadded(time.wMinute, 2);
+}
+
+} // namespace
+
+std::string PeriodDisplayText(const Period& period) {
+    switch (period.kind) {
+    case PeriodKind::TurboButton:
+        return "Турбо-кнопка " + DateText(period.dateTime1) + " " + TimeText(period.dateTime1) + " - " +
+               DateText(period.dateTime2) + " " + TimeText(period.dateTime2);
+    case PeriodKind::TurboNights:
+        return "Турбо-ночи " + DateText(period.dateTime1) + " - " + DateText(period.dateTime2) + " | " +
+               TimeText(period.dateTime1) + " - " + TimeText(period.dateTime2);
+    }
+    return {};
+}
+
+std::string PeriodStoredText(const Period& period) {
+    return std::to_string(static_cast<unsigned>(period.kind)) + ";" + DateText(period.dateTime1) + "," +
+           DateText(period.dateTime2) + ";" + TimeText(period.dateTime1) + "," + TimeText(period.dateTime2);
+}
+
+bool ParseStoredPeriod(std::string_view text, Period& period) {
+    std::array<std::uint32_t, 11> n{};
+    if (crt::ScanUnsigned(text, "%1u;%02u.%02u.%04u,%02u.%02u.%04u;%02u:%02u,%02u:%02u", n) != 11)
+        return false;
+    auto low16 = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
+    period.kind = static_cast<PeriodKind>(static_cast<std::uint8_t>(n[0]));
+    period.dateTime1.wDay = low16(n[1]);
+    period.dateTime1.wMonth = low16(n[2]);
+    period.dateTime1.wYear = low16(n[3]);
+    period.dateTime2.wDay = low16(n[4]);
+    period.dateTime2.wMonth = low16(n[5]);
+    period.dateTime2.wYear = low16(n[6]);
+    period.dateTime1.wHour = low16(n[7]);
+    period.dateTime1.wMinute = low16(n[8]);
+    period.dateTime2.wHour = low16(n[9]);
+    period.dateTime2.wMinute = low16(n[10]);
+    return true;
+}
+
+} // namespace korvid

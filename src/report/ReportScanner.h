@@ -1,0 +1,77 @@
+#pragma once
+
+#include "VolumeEntry.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvid {
+
+// Why a report could not be read at all.
+struct ScanFailure {
+    std::string reason;
+};
+
+// Finds the table cells of a call-detail report that hold dates, times and volumes. It knows a
+// handful of fixed tokens, not HTML: a cell opens with "<TD>" or "<TD ALIGN="RIGHT">" (any case)
+// and ends at "</TD>"; a cell holding "<TABLE" is skipped in favour of the inner cells.
+//
+// The file is read in chunks of 5000 bytes and each chunk counts only up to its first zero byte;
+// otherwise where the chunks end never changes the entries. Work is linear in the input, and
+// memory holds only the unfinished cell (or the few bytes that may begin a "<TD").
+class ReportScanner {
+public:
+    using Consumer = std::function<void(const VolumeEntry&)>;
+
+    static constexpr std::size_t kChunkSize = 5000;
+
+    // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
+    // file order. A path that cannot be opened as a regular file (missing, unreadable, a folder, a
+    // FIFO, a device) yields no entries and a failure. A read error part way ends the scan like the
+    // end of the file.
+    static std::optional<ScanFailure> Scan(const std::string& path, const Consumer& consumer);
+
+    explicit ReportScanner(Consumer consumer);
+
+    // One chunk as read: its text ends at its first zero byte. Complete cells are handed over at
+    // once; an unfinished cell waits for the next chunk and is dropped if none comes.
+    void FeedChunk(std::string_view chunk);
+
+    // How many bytes are held back for cells not yet complete.
+    std::size_t BufferedBytes() const { return static_cast<std::size_t>(End() - m_front); }
+
+private:
+    // Caches the first occurrence of one token at or after a position that only ever grows, so that
+    // no byte is searched twice for the same token. Positions count bytes from the scan's start.
+    struct TokenSearch {
+        std::string_view token;
+        std::uint64_t foundAt;
+        std::uint64_t searchedFrom = 0;
+    };
+
+    static constexpr std::uint64_t kNone = UINT64_MAX;
+
+    void RunCellLoop();
+    std::uint64_t Find(TokenSearch& search, std::uint64_t from);
+    void DropConsumedText();
+    void Classify(std::string_view cell);
+
+    std::string_view At(std::uint64_t position, std::size_t length) const;
+    std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
+
+    Consumer m_consumer;
+    std::string m_buffer;           // upper-cased text read but not yet dropped
+    std::uint64_t m_bufferStart = 0; // stream position of m_buffer[0]
+    std::uint64_t m_front = 0;       // stream position of the first unconsumed byte
+    TokenSearch m_cellStart{"<TD", kNone};
+    TokenSearch m_cellEnd{"</TD>", kNone};
+    TokenSearch m_nestedTable{"<TABLE", kNone};
+
+    // The date and time stated last.
+    VolumeEntry m_current;
+};
+
+} // namespace korvid

@@ -1,0 +1,22 @@
+#include "TrafficCount.h"
+
+namespace korvid {
+
+bool IsEntryInside(const VolumeEntry& entry, bool usePeriods, PeriodMembership& membership) {
+    if (!usePeriods)
+        return false;
+    // The report's numbers go to the test unchecked, as signed 32-bit values.
+    return membership.IsInPeriods(static_cast<std::int32_t>(entry.minuteOfDay), static_cast<std::int32_t>(entry.day),
+                                  static_cast<std::int32_t>(entry.month), static_cast<std::int32_t>(entry.year));
+}
+
+TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, PeriodMembership& membership) {
+    TrafficCount count;
+    membership.Invalidate();
+    count.failure = ReportScanner::Scan(reportPath, [&](const VolumeEntry& entry) {
+        count.totals.Add(entry, IsEntryInside(entry, usePeriods, membership));
+    });
+    return count;
+}
+
+} // namespace korvid

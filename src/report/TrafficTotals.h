@@ -1,0 +1,34 @@
+#pragma once
+
+#include "VolumeEntry.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace korvid {
+
+// Kilobytes per day key; byte-wise key order is date order, with the empty key first.
+using DayTotals = std::map<std::string, std::int64_t>;
+
+// The sums of one scan, outside every period ("с лимитом") and inside one ("без лимита").
+// Sums saturate at the 64-bit limits instead of overflowing.
+struct TrafficTotals {
+    std::int64_t limitedKb = 0;
+    std::int64_t unlimitedKb = 0;
+    DayTotals limitedDays;
+    DayTotals unlimitedDays;
+
+    void Add(const VolumeEntry& entry, bool inside);
+
+    // Both sections with their day lines and the sum, lines ending in "\r\n".
+    std::string ResultText() const;
+
+    // "<first day> - <last day>" over both sides; empty when no entry was counted.
+    std::string DaySpan() const;
+
+    bool HasDays() const { return !limitedDays.empty() || !unlimitedDays.empty(); }
+    std::int64_t TotalKb() const;
+};
+
+} // namespace korvid

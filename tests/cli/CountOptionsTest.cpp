@@ -1,0 +1,73 @@
+#include "CountOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace korvid::cli {
+namespace {
+
+using Output = CountOptions::Output;
+
+TEST(CountOptions, readsEveryOption) {
+    const auto parsed = ParseCountOptions({"--settings", "my.ini", "--period", "1;01.03.2012,31.03.2012;03:00,08:00",
+                                           "--period=0;01.03.2012,01.03.2012;14:00,16:30", "--no-split", "--json",
+                                           "report.htm"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const CountOptions& options = *parsed.options;
+    EXPECT_EQ(options.settingsPath, "my.ini");
+    EXPECT_FALSE(options.noSettings);
+    ASSERT_EQ(options.extraPeriods.size(), 2u);
+    EXPECT_EQ(options.extraPeriods[0].kind, PeriodKind::TurboNights);
+    EXPECT_EQ(options.extraPeriods[1].dateTime2.wMinute, 30);
+    EXPECT_EQ(options.split, false);
+    EXPECT_EQ(options.output, Output::Json);
+    EXPECT_EQ(options.reportPath, "report.htm");
+}
+
+TEST(CountOptions, defaultsToTheResultTextOfOneReport) {
+    const auto parsed = ParseCountOptions({"report.htm"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->output, Output::Result);
+    EXPECT_FALSE(parsed.options->settingsPath);
+    EXPECT_FALSE(parsed.options->split);
+}
+
+TEST(CountOptions, periodsNeedNoReportAndDoubleDashEndsOptions) {
+    EXPECT_TRUE(ParseCountOptions({"--no-settings", "--periods"}).options);
+    const auto parsed = ParseCountOptions({"--", "--odd-name.htm"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->reportPath, "--odd-name.htm");
+    EXPECT_EQ(ParseCountOptions({"-"}).options->reportPath, "-");
+}
+
+TEST(CountOptions, refusesWhatItCannotDo) {
+    const std::vector<std::vector<std::string>> refused = {
+        {},
+        {"--split"},
+        {"--frobnicate", "r.htm"},
+        {"-x", "r.htm"},
+        {"a.htm", "b.htm"},
+        {"--settings"},
+        {"--settings", "a.ini", "--no-settings", "r.htm"},
+        {"--settings", "a.ini", "--settings", "b.ini", "r.htm"},
+        {"--span", "--json", "r.htm"},
+        {"--json=yes", "r.htm"},
+        {"--period"},
+    };
+    for (const auto& arguments : refused) {
+        const auto parsed = ParseCountOptions(arguments);
+        EXPECT_FALSE(parsed.options) << ::testing::PrintToString(arguments);
+        EXPECT_FALSE(parsed.error.empty());
+        EXPECT_FALSE(parsed.badPeriod);
+    }
+}
+
+TEST(CountOptions, refusesAPeriodTextThatDoesNotReadBack) {
+    for (const char* text : {"1;01.03.2012,31.03.2012;03:00", "12;01.03.2012,01.03.2012;14:00,16:30", ""}) {
+        const auto parsed = ParseCountOptions({"--period", text, "r.htm"});
+        EXPECT_FALSE(parsed.options) << text;
+        EXPECT_TRUE(parsed.badPeriod) << text;
+    }
+}
+
+} // namespace
+} // namespace korvid::cli

@@ -1,0 +1,89 @@
+#include "TrafficTotals.h"
+
+#include <gtest/gtest.h>
+
+namespace korvid {
+namespace {
+
+VolumeEntry On(std::string key, std::int64_t kb) {
+    VolumeEntry entry;
+    entry.dayKey = std::move(key);
+    entry.kilobytes = kb;
+    return entry;
+}
+
+TEST(TrafficTotals, rendersBothSectionsDayLinesAndTheSum) {
+    TrafficTotals totals;
+    totals.Add(On("2012.03.15", 1024), false);
+    totals.Add(On("2012.03.15", 512), true);
+    totals.Add(On("2012.03.16", 64), false);
+    EXPECT_EQ(totals.ResultText(),
+              "Трафик с лимитом = 1088 KB = 1.063 MB = 0.0010 GB"
+              "\r\n2012.03.15 : 1.000 MB"
+              "\r\n2012.03.16 : 0.063 MB"
+              "\r\n\r\n-------------------------\r\n\r\n"
+              "Трафик без лимита = 512 KB = 0.500 MB = 0.0005 GB"
+              "\r\n2012.03.15 : 0.500 MB"
+              "\r\n\r\n-------------------------\r\n\r\n"
+              "Сумма = 1600 KB = 1.563 MB = 0.0015 GB\r\n");
+    EXPECT_EQ(totals.DaySpan(), "2012.03.15 - 2012.03.16");
+}
+
+TEST(TrafficTotals, nothingCountedStillShowsAllThreeLines) {
+    const TrafficTotals totals;
+    EXPECT_EQ(totals.ResultText(),
+              "Трафик с лимитом = 0 KB = 0.000 MB = 0.0000 GB"
+              "\r\n\r\n-------------------------\r\n\r\n"
+              "Трафик без лимита = 0 KB = 0.000 MB = 0.0000 GB"
+              "\r\n\r\n-------------------------\r\n\r\n"
+              "Сумма = 0 KB = 0.000 MB = 0.0000 GB\r\n");
+    EXPECT_EQ(totals.DaySpan(), "");
+    EXPECT_FALSE(totals.HasDays());
+}
+
+TEST(TrafficTotals, dayLinesFollowKeyOrderWithTheEmptyKeyFirst) {
+    TrafficTotals totals;
+    totals.Add(On("2012.03.16", 1024), false);
+    totals.Add(On("2012.03.15", 2048), false);
+    totals.Add(On("", 512), false);
+    const std::string text = totals.ResultText();
+    EXPECT_NE(text.find("\r\n : 0.500 MB\r\n2012.03.15 : 2.000 MB\r\n2012.03.16 : 1.000 MB"), std::string::npos);
+    EXPECT_EQ(totals.DaySpan(), " - 2012.03.16");
+}
+
+TEST(TrafficTotals, spanCoversBothSidesAndRepeatsASingleDay) {
+    TrafficTotals single;
+    single.Add(On("2012.03.15", 0), false);
+    EXPECT_EQ(single.DaySpan(), "2012.03.15 - 2012.03.15");
+    EXPECT_NE(single.ResultText().find("\r\n2012.03.15 : 0.000 MB"), std::string::npos);
+
+    TrafficTotals split;
+    split.Add(On("2012.03.10", 1), true);
+    split.Add(On("2012.03.12", 1), false);
+    split.Add(On("2012.03.20", 1), true);
+    EXPECT_EQ(split.DaySpan(), "2012.03.10 - 2012.03.20");
+}
+
+TEST(TrafficTotals, sumsPastThirtyTwoBitsDoNotOverflow) {
+    TrafficTotals totals;
+    totals.Add(On("2012.03.15", 2147483647), false);
+    totals.Add(On("2012.03.15", 2147483647), true);
+    totals.Add(On("2012.03.16", 1), true);
+    EXPECT_EQ(totals.TotalKb(), 4294967295);
+    EXPECT_NE(totals.ResultText().find("Сумма = 4294967295 KB = 4194303.999 MB = 4096.0000 GB\r\n"), std::string::npos);
+}
+
+TEST(TrafficTotals, sumsSaturateAtTheSixtyFourBitLimits) {
+    TrafficTotals totals;
+    totals.Add(On("a", INT64_MAX), false);
+    totals.Add(On("a", INT64_MAX), false);
+    totals.Add(On("b", INT64_MIN), true);
+    totals.Add(On("b", -1), true);
+    EXPECT_EQ(totals.limitedKb, INT64_MAX);
+    EXPECT_EQ(totals.limitedDays.at("a"), INT64_MAX);
+    EXPECT_EQ(totals.unlimitedKb, INT64_MIN);
+    EXPECT_EQ(totals.TotalKb(), -1);
+}
+
+} // namespace
+} // namespace korvid
