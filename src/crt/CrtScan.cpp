@@ -17,26 +17,24 @@ std::string_view TrimSpace(std::string_view text) {
 namespace {
 
 bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+    return static_cast<unsigned char>(c - '0') <= 9;
 }
 
-// One "%Nu" conversion at text[pos]; width 0 means unlimited. Returns false on a matching failure.
-bool ReadUnsignedField(std::string_view text, std::size_t& pos, unsigned width, std::uint32_t& value) {
-    while (pos < text.size() && IsSpace(text[pos]))
-        ++pos;
-    std::size_t limit = width == 0 ? text.size() : std::min(text.size(), pos + width);
+// One "%Nu" conversion at *at; width 0 means unlimited. Returns false on a matching failure.
+bool ReadUnsignedField(const char*& at, const char* end, unsigned width, std::uint32_t& value) {
+    while (at < end && IsSpace(*at))
+        ++at;
+    const char* limit = width == 0 || static_cast<std::size_t>(end - at) < width ? end : at + width;
     bool negative = false;
-    if (pos < limit && (text[pos] == '-' || text[pos] == '+')) {
-        negative = text[pos] == '-';
-        ++pos;
+    if (at < limit && (*at == '-' || *at == '+')) {
+        negative = *at == '-';
+        ++at;
     }
     std::uint32_t result = 0;
-    std::size_t digitsStart = pos;
-    while (pos < limit && IsDigit(text[pos])) {
-        result = result * 10u + static_cast<std::uint32_t>(text[pos] - '0');
-        ++pos;
-    }
-    if (pos == digitsStart)
+    const char* digitsStart = at;
+    for (; at < limit && IsDigit(*at); ++at)
+        result = result * 10u + static_cast<std::uint32_t>(*at - '0');
+    if (at == digitsStart)
         return false;
     value = negative ? 0u - result : result;
     return true;
@@ -44,31 +42,24 @@ bool ReadUnsignedField(std::string_view text, std::size_t& pos, unsigned width, 
 
 } // namespace
 
-int ScanUnsigned(std::string_view text, std::string_view format, std::span<std::uint32_t> out) {
-    std::size_t pos = 0;
-    int stored = 0;
-    for (std::size_t f = 0; f < format.size(); ++f) {
-        if (format[f] != '%') {
-            if (pos >= text.size() || text[pos] != format[f])
-                break;
-            ++pos;
-            continue;
+int ScanUnsigned(std::string_view text, const UnsignedFormat& format, std::span<std::uint32_t> out) {
+    if (text.empty())
+        return -1;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const std::size_t fields = std::min(format.count(), out.size());
+    std::size_t stored = 0;
+    for (; stored < fields; ++stored) {
+        const UnsignedFormat::Field& field = format[stored];
+        for (const char literal : field.literal) {
+            if (at == end || *at != literal)
+                return static_cast<int>(stored);
+            ++at;
         }
-        unsigned width = 0;
-        while (++f < format.size() && IsDigit(format[f]))
-            width = width * 10 + static_cast<unsigned>(format[f] - '0');
-        // format[f] is now the conversion letter, always 'u' in our formats.
-        std::size_t probe = pos;
-        while (probe < text.size() && IsSpace(text[probe]))
-            ++probe;
-        if (probe >= text.size())
-            return stored == 0 && text.empty() ? -1 : stored;
-        if (static_cast<std::size_t>(stored) >= out.size() ||
-            !ReadUnsignedField(text, pos, width, out[static_cast<std::size_t>(stored)]))
+        if (!ReadUnsignedField(at, end, field.width, out[stored]))
             break;
-        ++stored;
     }
-    return stored;
+    return static_cast<int>(stored);
 }
 
 std::int64_t LeadingInteger(std::string_view text) {
@@ -88,7 +79,8 @@ std::int64_t LeadingInteger(std::string_view text) {
         int digit = text[pos] - '0';
         if (saturated)
             continue;
-        if (value < (kMin + digit) / 10) {
+        // value * 10 - digit would pass INT64_MIN (whose last digit is 8).
+        if (value < kMin / 10 || (value == kMin / 10 && digit > 8)) {
             saturated = true;
             value = kMin;
             continue;

@@ -40,7 +40,8 @@ std::string PeriodStoredText(const Period& period) {
 
 bool ParseStoredPeriod(std::string_view text, Period& period) {
     std::array<std::uint32_t, 11> n{};
-    if (crt::ScanUnsigned(text, "%1u;%02u.%02u.%04u,%02u.%02u.%04u;%02u:%02u,%02u:%02u", n) != 11)
+    static constexpr crt::UnsignedFormat kStoredFormat("%1u;%02u.%02u.%04u,%02u.%02u.%04u;%02u:%02u,%02u:%02u");
+    if (crt::ScanUnsigned(text, kStoredFormat, n) != 11)
         return false;
     auto low16 = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
     period.kind = static_cast<PeriodKind>(static_cast<std::uint8_t>(n[0]));

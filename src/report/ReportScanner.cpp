@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -18,12 +19,79 @@ namespace korvid {
 namespace {
 
 constexpr std::string_view kRightAlignedTag = "<TD ALIGN=\"RIGHT\">";
+constexpr crt::UnsignedFormat kDateFormat("%02u.%02u.%04u");
+constexpr crt::UnsignedFormat kTimeFormat("%u:%02u:%02u");
 
 void UpperCaseAscii(char* text, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) {
         const char c = text[i];
         text[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
     }
+}
+
+// Whether any byte of `word` equals `c` (the classic test for a zero byte, applied to word ^ c...c).
+constexpr bool HasByte(std::uint64_t word, unsigned char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const std::uint64_t x = word ^ (kOnes * c);
+    return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+// What a cell holds, as far as its kind depends on it.
+constexpr unsigned kDot = 1;
+constexpr unsigned kColon = 2;
+constexpr unsigned kPlus = 4;
+constexpr unsigned kLetterK = 8;
+
+unsigned MarksOf(std::uint64_t word) {
+    return (HasByte(word, '.') ? kDot : 0) | (HasByte(word, ':') ? kColon : 0) | (HasByte(word, '+') ? kPlus : 0) |
+           (HasByte(word, 'K') ? kLetterK : 0);
+}
+
+// Eight bytes at a time: cells are read whole, and this is the per-byte work of every cell.
+unsigned CellMarks(std::string_view cell) {
+    unsigned marks = 0;
+    const char* at = cell.data();
+    const std::size_t size = cell.size();
+    std::uint64_t word;
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i) {
+            const char c = at[i];
+            marks |= (c == '.' ? kDot : 0) | (c == ':' ? kColon : 0) | (c == '+' ? kPlus : 0) | (c == 'K' ? kLetterK : 0);
+        }
+        return marks;
+    }
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::memcpy(&word, at + i, 8);
+        marks |= MarksOf(word);
+    }
+    if (i < size) {
+        // The last eight bytes, overlapping the ones already seen.
+        std::memcpy(&word, at + size - 8, 8);
+        marks |= MarksOf(word);
+    }
+    return marks;
+}
+
+// Every token begins with '<': find that byte, then compare the rest in place. This is the scan's
+// innermost loop, and the generic substring search costs several times more per call.
+std::size_t FindToken(std::string_view text, std::string_view token) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
+    while (at < end) {
+        at = static_cast<const char*>(std::memchr(at, token[0], static_cast<std::size_t>(end - at)));
+        if (!at || static_cast<std::size_t>(end - at) < token.size())
+            return std::string_view::npos;
+        std::size_t matched = 1;
+        while (matched < token.size() && at[matched] == token[matched])
+            ++matched;
+        if (matched == token.size())
+            return static_cast<std::size_t>(at - begin);
+        ++at;
+    }
+    return std::string_view::npos;
 }
 
 // Fills `buffer` unless the file ends first; a read error counts as the end of the file.
@@ -105,7 +173,7 @@ std::uint64_t ReportScanner::Find(TokenSearch& search, std::uint64_t from) {
         return search.foundAt;
     const std::uint64_t start = std::max(from, search.searchedFrom);
     if (start < End()) {
-        const std::size_t found = At(start, static_cast<std::size_t>(End() - start)).find(search.token);
+        const std::size_t found = FindToken(At(start, static_cast<std::size_t>(End() - start)), search.token);
         if (found != std::string_view::npos) {
             search.foundAt = start + found;
             return search.foundAt;
@@ -118,9 +186,38 @@ std::uint64_t ReportScanner::Find(TokenSearch& search, std::uint64_t from) {
     return kNone;
 }
 
+bool ReportScanner::StartsWith(std::uint64_t position, std::string_view token) const {
+    if (End() - position < token.size())
+        return false;
+    const char* at = m_buffer.data() + (position - m_bufferStart);
+    for (std::size_t i = 0; i < token.size(); ++i)
+        if (at[i] != token[i])
+            return false;
+    return true;
+}
+
+std::uint64_t ReportScanner::PlainCellEnd(std::uint64_t textStart) const {
+    // Most cells hold no markup: then the first '<' after the opening tag begins their "</TD>", and
+    // no "<TABLE" can lie before it (the opening tags hold none either).
+    if (textStart >= End())
+        return kNone;
+    // Looking only a short way ahead keeps a long cell, still waiting for its end, from being
+    // searched again with every chunk.
+    constexpr std::size_t kLookAhead = 256;
+    const std::string_view rest = At(textStart, static_cast<std::size_t>(std::min<std::uint64_t>(End() - textStart, kLookAhead)));
+    const void* less = std::memchr(rest.data(), '<', rest.size());
+    if (!less)
+        return kNone;
+    const auto offset = static_cast<std::size_t>(static_cast<const char*>(less) - rest.data());
+    if (!StartsWith(textStart + offset, "</TD>"))
+        return kNone;
+    return textStart + offset;
+}
+
 void ReportScanner::RunCellLoop() {
     for (;;) {
-        const std::uint64_t p = Find(m_cellStart, m_front);
+        // Cells usually follow each other directly.
+        const std::uint64_t p = StartsWith(m_front, "<TD") ? m_front : Find(m_cellStart, m_front);
         if (p == kNone) {
             // Text before a "<TD" is never read: keep only what may begin one.
             m_front = std::max(m_front, End() >= 2 ? End() - 2 : 0);
@@ -140,16 +237,19 @@ void ReportScanner::RunCellLoop() {
             }
             tagLength = kRightAlignedTag.size();
         }
-        const std::uint64_t cellEnd = Find(m_cellEnd, p);
-        if (cellEnd == kNone)
-            return;
-        const std::uint64_t nestedTable = Find(m_nestedTable, p);
-        if (nestedTable != kNone && nestedTable < cellEnd) {
-            // Only the inner table's own cells are read.
-            m_front = p + tagLength;
-            continue;
-        }
         const std::uint64_t textStart = p + tagLength;
+        std::uint64_t cellEnd = PlainCellEnd(textStart);
+        if (cellEnd == kNone) {
+            cellEnd = Find(m_cellEnd, p);
+            if (cellEnd == kNone)
+                return;
+            const std::uint64_t nestedTable = Find(m_nestedTable, p);
+            if (nestedTable != kNone && nestedTable < cellEnd) {
+                // Only the inner table's own cells are read.
+                m_front = textStart;
+                continue;
+            }
+        }
         m_front = cellEnd + 5;
         Classify(crt::TrimSpace(At(textStart, static_cast<std::size_t>(cellEnd - textStart))));
     }
@@ -164,27 +264,41 @@ void ReportScanner::DropConsumedText() {
 }
 
 void ReportScanner::Classify(std::string_view cell) {
-    std::array<std::uint32_t, 3> numbers{};
-    if (cell.find('.') != std::string_view::npos) {
-        if (crt::ScanUnsigned(cell, "%02u.%02u.%04u", numbers) == 3) {
-            m_current.day = numbers[0];
-            m_current.month = numbers[1];
-            m_current.year = numbers[2];
-            m_current.dayKey = crt::ZeroPadded(m_current.year, 4) + "." + crt::ZeroPadded(m_current.month, 2) + "." +
-                               crt::ZeroPadded(m_current.day, 2);
+    // What the cell holds decides its kind; the first kind that applies wins.
+    const unsigned marks = CellMarks(cell);
+    std::array<std::uint32_t, 3> numbers;
+    if (marks & kDot) {
+        // Reports repeat each date on every row, and a cost such as 0.00 on most: a text read before
+        // reads the same way again.
+        if (cell == m_dateCell || cell == m_refusedDateCell)
+            return;
+        if (crt::ScanUnsigned(cell, kDateFormat, numbers) == 3) {
+            SetDate(numbers[0], numbers[1], numbers[2]);
+            m_dateCell = cell;
+        } else {
+            m_refusedDateCell = cell;
         }
         return;
     }
-    if (cell.find(':') != std::string_view::npos && cell.find('+') == std::string_view::npos) {
-        if (crt::ScanUnsigned(cell, "%u:%02u:%02u", numbers) == 3)
+    if ((marks & kColon) && !(marks & kPlus)) {
+        if (crt::ScanUnsigned(cell, kTimeFormat, numbers) == 3)
             m_current.minuteOfDay = numbers[0] * 60u + numbers[1];
         return;
     }
+    if (!(marks & kLetterK))
+        return;
     const std::size_t unit = cell.find("KB");
     if (unit == std::string_view::npos)
         return;
     m_current.kilobytes = crt::LeadingInteger(crt::TrimSpace(cell.substr(0, unit)));
     m_consumer(m_current);
+}
+
+void ReportScanner::SetDate(std::uint32_t day, std::uint32_t month, std::uint32_t year) {
+    m_current.day = day;
+    m_current.month = month;
+    m_current.year = year;
+    m_current.dayKey = crt::ZeroPadded(year, 4) + "." + crt::ZeroPadded(month, 2) + "." + crt::ZeroPadded(day, 2);
 }
 
 } // namespace korvid

@@ -56,8 +56,12 @@ private:
 
     void RunCellLoop();
     std::uint64_t Find(TokenSearch& search, std::uint64_t from);
+    // Where a cell without markup ends, or kNone when the cell holds a '<' of its own.
+    std::uint64_t PlainCellEnd(std::uint64_t textStart) const;
+    bool StartsWith(std::uint64_t position, std::string_view token) const;
     void DropConsumedText();
     void Classify(std::string_view cell);
+    void SetDate(std::uint32_t day, std::uint32_t month, std::uint32_t year);
 
     std::string_view At(std::uint64_t position, std::size_t length) const;
     std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
@@ -72,6 +76,8 @@ private:
 
     // The date and time stated last.
     VolumeEntry m_current;
+    std::string m_dateCell;        // the text of the cell that set the current date
+    std::string m_refusedDateCell; // the last text with a full stop that did not read as a date
 };
 
 } // namespace korvid

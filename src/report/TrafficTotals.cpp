@@ -35,7 +35,12 @@ constexpr const char* kSeparator = "\r\n\r\n-------------------------\r\n\r\n";
 
 void TrafficTotals::Add(const VolumeEntry& entry, bool inside) {
     std::int64_t& sum = inside ? unlimitedKb : limitedKb;
-    std::int64_t& day = (inside ? unlimitedDays : limitedDays)[entry.dayKey];
+    DayTotals& days = inside ? unlimitedDays : limitedDays;
+    // Entries come day by day: the day of the last entry on this side is nearly always the one.
+    DayTotals::iterator& last = inside ? m_lastUnlimitedDay : m_lastLimitedDay;
+    if (last == DayTotals::iterator() || last->first != entry.dayKey)
+        last = days.try_emplace(entry.dayKey, 0).first;
+    std::int64_t& day = last->second;
     sum = SaturatingSum(sum, entry.kilobytes);
     day = SaturatingSum(day, entry.kilobytes);
 }

@@ -29,6 +29,10 @@ struct TrafficTotals {
 
     bool HasDays() const { return !limitedDays.empty() || !unlimitedDays.empty(); }
     std::int64_t TotalKb() const;
+
+private:
+    DayTotals::iterator m_lastLimitedDay{};
+    DayTotals::iterator m_lastUnlimitedDay{};
 };
 
 } // namespace korvid

@@ -1,0 +1,22 @@
+// korvid-make-report MEGABYTES [SEED] > report.html
+// Writes a large call-detail report of the sample's shape, for benchmarks.
+#include "ReportGenerator.h"
+
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: korvid-make-report MEGABYTES [SEED] > report.html\n";
+        return 2;
+    }
+    const double megabytes = std::strtod(argv[1], nullptr);
+    const auto seed = argc == 3 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1u;
+    if (!(megabytes > 0)) {
+        std::cerr << "korvid-make-report: the size must be a positive number of megabytes\n";
+        return 2;
+    }
+    std::ios::sync_with_stdio(false);
+    korvid::bench::WriteReport(std::cout, static_cast<std::uint64_t>(megabytes * 1024 * 1024), seed);
+    return std::cout.good() ? 0 : 1;
+}
