@@ -151,6 +151,12 @@ TEST_F(ReportScannerTest, anyChunkingWithoutZeroBytesGivesTheSameEntries) {
     ASSERT_EQ(whole.size(), 18u);
     for (std::size_t piece : {1u, 2u, 3u, 5u, 17u, 64u})
         EXPECT_EQ(FeedInPieces(report, piece), whole) << "pieces of " << piece;
+
+    const std::string sample = test::ReadFileBytes(KORVID_EXAMPLES_DIR "/sample-report.html");
+    const Entries sampleWhole = FeedInPieces(sample, sample.size());
+    ASSERT_EQ(sampleWhole.size(), 12u); // thirteen rows, one of them an SMS without volume
+    for (std::size_t piece : {1u, 7u, 300u})
+        EXPECT_EQ(FeedInPieces(sample, piece), sampleWhole) << "sample in pieces of " << piece;
 }
 
 TEST_F(ReportScannerTest, zeroByteEndsTheTextOfItsChunkOnly) {
