@@ -43,6 +43,14 @@ bool ParseStoredPeriod(std::string_view text, Period& period) {
     static constexpr crt::UnsignedFormat kStoredFormat("%1u;%02u.%02u.%04u,%02u.%02u.%04u;%02u:%02u,%02u:%02u");
     if (crt::ScanUnsigned(text, kStoredFormat, n) != 11)
         return false;
+    // A minus sign wraps a number far past its field ("-1" reads as 4294967295), and the record would
+    // then be stored as a text that no longer reads back: the next renumbering after a deletion would
+    // lose it and every period after it. Such a text counts as unreadable.
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const bool isYear = i == 3 || i == 6;
+        if (n[i] > (isYear ? 9999u : 99u))
+            return false;
+    }
     auto low16 = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
     period.kind = static_cast<PeriodKind>(static_cast<std::uint8_t>(n[0]));
     period.dateTime1.wDay = low16(n[1]);

@@ -81,9 +81,17 @@ TEST(ParseStoredPeriod, takesUncheckedValuesAndIgnoresTrailingText) {
     EXPECT_EQ(static_cast<int>(period.kind), 9);
     EXPECT_EQ(period.dateTime1.wMonth, 99);
     EXPECT_EQ(period.dateTime2.wHour, 99);
-    // A negative minute wraps to 32 bits and keeps its low 16.
-    ASSERT_TRUE(ParseStoredPeriod("1;01.03.2012,31.03.2012;03:00,-8:00", period));
-    EXPECT_EQ(period.dateTime2.wHour, 0xFFF8);
+    ASSERT_TRUE(ParseStoredPeriod("1;+1.03.2012,31.03.2012;-0:00,08:00", period));
+    EXPECT_EQ(period.dateTime1.wDay, 1);
+}
+
+TEST(ParseStoredPeriod, refusesNegativeNumbersThatCouldNotBeStoredBack) {
+    // "-8" reads as 4294967288; stored as "65528" it would never read again.
+    for (const char* text : {"1;01.03.2012,31.03.2012;03:00,-8:00", "0;01.-3.2012,31.03.2012;03:00,18:00",
+                             "0;01.03.-123,31.03.2012;03:00,18:00"}) {
+        Period period;
+        EXPECT_FALSE(ParseStoredPeriod(text, period)) << text;
+    }
 }
 
 TEST(ParseStoredPeriod, readsBackWhatItStores) {

@@ -1,0 +1,22 @@
+// A stored period text that reads must print back to a text that reads to the same record.
+#include "PeriodText.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    korvid::Period period;
+    if (!korvid::ParseStoredPeriod(text, period))
+        return 0;
+    const std::string stored = korvid::PeriodStoredText(period);
+    korvid::Period back;
+    if (!korvid::ParseStoredPeriod(stored, back))
+        std::abort();
+    if (back.kind != period.kind || !(back.dateTime1 == period.dateTime1) || !(back.dateTime2 == period.dateTime2) ||
+        korvid::PeriodStoredText(back) != stored)
+        std::abort();
+    (void)korvid::PeriodDisplayText(period);
+    return 0;
+}

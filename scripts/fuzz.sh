@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang and runs each for SECONDS (default 20), seeded from
+# examples/ and the test fixtures. Findings are written to build-fuzz/findings/.
+# Usage: scripts/fuzz.sh [SECONDS] [HARNESS...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+shift || true
+command -v clang++ >/dev/null || { apt-get update -qq && apt-get install -y -qq clang libclang-rt-dev >/dev/null; }
+scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVID_BUILD_FUZZERS=ON -DKORVID_BUILD_UI=OFF \
+    -DKORVID_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+corpus=build-fuzz/corpus
+findings=build-fuzz/findings
+mkdir -p "$findings"
+seed() { # seed HARNESS FILES...
+    local dir="$corpus/$1"
+    shift
+    mkdir -p "$dir"
+    for file in "$@"; do [ -f "$file" ] && cp -n "$file" "$dir/" 2>/dev/null || true; done
+}
+seed scanner_fuzzer examples/*.html
+seed period_text_fuzzer examples/Korvid.ini
+printf '1;01.03.2012,31.03.2012;03:00,08:00' >"$corpus/period_text_fuzzer/nights"
+printf '0;01.03.2012,01.03.2012;14:00,16:30' >"$corpus/period_text_fuzzer/afternoon"
+seed count_options_fuzzer
+printf -- '--settings\0a.ini\0--period\0001;01.03.2012,31.03.2012;03:00,08:00\0--json\0r.htm' \
+    >"$corpus/count_options_fuzzer/all"
+[ -d tests/data/ini ] && seed ini_fuzzer tests/data/ini/*.ini
+seed command_line_fuzzer
+
+harnesses=("$@")
+if ((${#harnesses[@]} == 0)); then
+    for binary in build-fuzz/fuzz/*_fuzzer; do harnesses+=("$(basename "$binary")"); done
+fi
+status=0
+for harness in "${harnesses[@]}"; do
+    mkdir -p "$corpus/$harness"
+    echo "== $harness, ${seconds}s"
+    if ! "build-fuzz/fuzz/$harness" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$findings/$harness-" "$corpus/$harness" 2>"build-fuzz/$harness.log"; then
+        echo "!! $harness found a fault: see build-fuzz/$harness.log and $findings/"
+        status=1
+    fi
+    grep -E '^stat::number_of_executed_units|^Done' "build-fuzz/$harness.log" | tail -n 1
+done
+exit $status
