@@ -53,6 +53,37 @@ void BM_CountWithNightPeriods(benchmark::State& state) {
 }
 BENCHMARK(BM_CountWithNightPeriods)->Unit(benchmark::kMillisecond);
 
+// Hostile shapes: one cell that never ends, and a page without any cell. Both must stay linear:
+// the time per byte is the same for 10 MB and 100 MB.
+std::string HostileReport(const char* name, std::int64_t megabytes, const std::string& head, char filler) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("korvid-bench-" + std::string(name) + "-" + std::to_string(megabytes) + ".html");
+    if (!std::filesystem::exists(file)) {
+        std::ofstream out(file, std::ios::binary);
+        out << head;
+        const std::string block(1 << 20, filler);
+        for (std::int64_t i = 0; i < megabytes; ++i)
+            out << block;
+    }
+    return file.string();
+}
+
+void BM_ScanCellWithoutEnd(benchmark::State& state) {
+    const std::string path = HostileReport("open-cell", state.range(0), "<td>", '7');
+    for (auto _ : state)
+        korvid::ReportScanner::Scan(path, [](const korvid::VolumeEntry&) {});
+    state.SetBytesProcessed(state.iterations() * state.range(0) * (1 << 20));
+}
+BENCHMARK(BM_ScanCellWithoutEnd)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_ScanPageWithoutCells(benchmark::State& state) {
+    const std::string path = HostileReport("no-cells", state.range(0), "<script>", '<');
+    for (auto _ : state)
+        korvid::ReportScanner::Scan(path, [](const korvid::VolumeEntry&) {});
+    state.SetBytesProcessed(state.iterations() * state.range(0) * (1 << 20));
+}
+BENCHMARK(BM_ScanPageWithoutCells)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
