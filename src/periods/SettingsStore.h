@@ -38,7 +38,8 @@ struct SettingsWriteError {
     std::string path;
     std::string reason;
 };
-using SettingsWriteResult = std::optional<SettingsWriteError>; // empty when the file was written
+// Empty when the file holds the change (a write that changes no byte leaves the file untouched).
+using SettingsWriteResult = std::optional<SettingsWriteError>;
 
 // Reads and writes the switch and the periods, key by key, as the Windows program did. Every write
 // edits only the keys it concerns and replaces the file atomically, so the file is never left half
