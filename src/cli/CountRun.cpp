@@ -3,6 +3,7 @@
 #include "CountSettings.h"
 #include "PeriodMembership.h"
 #include "PeriodText.h"
+#include "SettingsStore.h"
 #include "TrafficCount.h"
 
 #include <cstdio>
@@ -50,8 +51,9 @@ std::string TotalsJson(const TrafficTotals& totals) {
     return "{\n"
            "  \"limited_kb\": " +
            std::to_string(totals.limitedKb) + ",\n  \"unlimited_kb\": " + std::to_string(totals.unlimitedKb) +
-           ",\n  \"total_kb\": " + std::to_string(totals.TotalKb()) + ",\n  \"limited_days\": " +
-           JsonDays(totals.limitedDays) + ",\n  \"unlimited_days\": " + JsonDays(totals.unlimitedDays) +
+           ",\n  \"total_kb\": " + std::to_string(totals.TotalKb()) +
+           ",\n  \"limited_days\": " + JsonDays(totals.limitedDays) +
+           ",\n  \"unlimited_days\": " + JsonDays(totals.unlimitedDays) +
            ",\n  \"span\": " + JsonString(totals.DaySpan()) + "\n}\n";
 }
 
@@ -67,6 +69,11 @@ std::string WithUnixLineEnds(const std::string& text) {
 }
 
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    return RunCount(arguments, out, err, SettingsPathOfThisProgram());
+}
+
+int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+             const std::string& defaultSettingsPath) {
     const ParsedCountOptions parsed = ParseCountOptions(arguments);
     if (!parsed.options) {
         err << kProgram << ": " << parsed.error << "\n";
@@ -84,7 +91,12 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         return 0;
     }
 
-    CountSettings settings = LoadCountSettings(options);
+    LoadedCountSettings loaded = LoadCountSettings(options, defaultSettingsPath);
+    if (loaded.error) {
+        err << kProgram << ": " << *loaded.error << "\n";
+        return 2;
+    }
+    CountSettings& settings = loaded.settings;
     if (options.output == CountOptions::Output::Periods) {
         for (const Period& period : settings.periods)
             out << PeriodDisplayText(period) << "\n";
@@ -94,8 +106,7 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     PeriodMembership membership(settings.periods);
     const TrafficCount count = CountReportTraffic(options.reportPath, settings.usePeriods, membership);
     if (count.failure) {
-        err << kProgram << ": cannot open the report " << options.reportPath << ": " << count.failure->reason
-            << "\n";
+        err << kProgram << ": cannot open the report " << options.reportPath << ": " << count.failure->reason << "\n";
         return 1;
     }
     switch (options.output) {

@@ -1,14 +1,25 @@
 #include "CountSettings.h"
 
+#include "SettingsStore.h"
+
 namespace korvid::cli {
 
-CountSettings LoadCountSettings(const CountOptions& options) {
-    CountSettings settings;
-    // No settings file is read yet: the stored switch is off and the stored list empty.
-    settings.periods = options.extraPeriods;
+LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::string& defaultSettingsPath) {
+    LoadedCountSettings loaded;
+    CountSettings& settings = loaded.settings;
+    if (!options.noSettings) {
+        SettingsLoad load = SettingsStore(options.settingsPath.value_or(defaultSettingsPath)).LoadChecked();
+        if (options.settingsPath && load.error) {
+            loaded.error = "cannot read the settings file " + load.error->path + ": " + load.error->reason;
+            return loaded;
+        }
+        settings.usePeriods = load.settings.usePeriods;
+        settings.periods = std::move(load.settings.periods);
+    }
+    settings.periods.insert(settings.periods.end(), options.extraPeriods.begin(), options.extraPeriods.end());
     if (options.split)
         settings.usePeriods = *options.split;
-    return settings;
+    return loaded;
 }
 
 } // namespace korvid::cli

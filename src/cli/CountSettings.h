@@ -4,6 +4,7 @@
 
 #include "Period.h"
 
+#include <optional>
 #include <string>
 
 namespace korvid::cli {
@@ -14,6 +15,16 @@ struct CountSettings {
     PeriodList periods;
 };
 
-CountSettings LoadCountSettings(const CountOptions& options);
+struct LoadedCountSettings {
+    CountSettings settings;
+    std::optional<std::string> error; // why a settings file named with --settings could not be read
+};
+
+// Reads `--settings FILE`, or else `defaultSettingsPath` (Korvid.ini beside the program) unless
+// --no-settings; appends the --period texts after the stored periods and lets --split / --no-split
+// override the stored switch. A missing or unreadable default file counts as no settings, as it does
+// for the window; a file named on the command line must be readable, since a mistyped path would
+// otherwise silently count without periods.
+LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::string& defaultSettingsPath);
 
 } // namespace korvid::cli

@@ -1,7 +1,48 @@
 #include "SettingsStore.h"
 
-// Placeholder until the INI layer lands: nothing is read, and writes report that they did nothing.
+#include "AtomicFile.h"
+#include "CrtScan.h"
+#include "FileBytes.h"
+#include "IniFile.h"
+#include "PeriodText.h"
+
+#include <cerrno>
+#include <functional>
+#include <unistd.h>
+
 namespace korvid {
+
+namespace {
+
+constexpr std::string_view kSettingsSection = "Settings";
+constexpr std::string_view kUsePeriodsKey = "IsPeriodsUsing";
+constexpr std::string_view kPeriodsSection = "Periods";
+
+std::string PeriodKey(std::size_t index) {
+    return "Period" + std::to_string(index);
+}
+
+// Reads the file, edits its text and puts it back, unless the edit left the text as it was. A
+// missing file starts empty; a file that exists but cannot be read is left alone, since rewriting it
+// would lose what it holds.
+SettingsWriteResult EditFile(const std::string& path, const std::function<bool(IniFile&)>& edit) {
+    FileBytes file = ReadFileBytes(path, SettingsStore::kMaxFileSize);
+    if (file.error && file.error->code != ENOENT)
+        return SettingsWriteError{path, file.error->reason};
+    IniFile ini(file.bytes);
+    file.bytes.clear();
+    if (!edit(ini))
+        return std::nullopt;
+    if (const auto failure = ReplaceFileAtomically(path, ini.Text()))
+        return SettingsWriteError{path, failure->reason};
+    return std::nullopt;
+}
+
+bool Changed(IniFile::Edit edit) {
+    return edit == IniFile::Edit::Changed;
+}
+
+} // namespace
 
 std::string SettingsPathForExecutable(std::string_view executablePath) {
     const auto slash = executablePath.rfind('/');
@@ -10,23 +51,70 @@ std::string SettingsPathForExecutable(std::string_view executablePath) {
 }
 
 std::string SettingsPathOfThisProgram() {
-    return SettingsPathForExecutable("./korvid");
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0)
+            return {};
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(length));
+            return SettingsPathForExecutable(buffer);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 StoredSettings SettingsStore::Load() const {
-    return {};
+    return LoadChecked().settings;
 }
 
-SettingsWriteResult SettingsStore::StoreUsePeriods(bool) const {
-    return SettingsWriteError{m_path, "not implemented"};
+SettingsLoad SettingsStore::LoadChecked() const {
+    SettingsLoad load;
+    FileBytes file = ReadFileBytes(m_path, kMaxFileSize);
+    if (file.error) {
+        load.error = SettingsReadError{m_path, file.error->reason, file.error->code == ENOENT};
+        return load;
+    }
+    // One parse for the whole load: every key below is then found without another pass over the text.
+    const IniFile ini(file.bytes);
+    file.bytes.clear();
+
+    if (const auto value = ini.Read(kSettingsSection, kUsePeriodsKey))
+        load.settings.usePeriods = crt::LeadingInteger(*value) != 0;
+
+    const Period start = DefaultPeriod();
+    for (std::size_t index = 0;; ++index) {
+        const auto value = ini.Read(kPeriodsSection, PeriodKey(index));
+        if (!value)
+            break;
+        Period period = start;
+        if (!ParseStoredPeriod(*value, period))
+            break;
+        load.settings.periods.push_back(period);
+    }
+    return load;
 }
 
-SettingsWriteResult SettingsStore::StorePeriod(std::size_t, const Period&) const {
-    return SettingsWriteError{m_path, "not implemented"};
+SettingsWriteResult SettingsStore::StoreUsePeriods(bool usePeriods) const {
+    return EditFile(m_path, [&](IniFile& ini) {
+        return Changed(ini.Write(kSettingsSection, kUsePeriodsKey, usePeriods ? "1" : "0"));
+    });
 }
 
-SettingsWriteResult SettingsStore::StoreAfterDeletion(const PeriodList&) const {
-    return SettingsWriteError{m_path, "not implemented"};
+SettingsWriteResult SettingsStore::StorePeriod(std::size_t index, const Period& period) const {
+    return EditFile(m_path, [&](IniFile& ini) {
+        return Changed(ini.Write(kPeriodsSection, PeriodKey(index), PeriodStoredText(period)));
+    });
+}
+
+SettingsWriteResult SettingsStore::StoreAfterDeletion(const PeriodList& remaining) const {
+    return EditFile(m_path, [&](IniFile& ini) {
+        bool changed = Changed(ini.Remove(kPeriodsSection, PeriodKey(remaining.size())));
+        for (std::size_t index = 0; index < remaining.size(); ++index)
+            changed =
+                Changed(ini.Write(kPeriodsSection, PeriodKey(index), PeriodStoredText(remaining[index]))) || changed;
+        return changed;
+    });
 }
 
 } // namespace korvid

@@ -9,8 +9,11 @@
 
 namespace korvid {
 
-// The settings file of the program: "Korvid.ini" in the folder of the executable.
+// The settings file of the program: "Korvid.ini" in the folder of the executable, whatever the
+// executable is called. A bare file name stands in the current folder.
 std::string SettingsPathForExecutable(std::string_view executablePath);
+// The same for the running program, found through /proc/self/exe (not the current folder); empty
+// when the system does not tell where the program is.
 std::string SettingsPathOfThisProgram();
 
 struct StoredSettings {
@@ -18,16 +21,34 @@ struct StoredSettings {
     PeriodList periods;
 };
 
+// Why the settings file could not be read.
+struct SettingsReadError {
+    std::string path;
+    std::string reason;
+    bool missing = false; // the file does not exist, which is the normal state before the first change
+};
+
+struct SettingsLoad {
+    StoredSettings settings;
+    std::optional<SettingsReadError> error; // the file could not be read; settings are then the defaults
+};
+
 // Why a settings write did not reach the file.
 struct SettingsWriteError {
     std::string path;
     std::string reason;
 };
-using SettingsWriteResult = std::optional<SettingsWriteError>; // empty when the file was written
+// Empty when the file holds the change (a write that changes no byte leaves the file untouched).
+using SettingsWriteResult = std::optional<SettingsWriteError>;
 
-// Reads and writes the switch and the periods, key by key, as the Windows program did.
+// Reads and writes the switch and the periods, key by key, as the Windows program did. Every write
+// edits only the keys it concerns and replaces the file atomically, so the file is never left half
+// written; a write that fails leaves the file as it was and says why.
 class SettingsStore {
 public:
+    // A larger file is not a settings file; it is treated as unreadable rather than read into memory.
+    static constexpr std::size_t kMaxFileSize = 64u << 20;
+
     explicit SettingsStore(std::string settingsPath) : m_path(std::move(settingsPath)) {}
 
     const std::string& path() const { return m_path; }
@@ -35,6 +56,8 @@ public:
     // The switch and the periods Period0, Period1, ... up to the first missing or unreadable one.
     // A missing or unreadable file gives the switch off and no periods.
     StoredSettings Load() const;
+    // The same, also telling whether the file could be read at all.
+    SettingsLoad LoadChecked() const;
 
     // [Settings] IsPeriodsUsing := 0 or 1.
     SettingsWriteResult StoreUsePeriods(bool usePeriods) const;
@@ -43,7 +66,7 @@ public:
     SettingsWriteResult StorePeriod(std::size_t index, const Period& period) const;
 
     // After a deletion: removes the key just past the remaining periods and writes every remaining
-    // one again under its new index.
+    // one again under its new index, in one replacement of the file.
     SettingsWriteResult StoreAfterDeletion(const PeriodList& remaining) const;
 
 private:

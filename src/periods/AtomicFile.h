@@ -1,0 +1,20 @@
+#pragma once
+
+#include "FileError.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvid {
+
+// Replaces the content of the file at `path` with `bytes` so that the file is, at every moment and
+// after a crash or power loss, either the old content whole or the new content whole: the bytes go
+// to a temporary file in the same folder, are flushed to disk and renamed over the old file, and the
+// folder is flushed. The old file's permissions (and, where allowed, its owner) carry over; a new
+// file gets the usual permissions of the process (0666 less the umask). A symbolic link is followed,
+// so the link stays and its target gets the new content. A file the caller may not write is refused
+// as writing it in place would be, and nothing changes. Empty result when the file was replaced.
+std::optional<FileError> ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+} // namespace korvid

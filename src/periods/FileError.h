@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace korvid {
+
+// Why a file could not be read or replaced: the system's error number and its text.
+struct FileError {
+    int code = 0;
+    std::string reason;
+};
+
+FileError FileErrorFromErrno(int code);
+
+} // namespace korvid
