@@ -6,6 +6,7 @@
 #include "SpinButton.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,23 @@ private slots:
             QVERIFY(dialog.rect().contains(QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size())));
             if (qobject_cast<QLabel*>(control) || qobject_cast<QRadioButton*>(control))
                 QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
+        }
+    }
+
+    void theCalendarDropsDownAlignedWithThePickersRightEdge() {
+        Period period = AfternoonPeriod();
+        CPeriodDlg dialog(&period);
+        dialog.move(300, 100);
+        dialog.show();
+        for (const int id : {Id::Date1Picker, Id::Date2Picker}) {
+            DatePicker* picker = Picker(dialog, id);
+            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+            QWidget* popup = picker->calendarWidget()->window();
+            QVERIFY(popup->isVisible());
+            const QPoint bottomRight = picker->mapToGlobal(QPoint(picker->width(), picker->height()));
+            QCOMPARE(popup->geometry().right() + 1, bottomRight.x());
+            QVERIFY(popup->geometry().top() >= bottomRight.y());
+            popup->hide();
         }
     }
 
