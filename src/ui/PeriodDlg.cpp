@@ -12,6 +12,7 @@ namespace korvid::ui {
 
 CPeriodDlg::CPeriodDlg(Period* period, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<::Ui::CPeriodDlg>()), m_period(period) {
+    Q_ASSERT(period);
     m_ui->setupUi(this);
     // The form places its controls in dialog units, as the original template did.
     DialogUnits::placeForm(this);
