@@ -61,7 +61,8 @@ inline constexpr int Ok = 1;
 } // namespace AboutDlgId
 
 // The child of `dialog` that carries identifier `id`, or nullptr.
-template <typename Control = QWidget> Control* FindControl(const QWidget* dialog, int id) {
+template <typename Control = QWidget>
+Control* FindControl(const QWidget* dialog, int id) {
     const auto children = dialog->findChildren<QWidget*>();
     for (QWidget* child : children) {
         const QVariant value = child->property(kControlIdProperty);
