@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SystemTime.h"
+
+#include <QDateEdit>
+
+namespace korvid::ui {
+
+// A date field with a drop-down calendar that carries a whole date-and-time record through: the
+// user changes only its date, and the time of day, second and millisecond come back as they went
+// in. The day of week follows the date when the user picks another one.
+class DatePicker : public QDateEdit {
+    Q_OBJECT
+
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    // Whether the picker can show the date of `time` (a real date within its range).
+    bool canShow(const SYSTEMTIME& time) const;
+
+    // Shows the date of `time` and keeps the rest of it. A date the picker cannot show leaves it
+    // on the date it shows (today, for a new picker), and the rest of `time` is still kept.
+    // Returns whether the date of `time` is shown.
+    bool setSystemTime(const SYSTEMTIME& time);
+
+    // The record handed in, with the date shown.
+    SYSTEMTIME systemTime() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SYSTEMTIME m_time;
+};
+
+} // namespace korvid::ui
