@@ -74,8 +74,7 @@ void WriteReport(std::ostream& out, std::uint64_t targetBytes, std::uint32_t see
                                        "<tr><td>%02d.%02d.%04d</td><td>%02d:%02d:%02d</td><td>Передача данных</td>"
                                        "<td>internet</td><td align=\"right\">%u KB</td>"
                                        "<td align=\"right\">0.00</td></tr>\r\n",
-                                       day, month, year, minute / 60, minute % 60, second,
-                                       random.Next(200000));
+                                       day, month, year, minute / 60, minute % 60, second, random.Next(200000));
             }
             put(std::string(row, static_cast<std::size_t>(length)));
             minute += 1 + static_cast<int>(random.Next(90));

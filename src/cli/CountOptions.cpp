@@ -4,23 +4,22 @@
 
 namespace korvid::cli {
 
-const char* const kCountUsage =
-    "Usage: korvid-count [OPTIONS] REPORT\n"
-    "       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods\n"
-    "Adds up the data traffic of a call-detail report (an HTML page) per day, with and\n"
-    "without limit, and prints the result text as the Korvid window shows it.\n"
-    "\n"
-    "  --settings FILE       read the switch and the periods from this INI file\n"
-    "                        (default: Korvid.ini beside the executable)\n"
-    "  --no-settings         read no settings file: no periods, switch off\n"
-    "  --period TEXT         append one period in its stored form, e.g.\n"
-    "                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)\n"
-    "  --split, --no-split   split the traffic by the periods or not, over the settings\n"
-    "  --span                print only the first and the last day of the report\n"
-    "  --periods             print only the periods, one list line each\n"
-    "  --json                print the totals as JSON\n"
-    "  --help                print this help\n"
-    "  --version             print the version\n";
+const char* const kCountUsage = "Usage: korvid-count [OPTIONS] REPORT\n"
+                                "       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods\n"
+                                "Adds up the data traffic of a call-detail report (an HTML page) per day, with and\n"
+                                "without limit, and prints the result text as the Korvid window shows it.\n"
+                                "\n"
+                                "  --settings FILE       read the switch and the periods from this INI file\n"
+                                "                        (default: Korvid.ini beside the executable)\n"
+                                "  --no-settings         read no settings file: no periods, switch off\n"
+                                "  --period TEXT         append one period in its stored form, e.g.\n"
+                                "                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)\n"
+                                "  --split, --no-split   split the traffic by the periods or not, over the settings\n"
+                                "  --span                print only the first and the last day of the report\n"
+                                "  --periods             print only the periods, one list line each\n"
+                                "  --json                print the totals as JSON\n"
+                                "  --help                print this help\n"
+                                "  --version             print the version\n";
 
 namespace {
 

@@ -24,7 +24,7 @@ struct CountOptions {
 
 struct ParsedCountOptions {
     std::optional<CountOptions> options;
-    std::string error; // why the arguments were refused, when options is empty
+    std::string error;      // why the arguments were refused, when options is empty
     bool badPeriod = false; // the refusal is a --period text that does not read as a period
 };
 

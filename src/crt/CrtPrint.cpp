@@ -26,8 +26,7 @@ std::string FixedOfBinaryFraction(std::int64_t numerator, unsigned shift, unsign
     const bool negative = numerator < 0;
     // The magnitude of INT64_MIN fits in 64 unsigned bits.
     const Uint128 magnitude =
-        negative ? static_cast<Uint128>(0) - static_cast<Uint128>(numerator)
-                 : static_cast<Uint128>(numerator);
+        negative ? static_cast<Uint128>(0) - static_cast<Uint128>(numerator) : static_cast<Uint128>(numerator);
     Uint128 scale = 1;
     for (unsigned i = 0; i < decimals; ++i)
         scale *= 10;

@@ -41,8 +41,7 @@ void PeriodMembership::Prepare() {
     }
 }
 
-bool PeriodMembership::IsInPeriods(std::int32_t minuteOfDay, std::int32_t day, std::int32_t month,
-                                   std::int32_t year) {
+bool PeriodMembership::IsInPeriods(std::int32_t minuteOfDay, std::int32_t day, std::int32_t month, std::int32_t year) {
     if (!m_periodsPrepared)
         Prepare();
     const auto dayNumber = DayNumberOfDate(year, month, day);

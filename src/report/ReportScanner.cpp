@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -57,7 +57,8 @@ unsigned CellMarks(std::string_view cell) {
     if (size < 8) {
         for (std::size_t i = 0; i < size; ++i) {
             const char c = at[i];
-            marks |= (c == '.' ? kDot : 0) | (c == ':' ? kColon : 0) | (c == '+' ? kPlus : 0) | (c == 'K' ? kLetterK : 0);
+            marks |=
+                (c == '.' ? kDot : 0) | (c == ':' ? kColon : 0) | (c == '+' ? kPlus : 0) | (c == 'K' ? kLetterK : 0);
         }
         return marks;
     }
@@ -204,7 +205,8 @@ std::uint64_t ReportScanner::PlainCellEnd(std::uint64_t textStart) const {
     // Looking only a short way ahead keeps a long cell, still waiting for its end, from being
     // searched again with every chunk.
     constexpr std::size_t kLookAhead = 256;
-    const std::string_view rest = At(textStart, static_cast<std::size_t>(std::min<std::uint64_t>(End() - textStart, kLookAhead)));
+    const std::string_view rest =
+        At(textStart, static_cast<std::size_t>(std::min<std::uint64_t>(End() - textStart, kLookAhead)));
     const void* less = std::memchr(rest.data(), '<', rest.size());
     if (!less)
         return kNone;

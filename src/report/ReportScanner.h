@@ -67,7 +67,7 @@ private:
     std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
 
     Consumer m_consumer;
-    std::string m_buffer;           // upper-cased text read but not yet dropped
+    std::string m_buffer;            // upper-cased text read but not yet dropped
     std::uint64_t m_bufferStart = 0; // stream position of m_buffer[0]
     std::uint64_t m_front = 0;       // stream position of the first unconsumed byte
     TokenSearch m_cellStart{"<TD", kNone};

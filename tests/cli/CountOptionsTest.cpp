@@ -8,9 +8,9 @@ namespace {
 using Output = CountOptions::Output;
 
 TEST(CountOptions, readsEveryOption) {
-    const auto parsed = ParseCountOptions({"--settings", "my.ini", "--period", "1;01.03.2012,31.03.2012;03:00,08:00",
-                                           "--period=0;01.03.2012,01.03.2012;14:00,16:30", "--no-split", "--json",
-                                           "report.htm"});
+    const auto parsed =
+        ParseCountOptions({"--settings", "my.ini", "--period", "1;01.03.2012,31.03.2012;03:00,08:00",
+                           "--period=0;01.03.2012,01.03.2012;14:00,16:30", "--no-split", "--json", "report.htm"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CountOptions& options = *parsed.options;
     EXPECT_EQ(options.settingsPath, "my.ini");

@@ -24,8 +24,8 @@ TEST(DayNumber, ignoresTheTimeOfDay) {
 
 TEST(DayNumber, hasNoValueForDatesTheFileTimeCannotHold) {
     const SYSTEMTIME invalid[] = {
-        DateTime(45, 13, 2012), DateTime(0, 3, 2012),  DateTime(29, 2, 2011),   DateTime(31, 12, 1600),
-        DateTime(1, 1, 30828),  DateTime(1, 0, 2012),  DateTime(1, 1, 2012, 24), DateTime(1, 1, 2012, 0, 60),
+        DateTime(45, 13, 2012), DateTime(0, 3, 2012), DateTime(29, 2, 2011),    DateTime(31, 12, 1600),
+        DateTime(1, 1, 30828),  DateTime(1, 0, 2012), DateTime(1, 1, 2012, 24), DateTime(1, 1, 2012, 0, 60),
     };
     for (const SYSTEMTIME& time : invalid)
         EXPECT_FALSE(DayNumber(time).has_value()) << time.wDay << "." << time.wMonth << "." << time.wYear;

@@ -76,9 +76,11 @@ TEST(PeriodMembership, emptyListAndUnknownKindsContainNothing) {
 }
 
 TEST(PeriodMembership, invalidDatesLieInNoPeriodAndInvalidPeriodsContainNothing) {
-    const Period allMarch = MakePeriod(PeriodKind::TurboNights, DateTime(1, 3, 2012, 0, 0), DateTime(31, 3, 2012, 23, 59));
-    ExpectMoments({allMarch},
-                  {{45, 13, 2012, 600, false}, {0, 0, 0, 600, false}, {-1, 3, 2012, 600, false}, {10, 3, 2012, 600, true}});
+    const Period allMarch =
+        MakePeriod(PeriodKind::TurboNights, DateTime(1, 3, 2012, 0, 0), DateTime(31, 3, 2012, 23, 59));
+    ExpectMoments(
+        {allMarch},
+        {{45, 13, 2012, 600, false}, {0, 0, 0, 600, false}, {-1, 3, 2012, 600, false}, {10, 3, 2012, 600, true}});
     // Month 13 or hour 24 from a hand-edited file: the period is kept but contains nothing,
     // and does not disturb the others.
     Period badMonth = allMarch;

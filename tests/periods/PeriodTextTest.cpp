@@ -10,14 +10,16 @@ namespace {
 using test::DateTime;
 using test::MakePeriod;
 
-const Period kAfternoon = MakePeriod(PeriodKind::TurboButton, DateTime(1, 3, 2012, 14, 0), DateTime(1, 3, 2012, 16, 30));
+const Period kAfternoon =
+    MakePeriod(PeriodKind::TurboButton, DateTime(1, 3, 2012, 14, 0), DateTime(1, 3, 2012, 16, 30));
 const Period kNights = MakePeriod(PeriodKind::TurboNights, DateTime(1, 3, 2012, 3, 0), DateTime(31, 3, 2012, 8, 0));
 
 TEST(PeriodText, showsBothKindsAsTheListBoxDoes) {
     EXPECT_EQ(PeriodDisplayText(kAfternoon), "Турбо-кнопка 01.03.2012 14:00 - 01.03.2012 16:30");
     EXPECT_EQ(PeriodDisplayText(kNights), "Турбо-ночи 01.03.2012 - 31.03.2012 | 03:00 - 08:00");
-    EXPECT_EQ(PeriodDisplayText(MakePeriod(PeriodKind::TurboButton, DateTime(5, 6, 987, 7, 5), DateTime(5, 6, 12345, 7, 5))),
-              "Турбо-кнопка 05.06.0987 07:05 - 05.06.12345 07:05");
+    EXPECT_EQ(
+        PeriodDisplayText(MakePeriod(PeriodKind::TurboButton, DateTime(5, 6, 987, 7, 5), DateTime(5, 6, 12345, 7, 5))),
+        "Турбо-кнопка 05.06.0987 07:05 - 05.06.12345 07:05");
 }
 
 TEST(PeriodText, storesBothKindsAsTheSettingsFileHoldsThem) {
@@ -61,11 +63,11 @@ TEST(ParseStoredPeriod, keepsDayOfWeekSecondsAndMillisecondsOfTheDefault) {
 TEST(ParseStoredPeriod, refusesTextsThatDoNotGiveElevenNumbers) {
     const char* refused[] = {
         "1;01.03.2012,31.03.2012;03:00",           // nine numbers
-        "0;01.03.2012,01.03.2012",                  // dates only
-        "12;01.03.2012,01.03.2012;14:00,16:30",     // two-digit kind
-        "1 ;01.03.2012,31.03.2012;03:00,08:00",     // blank before a separator
-        "-1;01.03.2012,31.03.2012;03:00,08:00",     // the sign takes the kind's only digit
-        "\"1;01.03.2012,31.03.2012;03:00,08:00\"",  // quoted
+        "0;01.03.2012,01.03.2012",                 // dates only
+        "12;01.03.2012,01.03.2012;14:00,16:30",    // two-digit kind
+        "1 ;01.03.2012,31.03.2012;03:00,08:00",    // blank before a separator
+        "-1;01.03.2012,31.03.2012;03:00,08:00",    // the sign takes the kind's only digit
+        "\"1;01.03.2012,31.03.2012;03:00,08:00\"", // quoted
         "",
         "garbage",
     };

@@ -52,13 +52,14 @@ const std::string kRow = "<td>15.03.2012</td><td>10:20:30</td><td>123 kb</td>";
 
 TEST_F(ReportScannerTest, readsDateTimeAndVolumeCellsInAnyLetterCase) {
     EXPECT_EQ(ScanBytes(kRow), Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620)});
-    EXPECT_EQ(ScanBytes(R"(<TD ALIGN="RIGHT">15.03.2012</TD><td align="right">10:20:30</td><Td AlIgN="rIgHt">123 Kb</tD>)"),
-              Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620)});
+    EXPECT_EQ(
+        ScanBytes(R"(<TD ALIGN="RIGHT">15.03.2012</TD><td align="right">10:20:30</td><Td AlIgN="rIgHt">123 Kb</tD>)"),
+        Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620)});
 }
 
 TEST_F(ReportScannerTest, skipsCellsOpenedByAnyOtherTag) {
     const char* otherTags[] = {
-        "<td align=right>", "<td align=\"right\" nowrap>", "<td class=\"x\">", "<td colspan=2>", "<td >", "<tdx>",
+        "<td align=right>",   "<td align=\"right\" nowrap>", "<td class=\"x\">", "<td colspan=2>", "<td >", "<tdx>",
         "<td align='right'>",
     };
     for (const char* tag : otherTags) {
@@ -96,8 +97,8 @@ TEST_F(ReportScannerTest, classifiesCellsByTheCharactersTheyHold) {
 }
 
 TEST_F(ReportScannerTest, dateAndTimeCellsThatDoNotReadWholeLeaveTheStateAsItWas) {
-    const std::string report = kRow + "<td>15.03</td><td>1.50</td><td><b>16.03.2012</b></td><td>10:20</td><td>11:</td>" +
-                               "<td>5 KB</td>";
+    const std::string report =
+        kRow + "<td>15.03</td><td>1.50</td><td><b>16.03.2012</b></td><td>10:20</td><td>11:</td>" + "<td>5 KB</td>";
     EXPECT_EQ(ScanBytes(report).back(), Entry(5, "2012.03.15", 15, 3, 2012, 620));
 }
 
@@ -166,7 +167,8 @@ TEST_F(ReportScannerTest, zeroByteEndsTheTextOfItsChunkOnly) {
     report += "<td>2 KB</td>";
     report.resize(ReportScanner::kChunkSize, ' ');
     report += "<td>3 KB</td>";
-    EXPECT_EQ(ScanBytes(report), (Entries{Entry(1, "2012.03.01", 1, 3, 2012, 0), Entry(3, "2012.03.01", 1, 3, 2012, 0)}));
+    EXPECT_EQ(ScanBytes(report),
+              (Entries{Entry(1, "2012.03.01", 1, 3, 2012, 0), Entry(3, "2012.03.01", 1, 3, 2012, 0)}));
 
     // A zero byte as the first byte of a chunk makes the whole chunk count as empty.
     std::string second = "<td>01.03.2012</td><td>1 KB</td>";

@@ -17,26 +17,24 @@ TEST(TrafficTotals, rendersBothSectionsDayLinesAndTheSum) {
     totals.Add(On("2012.03.15", 1024), false);
     totals.Add(On("2012.03.15", 512), true);
     totals.Add(On("2012.03.16", 64), false);
-    EXPECT_EQ(totals.ResultText(),
-              "Трафик с лимитом = 1088 KB = 1.063 MB = 0.0010 GB"
-              "\r\n2012.03.15 : 1.000 MB"
-              "\r\n2012.03.16 : 0.063 MB"
-              "\r\n\r\n-------------------------\r\n\r\n"
-              "Трафик без лимита = 512 KB = 0.500 MB = 0.0005 GB"
-              "\r\n2012.03.15 : 0.500 MB"
-              "\r\n\r\n-------------------------\r\n\r\n"
-              "Сумма = 1600 KB = 1.563 MB = 0.0015 GB\r\n");
+    EXPECT_EQ(totals.ResultText(), "Трафик с лимитом = 1088 KB = 1.063 MB = 0.0010 GB"
+                                   "\r\n2012.03.15 : 1.000 MB"
+                                   "\r\n2012.03.16 : 0.063 MB"
+                                   "\r\n\r\n-------------------------\r\n\r\n"
+                                   "Трафик без лимита = 512 KB = 0.500 MB = 0.0005 GB"
+                                   "\r\n2012.03.15 : 0.500 MB"
+                                   "\r\n\r\n-------------------------\r\n\r\n"
+                                   "Сумма = 1600 KB = 1.563 MB = 0.0015 GB\r\n");
     EXPECT_EQ(totals.DaySpan(), "2012.03.15 - 2012.03.16");
 }
 
 TEST(TrafficTotals, nothingCountedStillShowsAllThreeLines) {
     const TrafficTotals totals;
-    EXPECT_EQ(totals.ResultText(),
-              "Трафик с лимитом = 0 KB = 0.000 MB = 0.0000 GB"
-              "\r\n\r\n-------------------------\r\n\r\n"
-              "Трафик без лимита = 0 KB = 0.000 MB = 0.0000 GB"
-              "\r\n\r\n-------------------------\r\n\r\n"
-              "Сумма = 0 KB = 0.000 MB = 0.0000 GB\r\n");
+    EXPECT_EQ(totals.ResultText(), "Трафик с лимитом = 0 KB = 0.000 MB = 0.0000 GB"
+                                   "\r\n\r\n-------------------------\r\n\r\n"
+                                   "Трафик без лимита = 0 KB = 0.000 MB = 0.0000 GB"
+                                   "\r\n\r\n-------------------------\r\n\r\n"
+                                   "Сумма = 0 KB = 0.000 MB = 0.0000 GB\r\n");
     EXPECT_EQ(totals.DaySpan(), "");
     EXPECT_FALSE(totals.HasDays());
 }
