@@ -24,24 +24,28 @@ FileBytes Failure(int code) {
 } // namespace
 
 FileBytes ReadFileBytes(const std::string& path, std::size_t maxSize) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in the file's place cannot hold the program up; only regular
+    // files are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return Failure(errno);
 
     FileBytes result;
     struct stat status {};
-    if (::fstat(fd, &status) == 0) {
-        if (S_ISDIR(status.st_mode)) {
-            ::close(fd);
-            return Failure(EISDIR);
-        }
-        if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxSize) {
-            ::close(fd);
-            return Failure(EFBIG);
-        }
-        if (S_ISREG(status.st_mode))
-            result.bytes.reserve(static_cast<std::size_t>(status.st_size));
+    if (::fstat(fd, &status) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return Failure(code);
     }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return Failure(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxSize) {
+        ::close(fd);
+        return Failure(EFBIG);
+    }
+    result.bytes.reserve(static_cast<std::size_t>(status.st_size));
 
     char chunk[65536];
     for (;;) {

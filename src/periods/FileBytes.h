@@ -13,8 +13,9 @@ struct FileBytes {
     std::optional<FileError> error; // set when the bytes could not be read; bytes is then empty
 };
 
-// Reads a whole file. A file longer than `maxSize` bytes is refused (EFBIG) rather than read, so a
-// wrong path such as a device or a huge file cannot exhaust memory.
+// Reads a whole regular file. Anything else in its place (a folder, a FIFO, a device) is refused
+// without waiting, and a file longer than `maxSize` bytes is refused (EFBIG) rather than read, so a
+// wrong path cannot hang the program or exhaust its memory.
 FileBytes ReadFileBytes(const std::string& path, std::size_t maxSize);
 
 } // namespace korvid

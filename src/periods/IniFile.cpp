@@ -196,7 +196,10 @@ IniFile::Edit IniFile::Write(std::string_view section, std::string_view key, std
     if (!found) {
         if (!m_lines.empty() && m_lines.back().end == LineEnd::None)
             m_lines.back().end = m_lineEnd;
-        Line header{"[" + std::string(section) + "]", m_lineEnd};
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) on "[" + std::string(...) + "]".
+        std::string headerText = "[";
+        headerText.append(section).append("]");
+        Line header{std::move(headerText), m_lineEnd};
         Line entry{std::move(keyLine), m_lineEnd};
         Classify(header);
         Classify(entry);

@@ -311,6 +311,36 @@ TEST_F(SettingsStoreTest, fileThatIsNotTextLoadsAsEmptyAndKeepsItsBytesOnWrite) 
     EXPECT_EQ(DisplayTexts(Store().Load().periods), DisplayTexts({kAfternoon}));
 }
 
+TEST_F(SettingsStoreTest, hugeFilesLoadWithoutACrash) {
+    // A hundred thousand periods: all of them load, in key order.
+    std::string many = "[Periods]\r\n";
+    for (int i = 0; i < 100000; ++i)
+        many += "Period" + std::to_string(i) + "=1;01.03.2012,31.03.2012;03:00,08:00\r\n";
+    WriteSettings(many);
+    const StoredSettings loaded = Store().Load();
+    ASSERT_EQ(loaded.periods.size(), 100000u);
+    EXPECT_EQ(PeriodStoredText(loaded.periods.back()), "1;01.03.2012,31.03.2012;03:00,08:00");
+
+    // Fifty megabytes on one line, then real settings: the long line is no key, the rest loads.
+    WriteSettings("[Settings]\r\n" + std::string(50u << 20, 'z') + "\r\nIsPeriodsUsing=1\r\n");
+    EXPECT_TRUE(Store().Load().usePeriods);
+}
+
+TEST_F(SettingsStoreTest, fifoOrFolderInTheFilesPlaceIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    const SettingsLoad load = Store().LoadChecked(); // must not wait for a writer
+    ASSERT_TRUE(load.error);
+    EXPECT_FALSE(load.error->missing);
+    EXPECT_TRUE(Store().StorePeriod(0, kAfternoon));
+    EXPECT_TRUE(fs::is_fifo(Path()));
+
+    fs::remove(Path());
+    fs::create_directory(Path());
+    EXPECT_TRUE(Store().LoadChecked().error);
+    EXPECT_TRUE(Store().StoreUsePeriods(true));
+    EXPECT_TRUE(fs::is_directory(Path()));
+}
+
 TEST_F(SettingsStoreTest, fileTooLargeToBeSettingsIsNeitherLoadedNorReplaced) {
     WriteSettings("[Settings]\r\nIsPeriodsUsing=1\r\n");
     fs::resize_file(Path(), SettingsStore::kMaxFileSize + 1);
