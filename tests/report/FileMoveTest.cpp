@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <unistd.h>
 
 namespace korvid {
@@ -20,6 +21,10 @@ struct MoveWay {
     const char* name;
     MoveFunction move;
 };
+
+void PrintTo(const MoveWay& way, std::ostream* out) {
+    *out << way.name;
+}
 
 // Every case holds for the one-step move and for its hard-link way alike.
 class FileMove : public ::testing::TestWithParam<MoveWay> {
