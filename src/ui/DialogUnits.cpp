@@ -41,8 +41,11 @@ void PlaceChildren(QWidget* parent, const DialogUnits& units) {
 
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);
-    // Windows rounds the average width to whole pixels; the exact average keeps more text in view.
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    // The Windows dialog manager averages the Latin alphabet and rounds to whole pixels. The forms'
+    // texts are Russian, and many fonts draw Cyrillic wider than Latin compared with the fonts the
+    // forms were made for, so both alphabets count here, and the exact average keeps more in view.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                           "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
     m_baseX = std::max(1.0, metrics.horizontalAdvance(letters) / double(letters.size()));
     m_baseY = std::max(1, metrics.height());
 }
@@ -57,7 +60,7 @@ QRect DialogUnits::toPixels(const QRect& units) const {
 
 void DialogUnits::placeForm(QWidget* dialog) {
     const DialogUnits units(dialog->font());
-    dialog->resize(units.toPixels(QRect(QPoint(0, 0), dialog->size())).size());
+    dialog->setFixedSize(units.toPixels(QRect(QPoint(0, 0), dialog->size())).size());
     PlaceChildren(dialog, units);
 }
 

@@ -17,7 +17,7 @@ public:
     QRect toPixels(const QRect& units) const;
 
     // Turns a form laid out in dialog units into pixels for the dialog's font: the dialog's own
-    // size, and the place of each control on it or inside one of its group boxes. A label or a
+    // size (fixed from then on), and the place of each control on it or inside one of its group boxes. A label or a
     // radio button whose text would be cut then widens as far as its parent allows: fonts differ
     // in width from the one the template was drawn for.
     static void placeForm(QWidget* dialog);

@@ -1,0 +1,33 @@
+#include "ReportFileName.h"
+
+namespace korvid {
+
+namespace {
+
+// How many leading bytes of `path` make its folder part.
+std::size_t FolderPartLength(std::string_view path) {
+    const auto separator = path.find_last_of("/\\");
+    if (separator != std::string_view::npos)
+        return separator + 1;
+    const auto colon = path.find(':');
+    if (colon != std::string_view::npos)
+        return colon + 1;
+    return 0;
+}
+
+} // namespace
+
+std::string FileNamePart(std::string_view path) {
+    return std::string(path.substr(FolderPartLength(path)));
+}
+
+std::optional<std::string> RenamedReportPath(std::string_view path, std::string_view daySpan) {
+    if (daySpan.empty())
+        return std::nullopt;
+    std::string renamed(path.substr(0, FolderPartLength(path)));
+    renamed += daySpan;
+    renamed += ".html";
+    return renamed;
+}
+
+} // namespace korvid

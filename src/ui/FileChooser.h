@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace korvid::ui {
+
+// The only place that asks the user for a file to open.
+//
+// Tests switch it into answering mode: requests are then recorded instead of shown and answered
+// from a queue of preset answers (Cancel when the queue is empty).
+class FileChooser {
+public:
+    struct Request {
+        QString title;
+        QString initialFolder; // a folder, or the path of a file whose folder to show
+        QStringList filters;   // "Name (patterns)", the first one selected at the start
+    };
+
+    // The full path of the chosen file, or none when the user cancelled.
+    static std::optional<QString> GetOpenFileName(QWidget* parent, const Request& request);
+
+    // Test seam.
+    static void EnableAnsweringForTests();
+    static void SetNextAnswer(std::optional<QString> chosenFile); // none answers Cancel
+    static QList<Request> TakeAsked();
+};
+
+} // namespace korvid::ui

@@ -1,0 +1,256 @@
+#include "MainDlg.h"
+
+#include "ControlIds.h"
+#include "DialogUnits.h"
+#include "FileChooser.h"
+#include "FileMove.h"
+#include "MessageBox.h"
+#include "PeriodMembership.h"
+#include "PeriodText.h"
+#include "ProgramIcon.h"
+#include "ReportFileName.h"
+#include "SettingsStore.h"
+#include "TrafficCount.h"
+#include "ui_MainDlg.h"
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace korvid::ui {
+
+namespace {
+
+QString DecodedPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string EncodedPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// A path as a message shows it: in full, also when it was given relative to the current folder.
+QString FullDisplayPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return DecodedPath(error ? path : full.string());
+}
+
+// The first local file of a drop; anything else (web addresses, text) is not a report.
+std::optional<std::string> FirstDroppedFile(const QMimeData* mimeData) {
+    if (!mimeData || !mimeData->hasUrls())
+        return std::nullopt;
+    const QList<QUrl> urls = mimeData->urls();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            return EncodedPath(url.toLocalFile());
+    }
+    return std::nullopt;
+}
+
+// The data exchanges of one control kind each.
+void ExchangeText(bool save, QLineEdit* edit, QString& member) {
+    if (save)
+        member = edit->text();
+    else
+        edit->setText(member);
+}
+
+// The member keeps the text's "\r\n" line ends; the box works with "\n".
+void ExchangeText(bool save, QPlainTextEdit* edit, QString& member) {
+    if (save) {
+        member = edit->toPlainText();
+        member.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    } else {
+        QString text = member;
+        edit->setPlainText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    }
+}
+
+void ExchangeText(bool save, QLabel* label, QString& member) {
+    if (save)
+        member = label->text();
+    else
+        label->setText(member);
+}
+
+void ExchangeCheck(bool save, QCheckBox* box, bool& member) {
+    if (save)
+        member = box->isChecked();
+    else
+        box->setChecked(member);
+}
+
+template <typename Control> void ExchangeControl(Control* found, Control*& member) {
+    if (!member)
+        member = found;
+}
+
+} // namespace
+
+CMainDlg::CMainDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::CMainDlg>()) {
+    m_ui->setupUi(this);
+    DialogUnits::placeForm(this);
+    // A window of its own with a taskbar button, a minimise box and no maximise box.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    connect(DlgItem<QPushButton>(MainDlgId::OpenButton), &QPushButton::clicked, this, &CMainDlg::OnOpen);
+    connect(DlgItem<QPushButton>(MainDlgId::RenameByDateButton), &QPushButton::clicked, this,
+            &CMainDlg::OnRenameByDate);
+    connect(DlgItem<QPushButton>(MainDlgId::Cancel), &QPushButton::clicked, this, &CMainDlg::reject);
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::SetReportPath(std::string reportPath) {
+    m_reportPath = std::move(reportPath);
+}
+
+void CMainDlg::UseSettingsPath(std::string settingsPath) {
+    m_givenSettingsPath = std::move(settingsPath);
+}
+
+template <typename Control> Control* CMainDlg::DlgItem(int id) const {
+    return FindControl<Control>(this, id);
+}
+
+int CMainDlg::DoModal() {
+    // Shown first, so that a message of the first scan stands over the window it concerns.
+    show();
+    if (OnInitDialog())
+        FocusFirstTabStop();
+    return exec();
+}
+
+void CMainDlg::FocusFirstTabStop() {
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool CMainDlg::OnInitDialog() {
+    UpdateData(false);
+
+    m_hIcon = ProgramIcon();
+    setWindowIcon(m_hIcon);
+
+    m_settingsPath = m_givenSettingsPath ? *m_givenSettingsPath : SettingsPathOfThisProgram();
+    LoadSettings();
+    setAcceptDrops(true);
+    DlgItem(MainDlgId::RenameByDateButton)->setEnabled(false);
+    if (!m_reportPath.empty())
+        ProcessReport();
+    UpdateData(false);
+    return true;
+}
+
+void CMainDlg::DoDataExchange(bool saveAndValidate) {
+    ExchangeText(saveAndValidate, DlgItem<QLineEdit>(MainDlgId::PathEdit), m_pathText);
+    ExchangeText(saveAndValidate, DlgItem<QPlainTextEdit>(MainDlgId::ResultEdit), m_resultText);
+    ExchangeControl(DlgItem<QLabel>(MainDlgId::AdLink), m_adLink);
+    ExchangeControl(DlgItem<QLabel>(MainDlgId::OperatorLink), m_operatorLink);
+    ExchangeText(saveAndValidate, DlgItem<QLabel>(MainDlgId::AdText), m_adText);
+    ExchangeText(saveAndValidate, DlgItem<QLabel>(MainDlgId::InfoText), m_infoText);
+    ExchangeControl(DlgItem<QListWidget>(MainDlgId::PeriodList), m_periodListBox);
+    ExchangeCheck(saveAndValidate, DlgItem<QCheckBox>(MainDlgId::UsePeriodsCheck), m_usePeriods);
+}
+
+bool CMainDlg::UpdateData(bool saveAndValidate) {
+    DoDataExchange(saveAndValidate);
+    return true;
+}
+
+void CMainDlg::LoadSettings() {
+    const StoredSettings stored = SettingsStore(m_settingsPath).Load();
+    m_usePeriods = stored.usePeriods;
+    for (const Period& period : stored.periods) {
+        m_periods.push_back(period);
+        m_periodListBox->addItem(QString::fromStdString(PeriodDisplayText(period)));
+    }
+}
+
+void CMainDlg::ProcessReport() {
+    setWindowTitle(QStringLiteral("Korvid - ") + DecodedPath(FileNamePart(m_reportPath)));
+    m_pathText = DecodedPath(m_reportPath);
+    CountTraffic();
+}
+
+void CMainDlg::CountTraffic() {
+    m_daySpan.clear();
+    PeriodMembership membership(m_periods);
+    const TrafficCount count = CountReportTraffic(m_reportPath, m_usePeriods, membership);
+    m_resultText = QString::fromStdString(count.totals.ResultText());
+    if (count.totals.HasDays())
+        m_daySpan = count.totals.DaySpan();
+    DlgItem(MainDlgId::RenameByDateButton)->setEnabled(!m_daySpan.empty());
+    UpdateData(false);
+
+    // Zero totals alone would read as an empty report.
+    if (count.failure) {
+        MessageBox::Show(this, QStringLiteral("Невозможно открыть файл\n(%1).").arg(FullDisplayPath(m_reportPath)));
+    }
+}
+
+void CMainDlg::OnOpen() {
+    UpdateData(true);
+    const FileChooser::Request request{
+        QStringLiteral("Открыть"),
+        m_reportPath.empty() ? QStringLiteral(".") : m_pathText,
+        {QStringLiteral("HTML Files (*.htm*)"), QStringLiteral("All (*.*)")},
+    };
+    const std::optional<QString> chosen = FileChooser::GetOpenFileName(this, request);
+    if (!chosen)
+        return;
+    m_pathText = *chosen;
+    m_reportPath = EncodedPath(m_pathText);
+    ProcessReport();
+}
+
+void CMainDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (FirstDroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CMainDlg::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> dropped = FirstDroppedFile(event->mimeData());
+    if (!dropped)
+        return;
+    event->acceptProposedAction();
+    OnDropFiles(*dropped);
+}
+
+void CMainDlg::OnDropFiles(const std::string& droppedPath) {
+    UpdateData(true);
+    m_reportPath = droppedPath;
+    ProcessReport();
+}
+
+void CMainDlg::OnRenameByDate() {
+    const std::optional<std::string> renamed = RenamedReportPath(m_reportPath, m_daySpan);
+    if (!renamed)
+        return;
+    if (const FileMoveResult failure = MoveFileNoReplace(m_reportPath, *renamed)) {
+        MessageBox::Show(this, QStringLiteral("Невозможно переименовать файл.\nЛибо файл с таким именем уже "
+                                              "существует\n(%1),\nлибо диск защищен от записи.")
+                                   .arg(FullDisplayPath(*renamed)));
+        return;
+    }
+    m_reportPath = *renamed;
+    ProcessReport();
+}
+
+} // namespace korvid::ui

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Period.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QListWidget;
+
+namespace Ui {
+class CMainDlg;
+}
+
+namespace korvid::ui {
+
+// The main window and the owner of all state of a run: the report, the texts of the path and
+// result boxes, the periods with their switch, the settings path and the day span of the last scan.
+// Every way of choosing a report (the command line, Open, a drop, a rename) ends in ProcessReport,
+// and every scan ends by moving the members into the controls.
+class CMainDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CMainDlg(QWidget* parent = nullptr);
+    ~CMainDlg() override;
+
+    // The report given on the command line; set before OnInitDialog.
+    void SetReportPath(std::string reportPath);
+    // The settings file to use instead of Korvid.ini beside the executable; set before OnInitDialog.
+    void UseSettingsPath(std::string settingsPath);
+
+    // Shows the window, fills it and runs it until the user closes it.
+    int DoModal();
+
+    // Loads the settings, starts taking drops and processes the report given at start. Runs once,
+    // before the window takes any input.
+    bool OnInitDialog();
+
+protected:
+    // The one place where controls and members meet: with `saveAndValidate` the controls' state
+    // goes into the members, otherwise the members go into the controls.
+    void DoDataExchange(bool saveAndValidate);
+    bool UpdateData(bool saveAndValidate = true);
+
+    // Names the window after m_reportPath, shows the path and scans the report.
+    void ProcessReport();
+    void CountTraffic();
+    void LoadSettings();
+
+    void OnOpen();
+    void OnDropFiles(const std::string& droppedPath);
+    void OnRenameByDate();
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    template <typename Control = QWidget> Control* DlgItem(int id) const;
+    void FocusFirstTabStop();
+
+    std::unique_ptr<Ui::CMainDlg> m_ui;
+    std::optional<std::string> m_givenSettingsPath;
+
+    QIcon m_hIcon;
+    QString m_pathText;       // edit 1000
+    QString m_resultText;     // edit 1002, lines ending in "\r\n"
+    std::string m_reportPath; // the file system's bytes, exactly as given
+    QLabel* m_adLink = nullptr;
+    QLabel* m_operatorLink = nullptr;
+    QColor m_linkColor{0, 0, 255};
+    QColor m_hoverColor{255, 0, 0};
+    QColor m_visitedColor{128, 0, 128};
+    QString m_adText;   // static 1004
+    QString m_infoText; // static 1005
+    QListWidget* m_periodListBox = nullptr;
+    PeriodList m_periods;
+    std::string m_settingsPath;
+    bool m_usePeriods = false; // check box 1007
+    // No m_periodsPrepared here: each scan's PeriodMembership works out its per-period values afresh.
+    std::string m_daySpan; // "<first day> - <last day>" of the last scan, empty when it found none
+};
+
+} // namespace korvid::ui

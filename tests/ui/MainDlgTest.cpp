@@ -1,0 +1,291 @@
+#include "MainDlgHarness.h"
+
+#include "DialogUnits.h"
+#include "MessageBox.h"
+#include "PeriodMembership.h"
+#include "PeriodText.h"
+#include "SettingsStore.h"
+#include "TrafficCount.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+using korvid::test::MainDlgHarness;
+using korvid::ui::CMainDlg;
+using korvid::ui::MessageBox;
+namespace Id = korvid::ui::MainDlgId;
+
+class MainDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Q_INIT_RESOURCE(korvid);
+        MessageBox::EnableAnsweringForTests();
+    }
+    void init() { MessageBox::TakeShown(); }
+
+    void showsEveryControlOfTheFormWithItsText_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("objectName"); // for the statics without an id of their own
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("visible");
+        const auto row = [](const char* name, int id, const char* objectName, const char* kind, const QString& text,
+                            bool visible = true) {
+            QTest::newRow(name) << id << QString(objectName) << QString(kind) << text << visible;
+        };
+        row("info text", Id::InfoText, "", "QLabel", "");
+        row("drop hint", -1, "dropHintLabel", "QLabel",
+            QStringLiteral("(HTML файл можно бросить на ярлык или окно программы)"));
+        row("rename", Id::RenameByDateButton, "", "QPushButton", QStringLiteral("Переименовать по дате"));
+        row("path box", Id::PathEdit, "", "QLineEdit", "");
+        row("open", Id::OpenButton, "", "QPushButton", QStringLiteral("Открыть"));
+        row("ok", Id::Ok, "", "QPushButton", "OK", false);
+        row("ad text", Id::AdText, "", "QLabel", "");
+        row("ad link", Id::AdLink, "", "QLabel", "https://example.com/");
+        row("operator link", Id::OperatorLink, "", "QLabel", "https://example.net/");
+        row("cancel", Id::Cancel, "", "QPushButton", "Cancel");
+        row("result box", Id::ResultEdit, "", "QPlainTextEdit", "");
+        row("product", -1, "productLabel", "QLabel", "Korvid\n2.1");
+        row("switch", Id::UsePeriodsCheck, "", "QCheckBox", QStringLiteral("Отделить трафик за периоды:"));
+        row("periods hint", -1, "periodsHintLabel", "QLabel", QStringLiteral(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
+        row("period list", Id::PeriodList, "", "QListWidget", "");
+        row("add", Id::AddPeriodButton, "", "QPushButton", QStringLiteral("Добавить период"));
+        row("edit", Id::EditPeriodButton, "", "QPushButton", QStringLiteral("Изменить период"));
+        row("delete", Id::DeletePeriodButton, "", "QPushButton", QStringLiteral("Удалить период"));
+    }
+    void showsEveryControlOfTheFormWithItsText() {
+        QFETCH(int, id);
+        QFETCH(QString, objectName);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(bool, visible);
+        MainDlgHarness harness;
+        CMainDlg& dialog = harness.Start();
+
+        QWidget* control = objectName.isEmpty() ? harness.Item(id) : dialog.findChild<QWidget*>(objectName);
+
+        QVERIFY(control);
+        QCOMPARE(control->property("controlId").toInt(), id);
+        QCOMPARE(control->metaObject()->className(), kind);
+        QString shown = control->property("text").toString();
+        if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+            shown = box->toPlainText();
+        QCOMPARE(shown, text);
+        QCOMPARE(control->isVisible(), visible);
+        QVERIFY(dialog.rect().contains(control->geometry()));
+        // Every text fits its control: nothing the user must read is cut off.
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(text));
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button && visible)
+            QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), qPrintable(text));
+    }
+
+    void isAFixedSizeWindowOfTheFormsProportions() {
+        MainDlgHarness harness;
+        CMainDlg& dialog = harness.Start();
+
+        QCOMPARE(dialog.windowTitle(), QString("Korvid"));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        const QSize expected = korvid::ui::DialogUnits(dialog.font()).toPixels(QRect(0, 0, 320, 345)).size();
+        QCOMPARE(dialog.size(), expected);
+        QVERIFY(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(harness.OpenButton()->isDefault());
+        const QList<QSize> iconSizes = dialog.windowIcon().availableSizes();
+        for (const int size : {16, 24, 32, 48})
+            QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
+    void tabOrderFollowsTheForm() {
+        MainDlgHarness harness;
+        CMainDlg& dialog = harness.Start();
+
+        QList<int> order;
+        for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain()) {
+            const QVariant id = widget->property("controlId");
+            if (id.isValid() && (widget->focusPolicy() & Qt::TabFocus))
+                order.append(id.toInt());
+        }
+
+        const QList<int> expected{Id::RenameByDateButton,
+                                  Id::PathEdit,
+                                  Id::OpenButton,
+                                  Id::Ok,
+                                  Id::Cancel,
+                                  Id::ResultEdit,
+                                  Id::UsePeriodsCheck,
+                                  Id::PeriodList,
+                                  Id::AddPeriodButton,
+                                  Id::EditPeriodButton,
+                                  Id::DeletePeriodButton};
+        QCOMPARE(order, expected);
+    }
+
+    void startsWithoutAReport() {
+        MainDlgHarness harness;
+        CMainDlg& dialog = harness.Start();
+
+        QCOMPARE(harness.Caption(), QString("Korvid"));
+        QCOMPARE(harness.PathBox(), QString());
+        QCOMPARE(harness.ResultBox(), QString());
+        QVERIFY(!harness.RenameButton()->isEnabled());
+        QVERIFY(dialog.acceptDrops());
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    void startsWithTheReportOfTheCommandLine_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("renameEnabled");
+        QTest::newRow("two days") << QByteArray(korvid::test::kTwoDayReport) << korvid::test::TwoDayResult() << true;
+        QTest::newRow("no volume cell") << QByteArray("<html><td>01.03.2012</td></html>") << korvid::test::ZeroResult()
+                                        << false;
+        QTest::newRow("not a report") << QByteArray("\0\xff\xfe<td><TD></td", 13) << korvid::test::ZeroResult()
+                                      << false;
+        QTest::newRow("one 0 KB cell") << QByteArray("<td>05.03.2012</td><td>0 KB</td>")
+                                       << QStringLiteral("Трафик с лимитом = 0 KB = 0.000 MB = 0.0000 GB\n"
+                                                         "2012.03.05 : 0.000 MB\n\n-------------------------\n\n"
+                                                         "Трафик без лимита = 0 KB = 0.000 MB = 0.0000 GB\n\n"
+                                                         "-------------------------\n\n"
+                                                         "Сумма = 0 KB = 0.000 MB = 0.0000 GB\n")
+                                       << true;
+    }
+    void startsWithTheReportOfTheCommandLine() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, result);
+        QFETCH(bool, renameEnabled);
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", bytes.toStdString());
+
+        harness.Start(report);
+
+        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.ResultBox(), result);
+        QCOMPARE(harness.RenameButton()->isEnabled(), renameEnabled);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "gone.htm";
+        QTest::newRow("a folder") << "folder.htm";
+        QTest::newRow("path ends in a separator") << "folder.htm/";
+    }
+    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysSo() {
+        QFETCH(QString, name);
+        MainDlgHarness harness;
+        std::filesystem::create_directory(harness.dir().path() / "folder.htm");
+        const std::string report = (harness.dir().path() / name.toStdString()).string();
+
+        harness.Start(report);
+
+        QCOMPARE(harness.Caption(), QStringLiteral("Korvid - ") + QFileInfo(name).fileName());
+        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.ResultBox(), korvid::test::ZeroResult());
+        QVERIFY(!harness.RenameButton()->isEnabled());
+        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Невозможно открыть файл\n(%1).").arg(QString::fromStdString(report)));
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
+    }
+
+    void namesARelativeReportInFullWhenItCannotBeOpened() {
+        MainDlgHarness harness;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(harness.dir().path().string()));
+
+        harness.Start("gone.htm");
+
+        QDir::setCurrent(previous);
+        QCOMPARE(harness.PathBox(), QString("gone.htm"));
+        QCOMPARE(MessageBox::LastText(), QStringLiteral("Невозможно открыть файл\n(%1/gone.htm).")
+                                             .arg(QString::fromStdString(harness.dir().path().string())));
+    }
+
+    void showsTheStoredSwitchAndPeriodsAndScansWithThem() {
+        MainDlgHarness harness;
+        std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        korvid::StoredSettings stored = korvid::SettingsStore(harness.settingsPath()).Load();
+
+        harness.Start(report);
+
+        QCOMPARE(harness.Item<QCheckBox>(Id::UsePeriodsCheck)->isChecked(), stored.usePeriods);
+        auto* list = harness.Item<QListWidget>(Id::PeriodList);
+        QCOMPARE(list->count(), static_cast<int>(stored.periods.size()));
+        for (int i = 0; i < list->count(); ++i)
+            QCOMPARE(list->item(i)->text(), QString::fromStdString(PeriodDisplayText(stored.periods[i])));
+        korvid::PeriodMembership membership(stored.periods);
+        const korvid::TrafficCount count = korvid::CountReportTraffic(report, stored.usePeriods, membership);
+        QCOMPARE(harness.ResultBox(), QString::fromStdString(count.totals.ResultText()).replace("\r\n", "\n"));
+    }
+
+    void closingEndsTheWindowAndWritesNothing_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("settingsExist");
+        QTest::newRow("Cancel, settings file present") << 0 << true;
+        QTest::newRow("Esc, settings file present") << 1 << true;
+        QTest::newRow("close box, settings file present") << 2 << true;
+        QTest::newRow("Cancel, no settings file") << 0 << false;
+    }
+    void closingEndsTheWindowAndWritesNothing() {
+        QFETCH(int, how);
+        QFETCH(bool, settingsExist);
+        MainDlgHarness harness;
+        if (settingsExist)
+            std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
+        const std::string settingsBefore = korvid::test::ReadFileBytes(harness.settingsPath());
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        CMainDlg& dialog = harness.Start(report);
+
+        if (how == 0)
+            QTest::mouseClick(harness.Item<QPushButton>(Id::Cancel), Qt::LeftButton);
+        else if (how == 1)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(std::filesystem::exists(harness.settingsPath()), settingsExist);
+        QCOMPARE(korvid::test::ReadFileBytes(harness.settingsPath()), settingsBefore);
+        QCOMPARE(korvid::test::ReadFileBytes(report), std::string(korvid::test::kTwoDayReport));
+    }
+
+    void runsModallyWithTheFocusOnTheFirstEnabledTabStop_data() {
+        QTest::addColumn<bool>("withReport");
+        QTest::addColumn<int>("focused");
+        QTest::newRow("no report: rename disabled") << false << Id::PathEdit;
+        QTest::newRow("report with days") << true << Id::RenameByDateButton;
+    }
+    void runsModallyWithTheFocusOnTheFirstEnabledTabStop() {
+        QFETCH(bool, withReport);
+        QFETCH(int, focused);
+        MainDlgHarness harness;
+        CMainDlg dialog;
+        dialog.UseSettingsPath(harness.settingsPath());
+        if (withReport)
+            dialog.SetReportPath(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        int focusedId = 0;
+        QTimer::singleShot(0, &dialog, [&] {
+            focusedId = dialog.focusWidget() ? dialog.focusWidget()->property("controlId").toInt() : 0;
+            dialog.reject();
+        });
+
+        QCOMPARE(dialog.DoModal(), int(QDialog::Rejected));
+
+        QCOMPARE(focusedId, focused);
+    }
+};
+
+QTEST_MAIN(MainDlgTest)
+#include "MainDlgTest.moc"

@@ -1,0 +1,311 @@
+#include "MainDlgHarness.h"
+
+#include "FileChooser.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <filesystem>
+
+using korvid::test::MainDlgHarness;
+using korvid::test::ReadFileBytes;
+using korvid::test::TwoDayResult;
+using korvid::test::ZeroResult;
+using korvid::ui::CMainDlg;
+using korvid::ui::FileChooser;
+using korvid::ui::MessageBox;
+namespace Id = korvid::ui::MainDlgId;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Path(const std::string& path) {
+    return QString::fromStdString(path);
+}
+
+// What a file manager hands over: a drag entering the window, then the drop.
+struct DropOutcome {
+    bool enterAccepted;
+    bool dropAccepted;
+};
+
+DropOutcome Drop(CMainDlg& dialog, QMimeData& data) {
+    const QPoint where(dialog.width() / 2, dialog.height() / 2);
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+QList<QUrl> Urls(const QStringList& items) {
+    QList<QUrl> urls;
+    for (const QString& item : items)
+        urls.append(item.startsWith('/') ? QUrl::fromLocalFile(item) : QUrl(item));
+    return urls;
+}
+
+const QString kExistsMessage = QStringLiteral("Невозможно переименовать файл.\nЛибо файл с таким именем уже "
+                                              "существует\n(%1),\nлибо диск защищен от записи.");
+
+} // namespace
+
+class ReportFileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Q_INIT_RESOURCE(korvid);
+        MessageBox::EnableAnsweringForTests();
+        FileChooser::EnableAnsweringForTests();
+    }
+    void init() {
+        MessageBox::TakeShown();
+        FileChooser::TakeAsked();
+    }
+
+    void openProcessesTheChosenReport() {
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start();
+        FileChooser::SetNextAnswer(Path(report));
+
+        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+
+        const auto asked = FileChooser::TakeAsked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].initialFolder, QString("."));
+        QCOMPARE(asked[0].filters, QStringList({"HTML Files (*.htm*)", "All (*.*)"}));
+        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.PathBox(), Path(report));
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+    }
+
+    void openStartsInThePathBoxOnceAReportIsLoaded_data() {
+        QTest::addColumn<bool>("withReport");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("initialFolder"); // "<report>" stands for the report's path
+        QTest::newRow("no report") << false << QString() << ".";
+        QTest::newRow("no report, a path typed") << false << "/somewhere"
+                                                 << ".";
+        QTest::newRow("report") << true << QString() << "<report>";
+        QTest::newRow("report, a path typed") << true << "/somewhere"
+                                              << "<report>/somewhere";
+    }
+    void openStartsInThePathBoxOnceAReportIsLoaded() {
+        QFETCH(bool, withReport);
+        QFETCH(QString, typed);
+        QFETCH(QString, initialFolder);
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start(withReport ? std::optional(report) : std::nullopt);
+        auto* pathBox = harness.Item<QLineEdit>(Id::PathEdit);
+        QTest::keyClicks(pathBox, typed);
+
+        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+
+        const auto asked = FileChooser::TakeAsked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].initialFolder, initialFolder.replace("<report>", Path(report)));
+    }
+
+    void cancelledOpenChangesNothing() {
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start(report);
+        QTest::keyClicks(harness.Item<QLineEdit>(Id::PathEdit), "/typed");
+        FileChooser::SetNextAnswer(std::nullopt);
+
+        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+
+        QCOMPARE(FileChooser::TakeAsked().size(), 1);
+        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.PathBox(), Path(report) + "/typed");
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+    }
+
+    void enterInThePathBoxOpensTheFileDialog() {
+        MainDlgHarness harness;
+        harness.Start();
+        auto* pathBox = harness.Item<QLineEdit>(Id::PathEdit);
+        QTest::keyClicks(pathBox, "/typed/march.htm");
+
+        QTest::keyClick(pathBox, Qt::Key_Return);
+
+        QCOMPARE(FileChooser::TakeAsked().size(), 1);
+        QCOMPARE(harness.Caption(), QString("Korvid"));
+        QCOMPARE(harness.ResultBox(), QString());
+    }
+
+    void dropTakesTheFirstLocalFile_data() {
+        QTest::addColumn<QStringList>("items"); // "<first>" and "<second>" stand for two reports
+        QTest::newRow("two files") << QStringList{"<first>", "<second>"};
+        QTest::newRow("a web address, then a file") << QStringList{"https://example.org/x.htm", "<first>"};
+    }
+    void dropTakesTheFirstLocalFile() {
+        QFETCH(QStringList, items);
+        MainDlgHarness harness;
+        const std::string first = harness.Write("first.htm", korvid::test::kTwoDayReport);
+        const std::string second = harness.Write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
+        CMainDlg& dialog = harness.Start();
+        items.replaceInStrings("<first>", Path(first));
+        items.replaceInStrings("<second>", Path(second));
+        QMimeData data;
+        data.setUrls(Urls(items));
+
+        const DropOutcome outcome = Drop(dialog, data);
+
+        QVERIFY(outcome.enterAccepted);
+        QVERIFY(outcome.dropAccepted);
+        QCOMPARE(harness.Caption(), QString("Korvid - first.htm"));
+        QCOMPARE(harness.PathBox(), Path(first));
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+    }
+
+    void dropOfAnythingButALocalFileIsIgnored_data() {
+        QTest::addColumn<QStringList>("urls");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QStringList{} << "/tmp/march.htm";
+        QTest::newRow("web address") << QStringList{"https://example.org/march.htm"} << QString();
+        QTest::newRow("no items") << QStringList{} << QString();
+    }
+    void dropOfAnythingButALocalFileIsIgnored() {
+        QFETCH(QStringList, urls);
+        QFETCH(QString, text);
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        CMainDlg& dialog = harness.Start(report);
+        QMimeData data;
+        if (!urls.isEmpty())
+            data.setUrls(Urls(urls));
+        if (!text.isEmpty())
+            data.setText(text);
+
+        const DropOutcome outcome = Drop(dialog, data);
+
+        QVERIFY(!outcome.enterAccepted);
+        QVERIFY(!outcome.dropAccepted);
+        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.PathBox(), Path(report));
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+    }
+
+    void nextScanReplacesTypedResultTextAndTheRenameState() {
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string empty = harness.Write("empty.htm", "<html></html>");
+        CMainDlg& dialog = harness.Start(report);
+        auto* resultBox = harness.Item<QPlainTextEdit>(Id::ResultEdit);
+        QTest::keyClicks(resultBox, "typed over the totals");
+        QVERIFY(harness.ResultBox() != TwoDayResult());
+
+        QMimeData again;
+        again.setUrls({QUrl::fromLocalFile(Path(report))});
+        Drop(dialog, again);
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(Path(empty))});
+        Drop(dialog, other);
+        QCOMPARE(harness.Caption(), QString("Korvid - empty.htm"));
+        QCOMPARE(harness.ResultBox(), ZeroResult());
+        QVERIFY(!harness.RenameButton()->isEnabled());
+    }
+
+    void renameGivesTheReportItsDaySpan() {
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start(report);
+        const std::string renamed = (harness.dir().path() / "2012.03.01 - 2012.03.04.html").string();
+
+        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(!fs::exists(report));
+        QCOMPARE(ReadFileBytes(renamed), std::string(korvid::test::kTwoDayReport));
+        QCOMPARE(harness.Caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
+        QCOMPARE(harness.PathBox(), Path(renamed));
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+    }
+
+    void renameThatCannotBeMadeSaysSoAndChangesNothing_data() {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("a file of the new name exists") << true;
+        QTest::newRow("the report is gone since its scan") << false;
+    }
+    void renameThatCannotBeMadeSaysSoAndChangesNothing() {
+        QFETCH(bool, targetExists);
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string target = (harness.dir().path() / "2012.03.01 - 2012.03.04.html").string();
+        harness.Start(report);
+        if (targetExists)
+            harness.Write("2012.03.01 - 2012.03.04.html", "an older file of that name");
+        else
+            fs::remove(report);
+
+        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+
+        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, kExistsMessage.arg(Path(target)));
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
+        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.PathBox(), Path(report));
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+        if (targetExists) {
+            QCOMPARE(ReadFileBytes(report), std::string(korvid::test::kTwoDayReport));
+            QCOMPARE(ReadFileBytes(target), std::string("an older file of that name"));
+        } else {
+            QVERIFY(!fs::exists(target));
+        }
+    }
+
+    void renamesAReportWithoutFolderInTheCurrentFolder() {
+        MainDlgHarness harness;
+        harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(Path(harness.dir().path().string()));
+        harness.Start("march.htm");
+
+        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+
+        QDir::setCurrent(previous);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(harness.Caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
+        QCOMPARE(harness.PathBox(), QString("2012.03.01 - 2012.03.04.html"));
+        QVERIFY(!fs::exists(harness.dir().path() / "march.htm"));
+        QCOMPARE(ReadFileBytes((harness.dir().path() / "2012.03.01 - 2012.03.04.html").string()),
+                 std::string(korvid::test::kTwoDayReport));
+    }
+
+    void renamesAReportWhoseNameIsNotUtf8() {
+        MainDlgHarness harness;
+        const std::string report = harness.Write("\xff\xfe.htm", korvid::test::kTwoDayReport);
+        harness.Start(report);
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+
+        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(!fs::exists(report));
+        QCOMPARE(ReadFileBytes((harness.dir().path() / "2012.03.01 - 2012.03.04.html").string()),
+                 std::string(korvid::test::kTwoDayReport));
+    }
+};
+
+QTEST_MAIN(ReportFileCommandsTest)
+#include "ReportFileCommandsTest.moc"
