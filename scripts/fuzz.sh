@@ -28,6 +28,7 @@ printf -- '--settings\0a.ini\0--period\0001;01.03.2012,31.03.2012;03:00,08:00\0-
     >"$corpus/count_options_fuzzer/all"
 [ -d tests/data/ini ] && seed ini_fuzzer tests/data/ini/*.ini
 seed command_line_fuzzer
+printf -- '/home/user/march.htm\0-p\0/Embedding\0second.htm' >"$corpus/command_line_fuzzer/all"
 
 harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then

@@ -1,0 +1,26 @@
+// The program's command-line rule on arbitrary argument lists (zero bytes separate the arguments):
+// the report it names is always one of the arguments, never a switch.
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> arguments(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0)
+            arguments.emplace_back();
+        else
+            arguments.back() += static_cast<char>(data[i]);
+    }
+    const auto report = korvid::app::ReportPathFromCommandLine(arguments);
+    if (!report)
+        return 0;
+    if (report->empty() || report->front() == '-' ||
+        std::find(arguments.begin(), arguments.end(), *report) == arguments.end())
+        std::abort();
+    return 0;
+}
