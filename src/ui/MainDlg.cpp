@@ -5,6 +5,7 @@
 #include "FileChooser.h"
 #include "FileMove.h"
 #include "MessageBox.h"
+#include "PeriodEditor.h"
 #include "PeriodMembership.h"
 #include "PeriodText.h"
 #include "ProgramIcon.h"
@@ -58,6 +59,39 @@ std::optional<std::string> FirstDroppedFile(const QMimeData* mimeData) {
     return std::nullopt;
 }
 
+// The line Edit and Delete act on, if any.
+std::optional<std::size_t> SelectedLine(const QListWidget* listBox, std::size_t periodCount) {
+    const QModelIndexList selected = listBox->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int row = selected.first().row();
+    if (row < 0 || static_cast<std::size_t>(row) >= periodCount)
+        return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+void ClearSelection(QListWidget* listBox) {
+    listBox->setCurrentRow(-1);
+    listBox->clearSelection();
+}
+
+QString PeriodLine(const Period& period) {
+    return QString::fromStdString(PeriodDisplayText(period));
+}
+
+// A write that did not reach the file would lose the change at the next start, so the user hears
+// of it; the change holds in the window all the same.
+void TellIfNotStored(QWidget* parent, const SettingsWriteResult& failure) {
+    if (failure) {
+        MessageBox::Show(
+            parent, QStringLiteral("Не удалось сохранить настройки в файл\n(%1).").arg(FullDisplayPath(failure->path)));
+    }
+}
+
+void TellNoneSelected(QWidget* parent) {
+    MessageBox::Show(parent, QStringLiteral("Период не выбран."));
+}
+
 // The data exchanges of one control kind each.
 void ExchangeText(bool save, QLineEdit* edit, QString& member) {
     if (save)
@@ -106,6 +140,14 @@ CMainDlg::CMainDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui:
                    Qt::WindowCloseButtonHint);
 
     connect(DlgItem<QPushButton>(MainDlgId::OpenButton), &QPushButton::clicked, this, &CMainDlg::OnOpen);
+    connect(DlgItem<QPushButton>(MainDlgId::AddPeriodButton), &QPushButton::clicked, this, &CMainDlg::OnAddPeriod);
+    connect(DlgItem<QPushButton>(MainDlgId::DeletePeriodButton), &QPushButton::clicked, this,
+            &CMainDlg::OnDeletePeriod);
+    connect(DlgItem<QPushButton>(MainDlgId::EditPeriodButton), &QPushButton::clicked, this, &CMainDlg::OnEditPeriod);
+    connect(DlgItem<QListWidget>(MainDlgId::PeriodList), &QListWidget::itemDoubleClicked, this,
+            &CMainDlg::OnDblclkPeriodList);
+    // A user's click or key press only: the data exchange setting the box does not store the switch again.
+    connect(DlgItem<QCheckBox>(MainDlgId::UsePeriodsCheck), &QCheckBox::clicked, this, &CMainDlg::OnUsePeriodsClicked);
     connect(DlgItem<QPushButton>(MainDlgId::RenameByDateButton), &QPushButton::clicked, this,
             &CMainDlg::OnRenameByDate);
     connect(DlgItem<QPushButton>(MainDlgId::Cancel), &QPushButton::clicked, this, &CMainDlg::reject);
@@ -181,6 +223,56 @@ void CMainDlg::LoadSettings() {
         m_periods.push_back(period);
         m_periodListBox->addItem(QString::fromStdString(PeriodDisplayText(period)));
     }
+}
+
+void CMainDlg::OnAddPeriod() {
+    Period period = DefaultPeriod();
+    if (!PeriodEditor::Edit(this, period))
+        return;
+    m_periods.push_back(period);
+    m_periodListBox->addItem(PeriodLine(period));
+    TellIfNotStored(this, SettingsStore(m_settingsPath).StorePeriod(m_periods.size() - 1, period));
+}
+
+void CMainDlg::OnEditPeriod() {
+    const std::optional<std::size_t> index = SelectedLine(m_periodListBox, m_periods.size());
+    if (!index) {
+        TellNoneSelected(this);
+        return;
+    }
+    Period workingCopy = m_periods[*index];
+    if (!PeriodEditor::Edit(this, workingCopy))
+        return;
+    m_periods[*index] = workingCopy;
+    m_periodListBox->item(static_cast<int>(*index))->setText(PeriodLine(workingCopy));
+    ClearSelection(m_periodListBox);
+    TellIfNotStored(this, SettingsStore(m_settingsPath).StorePeriod(*index, workingCopy));
+}
+
+void CMainDlg::OnDblclkPeriodList() {
+    OnEditPeriod();
+}
+
+void CMainDlg::OnDeletePeriod() {
+    const std::optional<std::size_t> index = SelectedLine(m_periodListBox, m_periods.size());
+    if (!index) {
+        TellNoneSelected(this);
+        return;
+    }
+    const int row = static_cast<int>(*index);
+    const QString line = m_periodListBox->item(row)->text();
+    const QString question = QStringLiteral("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
+    if (MessageBox::Show(this, question, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+        return;
+    delete m_periodListBox->takeItem(row);
+    m_periods.erase(m_periods.begin() + static_cast<std::ptrdiff_t>(*index));
+    ClearSelection(m_periodListBox);
+    TellIfNotStored(this, SettingsStore(m_settingsPath).StoreAfterDeletion(m_periods));
+}
+
+void CMainDlg::OnUsePeriodsClicked() {
+    UpdateData(true);
+    TellIfNotStored(this, SettingsStore(m_settingsPath).StoreUsePeriods(m_usePeriods));
 }
 
 void CMainDlg::ProcessReport() {

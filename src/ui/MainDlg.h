@@ -54,6 +54,14 @@ protected:
     void CountTraffic();
     void LoadSettings();
 
+    // The period list commands. Each keeps the list box in step with m_periods and stores the
+    // change at once; none rescans the report, so the new split shows at the next scan.
+    void OnAddPeriod();
+    void OnEditPeriod();
+    void OnDblclkPeriodList();
+    void OnDeletePeriod();
+    void OnUsePeriodsClicked();
+
     void OnOpen();
     void OnDropFiles(const std::string& droppedPath);
     void OnRenameByDate();

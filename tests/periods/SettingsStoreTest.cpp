@@ -3,18 +3,15 @@
 #include "IniFile.h"
 #include "PeriodText.h"
 #include "TempDir.h"
+#include "Unwritable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <linux/fs.h>
 #include <set>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace korvid {
 namespace {
@@ -358,53 +355,6 @@ TEST_F(SettingsStoreTest, fileTooLargeToBeSettingsIsNeitherLoadedNorReplaced) {
     EXPECT_EQ(fs::file_size(Path()), SettingsStore::kMaxFileSize + 1);
 }
 
-// Takes write permission away from a file or folder for the length of a test. Root ignores
-// permission bits, so as root the immutable attribute is set instead, where the file system has one.
-class Unwritable {
-public:
-    explicit Unwritable(const std::string& path) : m_path(path) {
-        if (::geteuid() != 0) {
-            m_mode = fs::status(path).permissions();
-            fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                            fs::perm_options::remove);
-            m_active = true;
-            return;
-        }
-        m_active = SetImmutable(true);
-    }
-    ~Unwritable() {
-        if (!m_active)
-            return;
-        if (::geteuid() != 0)
-            fs::permissions(m_path, m_mode);
-        else
-            SetImmutable(false);
-    }
-    Unwritable(const Unwritable&) = delete;
-    Unwritable& operator=(const Unwritable&) = delete;
-
-    bool active() const { return m_active; }
-
-private:
-    bool SetImmutable(bool on) const {
-        const int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
-    std::string m_path;
-    fs::perms m_mode = fs::perms::none;
-    bool m_active = false;
-};
-
 // Every kind of write that cannot reach the file says so, names the file and leaves the file and
 // its folder exactly as they were.
 TEST_F(SettingsStoreTest, failedWriteLeavesTheOldFileAndReportsWhy) {
@@ -429,7 +379,7 @@ TEST_F(SettingsStoreTest, failedWriteLeavesTheOldFileAndReportsWhy) {
     bool skipped = false;
     for (const Case& failing : cases) {
         SCOPED_TRACE(failing.name);
-        std::optional<Unwritable> lock;
+        std::optional<test::Unwritable> lock;
         if (!failing.lock.empty()) {
             lock.emplace(failing.lock);
             if (!lock->active()) {

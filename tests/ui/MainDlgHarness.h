@@ -2,6 +2,8 @@
 
 #include "ControlIds.h"
 #include "MainDlg.h"
+#include "PeriodEditor.h"
+#include "PeriodText.h"
 #include "TempDir.h"
 
 #include <QCheckBox>
@@ -9,10 +11,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvid::test {
 
@@ -71,10 +75,93 @@ public:
     QPushButton* RenameButton() const { return Item<QPushButton>(ui::MainDlgId::RenameByDateButton); }
     QPushButton* OpenButton() const { return Item<QPushButton>(ui::MainDlgId::OpenButton); }
 
+    QListWidget* PeriodListBox() const { return Item<QListWidget>(ui::MainDlgId::PeriodList); }
+    QCheckBox* UsePeriodsBox() const { return Item<QCheckBox>(ui::MainDlgId::UsePeriodsCheck); }
+    QStringList PeriodLines() const {
+        QStringList lines;
+        for (int row = 0; row < PeriodListBox()->count(); ++row)
+            lines.append(PeriodListBox()->item(row)->text());
+        return lines;
+    }
+    // The rows the user sees selected.
+    QList<int> SelectedLines() const {
+        QList<int> rows;
+        const QModelIndexList selected = PeriodListBox()->selectionModel()->selectedIndexes();
+        for (const QModelIndex& index : selected)
+            rows.append(index.row());
+        return rows;
+    }
+    void ClickLine(int row) const {
+        QListWidget* list = PeriodListBox();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    // The events a real double-click on a line brings to the list: the second press comes with the
+    // double-click event. Its release never reaches the list, since the double-click opens a modal
+    // window (the editor or a message) and the window system gives the release to that one.
+    void DoubleClickLine(int row) const {
+        QListWidget* list = PeriodListBox();
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    void Click(int id) const { QTest::mouseClick(Item<QAbstractButton>(id), Qt::LeftButton); }
+
+    void WriteSettings(std::string_view text) const { m_dir.Write("Korvid.ini", text); }
+    std::string SettingsText() const { return ReadFileBytes(m_settingsPath); }
+
 private:
     TempDir m_dir;
     std::string m_settingsPath;
     std::unique_ptr<ui::CMainDlg> m_dialog;
+};
+
+// A period from its stored text, such as "1;01.03.2012,31.03.2012;03:00,08:00".
+inline Period StoredPeriod(const char* text) {
+    Period period = DefaultPeriod();
+    ParseStoredPeriod(text, period);
+    return period;
+}
+
+// Answers the period editor for the length of a test, without a modal loop: each opening takes
+// the next answer and records the period it was opened on. An opening without an answer left is
+// cancelled.
+class PeriodEditorAnswers {
+public:
+    PeriodEditorAnswers() {
+        ui::PeriodEditor::AnswerForTests([this](Period& period) { return Answer(period); });
+    }
+    ~PeriodEditorAnswers() { ui::PeriodEditor::AnswerForTests({}); }
+    PeriodEditorAnswers(const PeriodEditorAnswers&) = delete;
+    PeriodEditorAnswers& operator=(const PeriodEditorAnswers&) = delete;
+
+    // OK with these values.
+    void Accept(const Period& values) { m_answers.push_back({true, values}); }
+    // Cancel, after an OK that the editor refused had already written `refused` into the record.
+    void Cancel(std::optional<Period> refused = std::nullopt) { m_answers.push_back({false, refused}); }
+
+    // The periods the editor was opened on, in order.
+    const std::vector<Period>& opened() const { return m_opened; }
+
+private:
+    struct Reply {
+        bool accepted;
+        std::optional<Period> written;
+    };
+
+    bool Answer(Period& period) {
+        m_opened.push_back(period);
+        if (m_answers.empty())
+            return false;
+        const Reply reply = m_answers.front();
+        m_answers.erase(m_answers.begin());
+        if (reply.written)
+            period = *reply.written;
+        return reply.accepted;
+    }
+
+    std::vector<Reply> m_answers;
+    std::vector<Period> m_opened;
 };
 
 } // namespace korvid::test

@@ -1,0 +1,27 @@
+#include "PeriodEditor.h"
+
+#include "PeriodDlg.h"
+
+namespace korvid::ui {
+
+namespace {
+
+PeriodEditor::Answer& TestAnswer() {
+    static PeriodEditor::Answer answer;
+    return answer;
+}
+
+} // namespace
+
+bool PeriodEditor::Edit(QWidget* parent, Period& period) {
+    if (const Answer& answer = TestAnswer())
+        return answer(period);
+    CPeriodDlg dialog(&period, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PeriodEditor::AnswerForTests(Answer answer) {
+    TestAnswer() = std::move(answer);
+}
+
+} // namespace korvid::ui

@@ -1,0 +1,568 @@
+#include "MainDlgHarness.h"
+
+#include "FileChooser.h"
+#include "MessageBox.h"
+#include "PeriodDlg.h"
+#include "SettingsStore.h"
+#include "Unwritable.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using korvid::Period;
+using korvid::PeriodKind;
+using korvid::test::MainDlgHarness;
+using korvid::test::PeriodEditorAnswers;
+using korvid::test::StoredPeriod;
+using korvid::ui::CPeriodDlg;
+using korvid::ui::FileChooser;
+using korvid::ui::MessageBox;
+namespace Id = korvid::ui::MainDlgId;
+namespace EditorId = korvid::ui::PeriodDlgId;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Three periods as stored, with the lines the list box shows for them.
+const char* const kAfternoon = "0;01.03.2012,01.03.2012;14:00,16:30";
+const char* const kNights = "1;01.03.2012,31.03.2012;03:00,08:00";
+const char* const kEvening = "0;05.03.2012,07.03.2012;22:00,06:00";
+const QString kAfternoonLine = QStringLiteral("Турбо-кнопка 01.03.2012 14:00 - 01.03.2012 16:30");
+const QString kNightsLine = QStringLiteral("Турбо-ночи 01.03.2012 - 31.03.2012 | 03:00 - 08:00");
+const QString kEveningLine = QStringLiteral("Турбо-кнопка 05.03.2012 22:00 - 07.03.2012 06:00");
+
+// What the editor answers in these tests: one night from 22:00 to 23:00 on the second day of the
+// two-day report.
+const char* const kLateNight = "1;04.03.2012,04.03.2012;22:00,23:00";
+const QString kLateNightLine = QStringLiteral("Турбо-ночи 04.03.2012 - 04.03.2012 | 22:00 - 23:00");
+
+// Korvid.ini as the program writes it: the switch, then the periods as keys Period0, Period1, ...
+QByteArray Settings(const char* usePeriods, const QList<const char*>& periods) {
+    QByteArray text = QByteArray("[Settings]\r\nIsPeriodsUsing=") + usePeriods + "\r\n[Periods]\r\n";
+    for (qsizetype i = 0; i < periods.size(); ++i)
+        text += "Period" + QByteArray::number(i) + "=" + periods[i] + "\r\n";
+    return text;
+}
+
+const QByteArray kThreePeriods = Settings("1", {kAfternoon, kNights, kEvening});
+
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The settings file before a command, to see afterwards that the command did not touch it: not
+// even rewritten with the same bytes.
+struct FileState {
+    explicit FileState(const std::string& path)
+        : exists(fs::exists(path)), bytes(korvid::test::ReadFileBytes(path)), inode(InodeOf(path)) {}
+    bool operator==(const FileState&) const = default;
+
+    bool exists;
+    std::string bytes;
+    ino_t inode;
+};
+
+QString StoredText(const Period& period) {
+    return QString::fromStdString(PeriodStoredText(period));
+}
+
+QStringList TakeShownTexts() {
+    QStringList texts;
+    for (const MessageBox::Shown& shown : MessageBox::TakeShown())
+        texts.append(shown.text);
+    return texts;
+}
+
+const QString kNoneSelected = QStringLiteral("Период не выбран.");
+
+QString DeleteQuestion(const QString& line) {
+    return QStringLiteral("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
+}
+
+QString NotStored(const std::string& path) {
+    return QStringLiteral("Не удалось сохранить настройки в файл\n(%1).").arg(QString::fromStdString(path));
+}
+
+} // namespace
+
+class PeriodListCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Q_INIT_RESOURCE(korvid);
+        MessageBox::EnableAnsweringForTests();
+        FileChooser::EnableAnsweringForTests();
+    }
+    void init() {
+        MessageBox::TakeShown();
+        FileChooser::TakeAsked();
+    }
+
+    void addAppendsTheAcceptedPeriodAndStoresItsKey_data() {
+        QTest::addColumn<QByteArray>("settings"); // empty: no settings file
+        QTest::addColumn<int>("selected");        // the line selected before, -1 for none
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("first period creates the file") << QByteArray() << -1 << QStringList{kLateNightLine}
+                                                       << QByteArray("[Periods]\r\nPeriod0=") + kLateNight + "\r\n";
+        QTest::newRow("after two, line 0 stays selected")
+            << Settings("1", {kAfternoon, kNights}) << 0 << QStringList{kAfternoonLine, kNightsLine, kLateNightLine}
+            << Settings("1", {kAfternoon, kNights, kLateNight});
+        // Loading stopped at the missing Period1, so the new period takes that key and the
+        // unloaded Period2 stays as it was.
+        QTest::newRow("a gap in the stored keys")
+            << QByteArray("[Periods]\r\nPeriod0=") + kAfternoon + "\r\nPeriod2=" + kEvening + "\r\n"
+            << -1 << QStringList{kAfternoonLine, kLateNightLine}
+            << QByteArray("[Periods]\r\nPeriod0=") + kAfternoon + "\r\nPeriod2=" + kEvening +
+                   "\r\nPeriod1=" + kLateNight + "\r\n";
+    }
+    void addAppendsTheAcceptedPeriodAndStoresItsKey() {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, selected);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, stored);
+        MainDlgHarness harness;
+        if (!settings.isEmpty())
+            harness.WriteSettings(settings.toStdString());
+        harness.Start();
+        if (selected >= 0)
+            harness.ClickLine(selected);
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+
+        harness.Click(Id::AddPeriodButton);
+
+        // The editor starts from a new Turbo-button period from now to now.
+        QCOMPARE(editor.opened().size(), size_t(1));
+        QCOMPARE(editor.opened()[0].kind, PeriodKind::TurboButton);
+        QCOMPARE(editor.opened()[0].dateTime1, editor.opened()[0].dateTime2);
+        QCOMPARE(harness.PeriodLines(), lines);
+        QCOMPARE(harness.SelectedLines(), selected >= 0 ? QList<int>{selected} : QList<int>{});
+        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), stored);
+        QVERIFY(TakeShownTexts().isEmpty());
+    }
+
+    void cancelledAddChangesNothing_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("no settings file") << QByteArray();
+        QTest::newRow("three periods") << kThreePeriods;
+    }
+    void cancelledAddChangesNothing() {
+        QFETCH(QByteArray, settings);
+        MainDlgHarness harness;
+        if (!settings.isEmpty())
+            harness.WriteSettings(settings.toStdString());
+        harness.Start();
+        if (harness.PeriodListBox()->count() > 0)
+            harness.ClickLine(1);
+        const QStringList lines = harness.PeriodLines();
+        const QList<int> selected = harness.SelectedLines();
+        const FileState before(harness.settingsPath());
+        PeriodEditorAnswers editor;
+        // The editor refused an OK, which left its values in the record, and was then cancelled.
+        editor.Cancel(StoredPeriod(kLateNight));
+
+        harness.Click(Id::AddPeriodButton);
+
+        QCOMPARE(editor.opened().size(), size_t(1));
+        QCOMPARE(harness.PeriodLines(), lines);
+        QCOMPARE(harness.SelectedLines(), selected);
+        QVERIFY(FileState(harness.settingsPath()) == before);
+        QVERIFY(TakeShownTexts().isEmpty());
+    }
+
+    void acceptedEditReplacesTheLineAndRewritesOnlyItsKey_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("selectedFirst");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("Edit on line 1") << false << 1 << 1 << QStringList{kAfternoonLine, kLateNightLine, kEveningLine}
+                                        << Settings("1", {kAfternoon, kLateNight, kEvening});
+        QTest::newRow("Edit on the last line")
+            << false << 2 << 2 << QStringList{kAfternoonLine, kNightsLine, kLateNightLine}
+            << Settings("1", {kAfternoon, kNights, kLateNight});
+        QTest::newRow("double-click on line 0 while line 2 is selected")
+            << true << 2 << 0 << QStringList{kLateNightLine, kNightsLine, kEveningLine}
+            << Settings("1", {kLateNight, kNights, kEvening});
+    }
+    void acceptedEditReplacesTheLineAndRewritesOnlyItsKey() {
+        QFETCH(bool, doubleClick);
+        QFETCH(int, selectedFirst);
+        QFETCH(int, line);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, stored);
+        MainDlgHarness harness;
+        harness.WriteSettings(kThreePeriods.toStdString());
+        harness.Start();
+        harness.ClickLine(selectedFirst);
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+
+        if (doubleClick)
+            harness.DoubleClickLine(line);
+        else
+            harness.Click(Id::EditPeriodButton);
+
+        QCOMPARE(editor.opened().size(), size_t(1));
+        const char* const before[] = {kAfternoon, kNights, kEvening};
+        QCOMPARE(StoredText(editor.opened()[0]), QString(before[line]));
+        QCOMPARE(harness.PeriodLines(), lines);
+        QCOMPARE(harness.SelectedLines(), QList<int>{});
+        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), stored);
+        QVERIFY(TakeShownTexts().isEmpty());
+
+        // No line is selected any more, so a second Edit has nothing to act on.
+        harness.Click(Id::EditPeriodButton);
+        QCOMPARE(TakeShownTexts(), QStringList{kNoneSelected});
+        QCOMPARE(editor.opened().size(), size_t(1));
+    }
+
+    void cancelledEditKeepsTheRecordTheLineAndTheSelection() {
+        MainDlgHarness harness;
+        harness.WriteSettings(kThreePeriods.toStdString());
+        harness.Start();
+        harness.ClickLine(1);
+        const FileState before(harness.settingsPath());
+        PeriodEditorAnswers editor;
+        editor.Cancel(StoredPeriod(kLateNight));
+        editor.Cancel();
+
+        harness.Click(Id::EditPeriodButton);
+
+        QCOMPARE(harness.PeriodLines(), QStringList({kAfternoonLine, kNightsLine, kEveningLine}));
+        QCOMPARE(harness.SelectedLines(), QList<int>{1});
+        QVERIFY(FileState(harness.settingsPath()) == before);
+        QVERIFY(TakeShownTexts().isEmpty());
+        // The values the refused OK left in the working copy are gone: the record is as it was.
+        harness.Click(Id::EditPeriodButton);
+        QCOMPARE(editor.opened().size(), size_t(2));
+        QCOMPARE(StoredText(editor.opened()[1]), QString(kNights));
+    }
+
+    void editAndDeleteWithoutASelectedLineSayNoneIsSelected_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("unselectLine1"); // select line 1, then take the selection off with Ctrl+click
+        QTest::newRow("Edit, empty list") << Id::EditPeriodButton << QByteArray() << false;
+        QTest::newRow("Delete, empty list") << Id::DeletePeriodButton << QByteArray() << false;
+        QTest::newRow("Edit, three lines, none selected") << Id::EditPeriodButton << kThreePeriods << false;
+        QTest::newRow("Delete, three lines, none selected") << Id::DeletePeriodButton << kThreePeriods << false;
+        QTest::newRow("Edit, selection taken off line 1") << Id::EditPeriodButton << kThreePeriods << true;
+        QTest::newRow("Delete, selection taken off line 1") << Id::DeletePeriodButton << kThreePeriods << true;
+    }
+    void editAndDeleteWithoutASelectedLineSayNoneIsSelected() {
+        QFETCH(int, button);
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, unselectLine1);
+        MainDlgHarness harness;
+        if (!settings.isEmpty())
+            harness.WriteSettings(settings.toStdString());
+        harness.Start();
+        if (unselectLine1) {
+            harness.ClickLine(1);
+            QListWidget* list = harness.PeriodListBox();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->item(1)).center());
+            QCOMPARE(list->currentRow(), 1); // the focus frame stays on the line, the selection does not
+        }
+        const QStringList lines = harness.PeriodLines();
+        const FileState before(harness.settingsPath());
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+
+        harness.Click(button);
+
+        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, kNoneSelected);
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
+        QVERIFY(editor.opened().empty());
+        QCOMPARE(harness.PeriodLines(), lines);
+        QVERIFY(FileState(harness.settingsPath()) == before);
+    }
+
+    void deleteAsksWithTheLineAndStoresTheRemainingPeriods_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("stored"); // empty: the file is not touched
+        QTest::newRow("middle of three, Yes")
+            << kThreePeriods << 1 << true << kNightsLine << QStringList{kAfternoonLine, kEveningLine}
+            << Settings("1", {kAfternoon, kEvening});
+        QTest::newRow("middle of three, No") << kThreePeriods << 1 << false << kNightsLine
+                                             << QStringList{kAfternoonLine, kNightsLine, kEveningLine} << QByteArray();
+        QTest::newRow("first of three, Yes")
+            << kThreePeriods << 0 << true << kAfternoonLine << QStringList{kNightsLine, kEveningLine}
+            << Settings("1", {kNights, kEvening});
+        QTest::newRow("last of three, Yes")
+            << kThreePeriods << 2 << true << kEveningLine << QStringList{kAfternoonLine, kNightsLine}
+            << Settings("1", {kAfternoon, kNights});
+        QTest::newRow("the only period, Yes")
+            << Settings("0", {kNights}) << 0 << true << kNightsLine << QStringList{} << Settings("0", {});
+        // A hand-edited kind digit loads, and its line is empty; it can still be deleted.
+        QTest::newRow("a period of an unknown kind, Yes")
+            << Settings("1", {"7;01.03.2012,31.03.2012;03:00,08:00", kNights}) << 0 << true << QString()
+            << QStringList{kNightsLine} << Settings("1", {kNights});
+    }
+    void deleteAsksWithTheLineAndStoresTheRemainingPeriods() {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, line);
+        QFETCH(bool, yes);
+        QFETCH(QString, asked);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, stored);
+        MainDlgHarness harness;
+        harness.WriteSettings(settings.toStdString());
+        harness.Start();
+        harness.ClickLine(line);
+        const FileState before(harness.settingsPath());
+        MessageBox::SetNextAnswer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+
+        harness.Click(Id::DeletePeriodButton);
+
+        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, DeleteQuestion(asked));
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::YesNo);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
+        QCOMPARE(harness.PeriodLines(), lines);
+        QCOMPARE(harness.SelectedLines(), yes ? QList<int>{} : QList<int>{line});
+        if (stored.isEmpty())
+            QVERIFY(FileState(harness.settingsPath()) == before);
+        else
+            QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), stored);
+    }
+
+    void deletedRecordsAreGoneFromTheList() {
+        MainDlgHarness harness;
+        harness.WriteSettings(kThreePeriods.toStdString());
+        harness.Start();
+        PeriodEditorAnswers editor;
+        editor.Cancel();
+        editor.Cancel();
+
+        harness.ClickLine(0);
+        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
+        harness.Click(Id::DeletePeriodButton);
+        harness.ClickLine(1);
+        harness.Click(Id::EditPeriodButton);
+        harness.DoubleClickLine(0);
+
+        // Each line still opens the record it shows.
+        QCOMPARE(editor.opened().size(), size_t(2));
+        QCOMPARE(StoredText(editor.opened()[0]), QString(kEvening));
+        QCOMPARE(StoredText(editor.opened()[1]), QString(kNights));
+    }
+
+    void switchStoresEachChangeAndLeavesTheResult_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("byKey"); // the space bar on the focused box instead of a click
+        QTest::addColumn<QByteArray>("afterFirst");
+        QTest::addColumn<QByteArray>("afterSecond");
+        QTest::newRow("on, cleared and set again")
+            << Settings("1", {kAfternoon, kNights}) << false << Settings("0", {kAfternoon, kNights})
+            << Settings("1", {kAfternoon, kNights});
+        QTest::newRow("no settings file, set and cleared")
+            << QByteArray() << false << QByteArray("[Settings]\r\nIsPeriodsUsing=1\r\n")
+            << QByteArray("[Settings]\r\nIsPeriodsUsing=0\r\n");
+        QTest::newRow("by key") << Settings("0", {kNights}) << true << Settings("1", {kNights})
+                                << Settings("0", {kNights});
+        // A value the program did not write reads as on; only the value itself is replaced.
+        QTest::newRow("hand-written -1") << QByteArray("[settings]\r\n  isperiodsusing = -1 \r\n") << false
+                                         << QByteArray("[settings]\r\n  isperiodsusing = 0 \r\n")
+                                         << QByteArray("[settings]\r\n  isperiodsusing = 1 \r\n");
+    }
+    void switchStoresEachChangeAndLeavesTheResult() {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, byKey);
+        QFETCH(QByteArray, afterFirst);
+        QFETCH(QByteArray, afterSecond);
+        MainDlgHarness harness;
+        if (!settings.isEmpty())
+            harness.WriteSettings(settings.toStdString());
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start(report);
+        QCheckBox* box = harness.UsePeriodsBox();
+        const bool wasOn = box->isChecked();
+        const QString result = harness.ResultBox();
+        const auto toggle = [&] {
+            if (byKey) {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+            } else {
+                harness.Click(Id::UsePeriodsCheck);
+            }
+        };
+
+        toggle();
+        QCOMPARE(box->isChecked(), !wasOn);
+        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), afterFirst);
+        toggle();
+        QCOMPARE(box->isChecked(), wasOn);
+        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), afterSecond);
+
+        QCOMPARE(harness.ResultBox(), result);
+        QVERIFY(harness.PeriodListBox()->isEnabled());
+        QVERIFY(harness.Item(Id::AddPeriodButton)->isEnabled());
+        QVERIFY(TakeShownTexts().isEmpty());
+    }
+
+    void failedSettingsWriteIsToldOnceAndTheChangeHolds_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("lockFolder"); // the folder instead of the file
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("switchOn");
+        const QStringList three{kAfternoonLine, kNightsLine, kEveningLine};
+        QTest::newRow("Add, read-only file")
+            << Id::AddPeriodButton << false << (three + QStringList{kLateNightLine}) << true;
+        QTest::newRow("Add, read-only folder")
+            << Id::AddPeriodButton << true << (three + QStringList{kLateNightLine}) << true;
+        QTest::newRow("Edit line 1, read-only file")
+            << Id::EditPeriodButton << false << QStringList{kAfternoonLine, kLateNightLine, kEveningLine} << true;
+        QTest::newRow("Delete line 1, read-only file")
+            << Id::DeletePeriodButton << false << QStringList{kAfternoonLine, kEveningLine} << true;
+        QTest::newRow("switch, read-only file") << Id::UsePeriodsCheck << false << three << false;
+        QTest::newRow("switch, read-only folder") << Id::UsePeriodsCheck << true << three << false;
+    }
+    void failedSettingsWriteIsToldOnceAndTheChangeHolds() {
+        QFETCH(int, button);
+        QFETCH(bool, lockFolder);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, switchOn);
+        MainDlgHarness harness;
+        harness.WriteSettings(kThreePeriods.toStdString());
+        harness.Start();
+        harness.ClickLine(1);
+        const FileState before(harness.settingsPath());
+        korvid::test::Unwritable lock(lockFolder ? harness.dir().path().string() : harness.settingsPath());
+        if (!lock.active())
+            QSKIP("cannot make a file unwritable here (root without the immutable attribute)");
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+        if (button == Id::DeletePeriodButton)
+            MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
+
+        harness.Click(button);
+
+        QStringList expected{NotStored(harness.settingsPath())};
+        if (button == Id::DeletePeriodButton)
+            expected.prepend(DeleteQuestion(kNightsLine));
+        QCOMPARE(TakeShownTexts(), expected);
+        QCOMPARE(harness.PeriodLines(), lines);
+        QCOMPARE(harness.UsePeriodsBox()->isChecked(), switchOn);
+        QVERIFY(FileState(harness.settingsPath()) == before);
+        QCOMPARE(std::distance(fs::directory_iterator(harness.dir().path()), fs::directory_iterator()), 1);
+    }
+
+    void addedNightWindowSplitsTheTrafficFromTheNextScanOn() {
+        MainDlgHarness harness;
+        harness.WriteSettings(Settings("1", {kAfternoon, kNights}).toStdString());
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start(report);
+        // The stored periods hold none of the report's sessions.
+        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+
+        harness.Click(Id::AddPeriodButton);
+        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
+
+        FileChooser::SetNextAnswer(QString::fromStdString(report));
+        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+        QCOMPARE(harness.ResultBox(), QStringLiteral("Трафик с лимитом = 1024 KB = 1.000 MB = 0.0010 GB\n"
+                                                     "2012.03.01 : 1.000 MB\n\n-------------------------\n\n"
+                                                     "Трафик без лимита = 64 KB = 0.063 MB = 0.0001 GB\n"
+                                                     "2012.03.04 : 0.063 MB\n\n-------------------------\n\n"
+                                                     "Сумма = 1088 KB = 1.063 MB = 0.0010 GB\n"));
+
+        // Switched off, the split goes away again at the next scan, not before.
+        const QString split = harness.ResultBox();
+        harness.Click(Id::UsePeriodsCheck);
+        QCOMPARE(harness.ResultBox(), split);
+        FileChooser::SetNextAnswer(QString::fromStdString(report));
+        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
+        QVERIFY(TakeShownTexts().isEmpty());
+
+        // The next start finds what this run stored.
+        harness.Start();
+        QCOMPARE(harness.PeriodLines(), QStringList({kAfternoonLine, kNightsLine, kLateNightLine}));
+        QVERIFY(!harness.UsePeriodsBox()->isChecked());
+    }
+
+    void runsTheRealEditorModally_data() {
+        QTest::addColumn<bool>("edit"); // Edit of line 0 instead of Add
+        QTest::newRow("Add: nights 03:00 to 08:00, OK") << false;
+        QTest::newRow("Edit: a refused OK, then Cancel") << true;
+    }
+    void runsTheRealEditorModally() {
+        QFETCH(bool, edit);
+        MainDlgHarness harness;
+        harness.WriteSettings(Settings("1", {kAfternoon}).toStdString());
+        harness.Start();
+        if (edit)
+            harness.ClickLine(0);
+        const FileState before(harness.settingsPath());
+        bool ran = false;
+        bool hadParent = false;
+        QStringList editorMessages;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<CPeriodDlg*>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            ran = true;
+            hadParent = editor->parentWidget() == &harness.dialog();
+            const auto click = [editor](int id) {
+                QTest::mouseClick(korvid::ui::FindControl<QAbstractButton>(editor, id), Qt::LeftButton);
+            };
+            if (edit) {
+                auto* hour1 = korvid::ui::FindControl<QLineEdit>(editor, EditorId::Hour1Edit);
+                hour1->selectAll();
+                QTest::keyClick(hour1, Qt::Key_Delete);
+                QTest::keyClicks(hour1, "24");
+                click(EditorId::TurboNightsRadio);
+                click(EditorId::Ok);
+                editorMessages = TakeShownTexts();
+                click(EditorId::Cancel);
+            } else {
+                click(EditorId::TurboNightsRadio);
+                click(EditorId::NightPresetButton);
+                click(EditorId::CopyPlus1DayButton);
+                click(EditorId::Ok);
+            }
+        });
+
+        harness.Click(edit ? Id::EditPeriodButton : Id::AddPeriodButton);
+
+        QVERIFY(ran);
+        QVERIFY(hadParent);
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &harness.dialog());
+        if (edit) {
+            QCOMPARE(editorMessages, QStringList{QStringLiteral("Неправильно: Часы1 > 23")});
+            QCOMPARE(harness.PeriodLines(), QStringList{kAfternoonLine});
+            QCOMPARE(harness.SelectedLines(), QList<int>{0});
+            QVERIFY(FileState(harness.settingsPath()) == before);
+        } else {
+            const korvid::StoredSettings stored = korvid::SettingsStore(harness.settingsPath()).Load();
+            QCOMPARE(stored.periods.size(), size_t(2));
+            const Period& added = stored.periods[1];
+            QCOMPARE(added.kind, PeriodKind::TurboNights);
+            QCOMPARE(StoredText(added).right(12), QString(";03:00,08:00"));
+            QCOMPARE(harness.PeriodLines(),
+                     QStringList({kAfternoonLine, QString::fromStdString(PeriodDisplayText(added))}));
+        }
+        QVERIFY(TakeShownTexts().isEmpty());
+    }
+};
+
+QTEST_MAIN(PeriodListCommandsTest)
+#include "PeriodListCommandsTest.moc"
