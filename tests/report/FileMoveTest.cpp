@@ -1,6 +1,7 @@
 #include "FileMove.h"
 
 #include "TempDir.h"
+#include "Unwritable.h"
 
 #include <gtest/gtest.h>
 
@@ -87,16 +88,17 @@ TEST_P(FileMove, keepsTheFileWhenItsFolderIsWriteProtected) {
     fs::create_directory(folder);
     const std::string from = (folder / "march.htm").string();
     m_dir.Write("protected/march.htm", "the report");
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(folder.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with the power to write anywhere";
-
-    const FileMoveResult result = Move(from, (folder / "new.html").string());
-
-    fs::permissions(folder, fs::perms::owner_all);
+    FileMoveResult result;
+    {
+        const test::Unwritable protect(folder.string());
+        if (!protect.active())
+            GTEST_SKIP() << "no way to write-protect a folder here";
+        result = Move(from, (folder / "new.html").string());
+    }
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->code, EACCES);
+    EXPECT_TRUE(result->code == EACCES || result->code == EPERM) << result->reason;
     EXPECT_EQ(ReadFileBytes(from), "the report");
+    EXPECT_FALSE(fs::exists(folder / "new.html"));
 }
 
 TEST_P(FileMove, movesNamesThatAreNotUtf8ByteForByte) {
