@@ -6,38 +6,28 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
-// Lines with their line ends, split as the INI layer splits them (CR LF, LF or CR).
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        lines.push_back(text.substr(start, i + 1 - start));
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
-
-// How many lines of `before` are gone or changed in `after`, outside their common head and tail.
-std::size_t ChangedLines(std::string_view before, std::string_view after) {
-    const auto a = Lines(before);
-    const auto b = Lines(after);
+// How many line ends of `before` lie in the bytes that `after` does not share with it at either end.
+// An edit that concerns one line leaves at most that line's own line end there. (Counting bytes
+// rather than re-split lines: removing the line between "x\r" and "\n" makes one "\r\n" of
+// them, which re-splits differently although no byte of either line changed.)
+std::size_t LineEndsChanged(std::string_view before, std::string_view after) {
     std::size_t head = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head])
+    while (head < before.size() && head < after.size() && before[head] == after[head])
         ++head;
     std::size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
-    return a.size() - head - tail;
+    const std::string_view changed = before.substr(head, before.size() - head - tail);
+    std::size_t ends = 0;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (changed[i] == '\n' || (changed[i] == '\r' && (i + 1 == changed.size() || changed[i + 1] != '\n')))
+            ++ends;
+    }
+    return ends;
 }
 
 constexpr std::string_view kSections[] = {"Settings", "Periods", "periods", " S ", "", "[x"};
@@ -62,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto edit = ini.Write(section, key, value);
     const std::string written = ini.Text();
     if (edit == korvid::IniFile::Edit::Changed) {
-        // At most the line of the key, or the last line when a line end had to be added to it.
-        if (ChangedLines(text, written) > 1)
+        // The key's line, or nothing but an added line end before new lines.
+        if (LineEndsChanged(text, written) > 1)
             std::abort();
         const auto back = korvid::IniFile(written).Read(section, key);
         std::string_view expected = value;
@@ -83,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (ini.Remove(section, other) == korvid::IniFile::Edit::Changed) {
-        if (ChangedLines(written, ini.Text()) != 1)
+        if (ini.Text().size() >= written.size() || LineEndsChanged(written, ini.Text()) > 1)
             std::abort();
     } else if (ini.Text() != written) {
         std::abort();
