@@ -1,9 +1,11 @@
 #include "MainDlg.h"
 
+#include "AboutDlg.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
 #include "FileChooser.h"
 #include "FileMove.h"
+#include "HyperLink.h"
 #include "MessageBox.h"
 #include "PeriodEditor.h"
 #include "PeriodMembership.h"
@@ -12,15 +14,19 @@
 #include "ReportFileName.h"
 #include "SettingsStore.h"
 #include "TrafficCount.h"
+#include "WindowTexts.h"
 #include "ui_MainDlg.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -187,8 +193,27 @@ void CMainDlg::FocusFirstTabStop() {
 bool CMainDlg::OnInitDialog() {
     UpdateData(false);
 
+    // The window menu is the window manager's, so the About item goes where a program can put it:
+    // first in the window's context menu, and on F1.
+    m_aboutAction = new QAction(QStringLiteral("&About Korvid..."), this);
+    m_aboutAction->setShortcut(QKeySequence(Qt::Key_F1));
+    m_aboutAction->setShortcutContext(Qt::WindowShortcut);
+    // Queued, as the window menu's commands arrive: the about box opens once the context menu has
+    // closed and the click or key that chose the item has been handled.
+    const auto runAboutCommand = [this] { OnSysCommand(IDM_ABOUTBOX); };
+    connect(m_aboutAction, &QAction::triggered, this, runAboutCommand, Qt::QueuedConnection);
+    addAction(m_aboutAction);
+
     m_hIcon = ProgramIcon();
     setWindowIcon(m_hIcon);
+
+    m_adLink->setUrl(AdUrl());
+    m_adLink->setColors(m_linkColor, m_visitedColor, m_hoverColor);
+    m_operatorLink->setUrl(OperatorUrl());
+    m_operatorLink->setColors(m_linkColor, m_visitedColor, m_hoverColor);
+
+    m_adText = AdText();
+    m_infoText = ExplanatoryText();
 
     m_settingsPath = m_givenSettingsPath ? *m_givenSettingsPath : SettingsPathOfThisProgram();
     LoadSettings();
@@ -203,8 +228,8 @@ bool CMainDlg::OnInitDialog() {
 void CMainDlg::DoDataExchange(bool saveAndValidate) {
     ExchangeText(saveAndValidate, DlgItem<QLineEdit>(MainDlgId::PathEdit), m_pathText);
     ExchangeText(saveAndValidate, DlgItem<QPlainTextEdit>(MainDlgId::ResultEdit), m_resultText);
-    ExchangeControl(DlgItem<QLabel>(MainDlgId::AdLink), m_adLink);
-    ExchangeControl(DlgItem<QLabel>(MainDlgId::OperatorLink), m_operatorLink);
+    ExchangeControl(DlgItem<HyperLink>(MainDlgId::AdLink), m_adLink);
+    ExchangeControl(DlgItem<HyperLink>(MainDlgId::OperatorLink), m_operatorLink);
     ExchangeText(saveAndValidate, DlgItem<QLabel>(MainDlgId::AdText), m_adText);
     ExchangeText(saveAndValidate, DlgItem<QLabel>(MainDlgId::InfoText), m_infoText);
     ExchangeControl(DlgItem<QListWidget>(MainDlgId::PeriodList), m_periodListBox);
@@ -295,6 +320,26 @@ void CMainDlg::CountTraffic() {
     if (count.failure) {
         MessageBox::Show(this, QStringLiteral("Невозможно открыть файл\n(%1).").arg(FullDisplayPath(m_reportPath)));
     }
+}
+
+void CMainDlg::OnSysCommand(unsigned id) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout(this);
+        dlgAbout.DoModal();
+    }
+    // Moving, minimising and closing are the window manager's and never come here.
+}
+
+void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_aboutAction) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    // Shown without a modal loop of its own, so the click that opened it is done with at once.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(m_aboutAction);
+    menu->popup(event->globalPos());
 }
 
 void CMainDlg::OnOpen() {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-class QLabel;
+class QAction;
 class QListWidget;
 
 namespace Ui {
@@ -19,6 +19,8 @@ class CMainDlg;
 }
 
 namespace korvid::ui {
+
+class HyperLink;
 
 // The main window and the owner of all state of a run: the report, the texts of the path and
 // result boxes, the periods with their switch, the settings path and the day span of the last scan.
@@ -43,6 +45,12 @@ public:
     // before the window takes any input.
     bool OnInitDialog();
 
+    // The command of the About item; the window manager's own window commands never come here.
+    static constexpr unsigned IDM_ABOUTBOX = 0x0010;
+    // Runs a command of the window menu: any id that is IDM_ABOUTBOX but for its low four bits
+    // opens the about box.
+    void OnSysCommand(unsigned id);
+
 protected:
     // The one place where controls and members meet: with `saveAndValidate` the controls' state
     // goes into the members, otherwise the members go into the controls.
@@ -53,6 +61,10 @@ protected:
     void ProcessReport();
     void CountTraffic();
     void LoadSettings();
+
+    // The About item, offered in the window's context menu because the window menu is the window
+    // manager's.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     // The period list commands. Each keeps the list box in step with m_periods and stores the
     // change at once; none rescans the report, so the new split shows at the next scan.
@@ -75,13 +87,14 @@ private:
 
     std::unique_ptr<Ui::CMainDlg> m_ui;
     std::optional<std::string> m_givenSettingsPath;
+    QAction* m_aboutAction = nullptr;
 
     QIcon m_hIcon;
     QString m_pathText;       // edit 1000
     QString m_resultText;     // edit 1002, lines ending in "\r\n"
     std::string m_reportPath; // the file system's bytes, exactly as given
-    QLabel* m_adLink = nullptr;
-    QLabel* m_operatorLink = nullptr;
+    HyperLink* m_adLink = nullptr;
+    HyperLink* m_operatorLink = nullptr;
     QColor m_linkColor{0, 0, 255};
     QColor m_hoverColor{255, 0, 0};
     QColor m_visitedColor{128, 0, 128};

@@ -6,6 +6,7 @@
 #include "PeriodText.h"
 #include "SettingsStore.h"
 #include "TrafficCount.h"
+#include "WindowTexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,16 +40,16 @@ private slots:
                             bool visible = true) {
             QTest::newRow(name) << id << QString(objectName) << QString(kind) << text << visible;
         };
-        row("info text", Id::InfoText, "", "QLabel", "");
+        row("info text", Id::InfoText, "", "QLabel", korvid::ui::ExplanatoryText());
         row("drop hint", -1, "dropHintLabel", "QLabel",
             QStringLiteral("(HTML файл можно бросить на ярлык или окно программы)"));
         row("rename", Id::RenameByDateButton, "", "QPushButton", QStringLiteral("Переименовать по дате"));
         row("path box", Id::PathEdit, "", "QLineEdit", "");
         row("open", Id::OpenButton, "", "QPushButton", QStringLiteral("Открыть"));
         row("ok", Id::Ok, "", "QPushButton", "OK", false);
-        row("ad text", Id::AdText, "", "QLabel", "");
-        row("ad link", Id::AdLink, "", "QLabel", "https://example.com/");
-        row("operator link", Id::OperatorLink, "", "QLabel", "https://example.net/");
+        row("ad text", Id::AdText, "", "QLabel", korvid::ui::AdText());
+        row("ad link", Id::AdLink, "", "korvid::ui::HyperLink", korvid::ui::AdUrl());
+        row("operator link", Id::OperatorLink, "", "korvid::ui::HyperLink", korvid::ui::OperatorUrl());
         row("cancel", Id::Cancel, "", "QPushButton", "Cancel");
         row("result box", Id::ResultEdit, "", "QPlainTextEdit", "");
         row("product", -1, "productLabel", "QLabel", "Korvid\n2.1");
@@ -82,6 +83,8 @@ private slots:
         // Every text fits its control: nothing the user must read is cut off.
         if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(text));
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(text));
         if (auto* button = qobject_cast<QAbstractButton*>(control); button && visible)
             QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), qPrintable(text));
     }

@@ -1,0 +1,217 @@
+// Mouse events go through the window, as real ones do: enter and leave reach the links.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "HyperLink.h"
+#include "MainDlgHarness.h"
+
+#include "MessageBox.h"
+#include "WindowTexts.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QUrl>
+
+using korvid::test::MainDlgHarness;
+using korvid::ui::HyperLink;
+using korvid::ui::MessageBox;
+namespace Id = korvid::ui::MainDlgId;
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kPurple(128, 0, 128);
+
+// A point on the link's text, and one on the window away from both links.
+QPoint OnText(const HyperLink* link) {
+    return QPoint(link->fontMetrics().horizontalAdvance(link->text()) / 2, link->height() / 2);
+}
+QPoint AwayFromTheLinks(const MainDlgHarness& harness) {
+    return harness.Item(Id::ResultEdit)->geometry().center();
+}
+
+} // namespace
+
+class HyperLinkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Q_INIT_RESOURCE(korvid);
+        MessageBox::EnableAnsweringForTests();
+        // Every open is recorded here and answered with m_openSucceeds, never handed to a browser.
+        m_previousOpener = HyperLink::replaceOpener([this](const QUrl& url) {
+            m_opened.append(url);
+            return m_openSucceeds;
+        });
+    }
+    void cleanupTestCase() { HyperLink::replaceOpener(m_previousOpener); }
+    void init() {
+        MessageBox::TakeShown();
+        m_opened.clear();
+        m_openSucceeds = true;
+    }
+
+    void linksShowTheirAddressesUnderlinedInTheLinkColour_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("advertised program") << Id::AdLink << korvid::ui::AdUrl();
+        QTest::newRow("operator's self-service") << Id::OperatorLink << korvid::ui::OperatorUrl();
+    }
+    void linksShowTheirAddressesUnderlinedInTheLinkColour() {
+        QFETCH(int, id);
+        QFETCH(QString, address);
+        MainDlgHarness harness;
+        harness.Start();
+
+        auto* link = harness.Item<HyperLink>(id);
+
+        QVERIFY(link);
+        QCOMPARE(link->url(), address);
+        QCOMPARE(link->text(), address);
+        QCOMPARE(link->toolTip(), address);
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->state(), HyperLink::State::Normal);
+        QCOMPARE(link->textColor(), kBlue);
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    void linkTurnsTheHoverColourWithAHandCursorOnlyOverItsText() {
+        MainDlgHarness harness;
+        harness.Start();
+        auto* link = harness.Item<HyperLink>(Id::OperatorLink);
+        const QPoint beyondTheText(link->fontMetrics().horizontalAdvance(link->text()) + 2, link->height() / 2);
+        QVERIFY2(link->rect().contains(beyondTheText), "the control is wider than its address");
+
+        QTest::mouseMove(link, OnText(link));
+        QCOMPARE(link->state(), HyperLink::State::Hover);
+        QCOMPARE(link->textColor(), kRed);
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+        QTest::mouseMove(link, beyondTheText);
+        QCOMPARE(link->state(), HyperLink::State::Normal);
+        QVERIFY(link->cursor().shape() != Qt::PointingHandCursor);
+
+        QTest::mouseMove(link, OnText(link));
+        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QCOMPARE(link->state(), HyperLink::State::Normal);
+        QCOMPARE(link->textColor(), kBlue);
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    void aClickThatOpensTheAddressMarksTheLinkVisited_data() {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("other");
+        QTest::newRow("advertised program") << Id::AdLink << Id::OperatorLink;
+        QTest::newRow("operator's self-service") << Id::OperatorLink << Id::AdLink;
+    }
+    void aClickThatOpensTheAddressMarksTheLinkVisited() {
+        QFETCH(int, clicked);
+        QFETCH(int, other);
+        MainDlgHarness harness;
+        harness.Start();
+        auto* link = harness.Item<HyperLink>(clicked);
+
+        QTest::mouseMove(link, OnText(link));
+        QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
+
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(link->url())});
+        QCOMPARE(link->state(), HyperLink::State::Hover); // still under the mouse
+        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QCOMPARE(link->state(), HyperLink::State::Visited);
+        QCOMPARE(link->textColor(), kPurple);
+        QCOMPARE(harness.Item<HyperLink>(other)->state(), HyperLink::State::Normal);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+
+        // Visited, it still shows the hover colour under the mouse, and opens again.
+        QTest::mouseMove(link, OnText(link));
+        QCOMPARE(link->textColor(), kRed);
+        QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
+        QCOMPARE(m_opened.size(), 2);
+    }
+
+    void anOpenThatFailsWarnsAndLeavesTheLinkUnvisited() {
+        MainDlgHarness harness;
+        harness.Start();
+        auto* link = harness.Item<HyperLink>(Id::OperatorLink);
+        m_openSucceeds = false;
+
+        QTest::mouseMove(link, OnText(link));
+        QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
+
+        QCOMPARE(m_opened.size(), 1);
+        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(link->url()), qPrintable(shown[0].text));
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
+        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QCOMPARE(link->state(), HyperLink::State::Normal);
+        QCOMPARE(link->textColor(), kBlue);
+
+        // A later open that succeeds marks it visited after all.
+        m_openSucceeds = true;
+        QTest::mouseMove(link, OnText(link));
+        QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
+        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QCOMPARE(link->state(), HyperLink::State::Visited);
+    }
+
+    void onlyALeftClickOnTheTextOpens_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("right button") << "right";
+        QTest::newRow("pressed on the text, released beside it") << "dragged off";
+        QTest::newRow("beside the text") << "beside";
+    }
+    void onlyALeftClickOnTheTextOpens() {
+        QFETCH(QString, how);
+        MainDlgHarness harness;
+        harness.Start();
+        auto* link = harness.Item<HyperLink>(Id::OperatorLink);
+        const QPoint beyondTheText(link->fontMetrics().horizontalAdvance(link->text()) + 2, link->height() / 2);
+
+        if (how == "right") {
+            QTest::mouseMove(link, OnText(link));
+            QTest::mousePress(link, Qt::RightButton, {}, OnText(link));
+            // A right press may open the window's context menu; close it unchosen.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            QTest::mouseRelease(link, Qt::RightButton, {}, OnText(link));
+        } else if (how == "dragged off") {
+            QTest::mouseMove(link, OnText(link));
+            QTest::mousePress(link, Qt::LeftButton, {}, OnText(link));
+            QTest::mouseMove(link, beyondTheText);
+            QTest::mouseRelease(link, Qt::LeftButton, {}, beyondTheText);
+        } else {
+            QTest::mouseMove(link, beyondTheText);
+            QTest::mouseClick(link, Qt::LeftButton, {}, beyondTheText);
+        }
+
+        QVERIFY(m_opened.isEmpty());
+        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QCOMPARE(link->state(), HyperLink::State::Normal);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    void anAddressTooLongForTheControlIsCutShortButOpensWhole() {
+        MainDlgHarness harness;
+        harness.Start();
+        auto* link = harness.Item<HyperLink>(Id::AdLink);
+        const QString longAddress = QStringLiteral("https://example.com/") + QString(200, QLatin1Char('a'));
+        link->setUrl(longAddress);
+
+        QTest::mouseMove(link, QPoint(link->width() / 2, link->height() / 2));
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() / 2, link->height() / 2));
+
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(longAddress)});
+        QCOMPARE(link->toolTip(), longAddress);
+    }
+
+private:
+    HyperLink::Opener m_previousOpener;
+    QList<QUrl> m_opened;
+    bool m_openSucceeds = true;
+};
+
+QTEST_MAIN(HyperLinkTest)
+#include "HyperLinkTest.moc"
