@@ -1,5 +1,6 @@
 // The program's command-line rule on arbitrary argument lists (zero bytes separate the arguments):
 // the report it names is always one of the arguments, never a switch.
+#include "ArgumentList.h"
 #include "CommandLine.h"
 
 #include <algorithm>
@@ -9,13 +10,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> arguments(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == 0)
-            arguments.emplace_back();
-        else
-            arguments.back() += static_cast<char>(data[i]);
-    }
+    const std::vector<std::string> arguments = korvid::fuzz::ArgumentList(data, size);
     const auto report = korvid::app::ReportPathFromCommandLine(arguments);
     if (!report)
         return 0;

@@ -98,12 +98,9 @@ std::string IniFile::Text() const {
 
 void IniFile::Classify(Line& line) {
     const std::string_view text = line.text;
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
+    const std::string_view trimmed = Trim(text);
+    const auto begin = static_cast<std::size_t>(trimmed.data() - text.data());
+    const std::size_t end = begin + trimmed.size();
     line.nameBegin = line.nameEnd = line.valueBegin = line.valueEnd = 0;
     if (begin == end) {
         line.kind = LineKind::Blank;

@@ -1,5 +1,6 @@
 #include "TrafficCount.h"
 
+#include "PeriodTestSupport.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +8,7 @@
 namespace korvid {
 namespace {
 
-SYSTEMTIME DateTime(int day, int month, int year, int hour, int minute) {
-    SYSTEMTIME time;
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    return time;
-}
+using test::DateTime;
 
 const char* const kReport = "<table>"
                             "<tr><td>15.03.2012</td><td>10:00:00</td><td>1024 KB</td></tr>"

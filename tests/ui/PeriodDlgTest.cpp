@@ -3,6 +3,7 @@
 #include "ControlIds.h"
 #include "DatePicker.h"
 #include "MessageBox.h"
+#include "PeriodTestSupport.h"
 #include "SpinButton.h"
 
 #include <QApplication>
@@ -26,27 +27,11 @@ using korvid::ui::DatePicker;
 using korvid::ui::FindControl;
 using korvid::ui::MessageBox;
 using korvid::ui::SpinButton;
+using korvid::test::DateTime;
+using korvid::test::MakePeriod;
 namespace Id = korvid::ui::PeriodDlgId;
 
 namespace {
-
-SYSTEMTIME DateTime(int day, int month, int year, int hour, int minute) {
-    SYSTEMTIME time;
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    return time;
-}
-
-Period MakePeriod(PeriodKind kind, SYSTEMTIME from, SYSTEMTIME to) {
-    Period period;
-    period.kind = kind;
-    period.dateTime1 = from;
-    period.dateTime2 = to;
-    return period;
-}
 
 // A Turbo-button period on one afternoon, with the day of week, second and millisecond a record
 // made from the clock carries.
