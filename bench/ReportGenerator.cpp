@@ -54,12 +54,18 @@ void WriteReport(std::ostream& out, std::uint64_t targetBytes, std::uint32_t see
         written += text.size();
     };
     put(kHeader);
+    // A report of any size covers at most about a year, as a real one does: a larger report has more
+    // sessions a day, not more days (which would also make the totals, not the scan, grow).
+    constexpr std::uint64_t kRowBytes = 160;
+    constexpr std::uint64_t kDaysInAYear = 365;
+    const std::uint64_t denseSessions = targetBytes / (kRowBytes * kDaysInAYear);
     int year = 2012, month = 1, day = 1;
     char row[512];
     while (written < targetBytes) {
-        const int sessions = 5 + static_cast<int>(random.Next(30));
-        int minute = static_cast<int>(random.Next(60));
-        for (int i = 0; i < sessions && minute < 1440; ++i) {
+        const int sessions =
+            denseSessions > 35 ? static_cast<int>(denseSessions) : 5 + static_cast<int>(random.Next(30));
+        for (int i = 0; i < sessions; ++i) {
+            const int minute = static_cast<int>(static_cast<std::int64_t>(i) * 1440 / sessions);
             const int second = static_cast<int>(random.Next(60));
             int length;
             if (random.Next(10) == 0) {
@@ -77,7 +83,6 @@ void WriteReport(std::ostream& out, std::uint64_t targetBytes, std::uint32_t see
                                        day, month, year, minute / 60, minute % 60, second, random.Next(200000));
             }
             put(std::string(row, static_cast<std::size_t>(length)));
-            minute += 1 + static_cast<int>(random.Next(90));
         }
         if (++day > DaysIn(year, month)) {
             day = 1;

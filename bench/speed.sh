@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Speed and memory of korvid-count on generated reports: its time beside the time of `wc -l` on the
 # same file (both reading from the page cache), its peak resident memory, and how the time grows
-# from a 20 MB to a 200 MB report.
+# from a 20 MB to a 200 MB report; then the memory and time of a 1 GB report.
 #   Targets: korvid-count within 3 x wc -l; peak resident memory under 16 MB; 10 x the input
 #   costing at most 11 x the time.
 # Usage: bench/speed.sh [BUILD_FOLDER]   (default build-bench, a Release build made here)
@@ -31,8 +31,9 @@ best_time() {
 }
 
 declare -A seconds
-for megabytes in 20 200; do
+for megabytes in 20 200 1024; do
     report="$work/report-$megabytes.html"
+    rm -f "$work"/report-*.html
     "$build/bench/korvid-make-report" "$megabytes" >"$report"
     cat "$report" >/dev/null # into the page cache
     wc_time=$(best_time wc -l "$report")
