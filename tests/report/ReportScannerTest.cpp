@@ -197,8 +197,9 @@ TEST_F(ReportScannerTest, emptyAndBinaryFilesYieldNoEntries) {
 
 TEST_F(ReportScannerTest, longStretchWithoutCellsIsNotKeptInMemory) {
     ReportScanner scanner([](const VolumeEntry&) {});
+    // A hundred megabytes without a cell.
     const std::string filler(ReportScanner::kChunkSize, 'x');
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 20972; ++i)
         scanner.FeedChunk(filler);
     EXPECT_LE(scanner.BufferedBytes(), 2u);
     scanner.FeedChunk("<");
