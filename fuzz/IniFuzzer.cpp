@@ -2,32 +2,92 @@
 // and a write followed by a removal leaves every line they did not concern as it was.
 #include "IniFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-// How many line ends of `before` lie in the bytes that `after` does not share with it at either end.
-// An edit that concerns one line leaves at most that line's own line end there. (Counting bytes
-// rather than re-split lines: removing the line between "x\r" and "\n" makes one "\r\n" of
-// them, which re-splits differently although no byte of either line changed.)
-std::size_t LineEndsChanged(std::string_view before, std::string_view after) {
+struct LineSpan {
+    std::size_t start;
+    std::size_t length; // with its line end
+};
+
+// Lines with their line ends, split as the INI layer splits them (CR LF, LF or CR).
+std::vector<LineSpan> Lines(std::string_view text) {
+    std::vector<LineSpan> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lines.push_back({start, i + 1 - start});
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back({start, text.size() - start});
+    return lines;
+}
+
+std::size_t CommonHead(std::string_view a, std::string_view b) {
     std::size_t head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head])
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    return head;
+}
+
+std::size_t CommonTail(std::string_view a, std::string_view b) {
+    std::size_t tail = 0;
+    while (tail < a.size() && tail < b.size() && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    return tail;
+}
+
+// Whether `after` is `before` without the bytes of exactly one of its lines.
+bool IsOneLineRemoved(std::string_view before, std::string_view after) {
+    if (after.size() >= before.size())
+        return false;
+    const std::size_t removed = before.size() - after.size();
+    const std::size_t head = CommonHead(before, after);
+    const std::size_t tail = CommonTail(before, after);
+    for (const LineSpan& line : Lines(before)) {
+        if (line.length == removed && line.start <= head && line.start + removed + tail >= before.size())
+            return true;
+    }
+    return false;
+}
+
+// How many lines of `before` a write changed, counted two ways: as whole lines outside the common
+// head and tail of the two line lists, and as line ends in the bytes the texts do not share at either
+// end. Each count alone can be fooled (a CR-ended line next to an LF-only line re-splits as one
+// CRLF; a changed line next to a nearly equal one shifts the shared bytes), so the smaller counts.
+std::size_t LinesChangedByWrite(std::string_view before, std::string_view after) {
+    const auto a = Lines(before);
+    const auto b = Lines(after);
+    auto same = [&](const LineSpan& x, const LineSpan& y) {
+        return before.substr(x.start, x.length) == after.substr(y.start, y.length);
+    };
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && same(a[head], b[head]))
         ++head;
     std::size_t tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    while (tail < a.size() - head && tail < b.size() - head && same(a[a.size() - 1 - tail], b[b.size() - 1 - tail]))
         ++tail;
-    const std::string_view changed = before.substr(head, before.size() - head - tail);
-    std::size_t ends = 0;
+    const std::size_t wholeLines = a.size() - head - tail;
+
+    const std::size_t byteHead = CommonHead(before, after);
+    const std::size_t byteTail = std::min(CommonTail(before, after), std::min(before.size(), after.size()) - byteHead);
+    const std::string_view changed = before.substr(byteHead, before.size() - byteHead - byteTail);
+    std::size_t lineEnds = 0;
     for (std::size_t i = 0; i < changed.size(); ++i) {
         if (changed[i] == '\n' || (changed[i] == '\r' && (i + 1 == changed.size() || changed[i + 1] != '\n')))
-            ++ends;
+            ++lineEnds;
     }
-    return ends;
+    return std::min(wholeLines, lineEnds);
 }
 
 constexpr std::string_view kSections[] = {"Settings", "Periods", "periods", " S ", "", "[x"};
@@ -53,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = ini.Text();
     if (edit == korvid::IniFile::Edit::Changed) {
         // The key's line, or nothing but an added line end before new lines.
-        if (LineEndsChanged(text, written) > 1)
+        if (LinesChangedByWrite(text, written) > 1)
             std::abort();
         const auto back = korvid::IniFile(written).Read(section, key);
         std::string_view expected = value;
@@ -73,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (ini.Remove(section, other) == korvid::IniFile::Edit::Changed) {
-        if (ini.Text().size() >= written.size() || LineEndsChanged(written, ini.Text()) > 1)
+        if (!IsOneLineRemoved(written, ini.Text()))
             std::abort();
     } else if (ini.Text() != written) {
         std::abort();
