@@ -92,7 +92,8 @@ void SpinButton::stepBy(int delta) {
 }
 
 bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+    // The type first: a buddy being destroyed still sends events, and is no QLineEdit by then.
+    if (event->type() == QEvent::KeyPress && watched == m_buddy) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (modifiers == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
