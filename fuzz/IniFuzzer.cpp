@@ -16,14 +16,16 @@ struct LineSpan {
     std::size_t length; // with its line end
 };
 
-// Lines with their line ends, split as the INI layer splits them (CR LF, LF or CR).
-std::vector<LineSpan> Lines(std::string_view text) {
+// Lines with their line ends, split as the INI layer splits them (CR LF, LF or CR), or with CR and LF
+// each ending a line: an edit may put a CR-ended line right before an LF-only one, and the two then
+// read back as one line, though not a byte of either changed.
+std::vector<LineSpan> Lines(std::string_view text, bool crLfIsOneEnd = true) {
     std::vector<LineSpan> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n')
             continue;
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        if (crLfIsOneEnd && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             ++i;
         lines.push_back({start, i + 1 - start});
         start = i + 1;
@@ -54,9 +56,11 @@ bool IsOneLineRemoved(std::string_view before, std::string_view after) {
     const std::size_t removed = before.size() - after.size();
     const std::size_t head = CommonHead(before, after);
     const std::size_t tail = CommonTail(before, after);
-    for (const LineSpan& line : Lines(before)) {
-        if (line.length == removed && line.start <= head && line.start + removed + tail >= before.size())
-            return true;
+    for (const bool crLfIsOneEnd : {true, false}) {
+        for (const LineSpan& line : Lines(before, crLfIsOneEnd)) {
+            if (line.length == removed && line.start <= head && line.start + removed + tail >= before.size())
+                return true;
+        }
     }
     return false;
 }
