@@ -266,14 +266,14 @@ void ReportScanner::DropConsumedText() {
 }
 
 void ReportScanner::Classify(std::string_view cell) {
+    // Reports repeat each date on every row, and a cost such as 0.00 on most: a text with a full stop
+    // that was read before reads the same way again, and changes nothing this time.
+    if (cell == m_dateCell || cell == m_refusedDateCell)
+        return;
     // What the cell holds decides its kind; the first kind that applies wins.
     const unsigned marks = CellMarks(cell);
     std::array<std::uint32_t, 3> numbers;
     if (marks & kDot) {
-        // Reports repeat each date on every row, and a cost such as 0.00 on most: a text read before
-        // reads the same way again.
-        if (cell == m_dateCell || cell == m_refusedDateCell)
-            return;
         if (crt::ScanUnsigned(cell, kDateFormat, numbers) == 3) {
             SetDate(numbers[0], numbers[1], numbers[2]);
             m_dateCell = cell;
