@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -73,6 +74,26 @@ unsigned CellMarks(std::string_view cell) {
         marks |= MarksOf(word);
     }
     return marks;
+}
+
+constexpr bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
+
+// Hours * 60 + minutes of a time cell, read with "%u:%02u:%02u"; empty unless all three numbers read.
+// Nearly every time cell is written "hh:mm:ss", which is read here directly.
+std::optional<std::uint32_t> MinuteOfDayOfTimeCell(std::string_view cell) {
+    const char* c = cell.data();
+    if (cell.size() == 8 && c[2] == ':' && c[5] == ':' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
+        IsDigit(c[4]) && IsDigit(c[6]) && IsDigit(c[7])) {
+        const auto hours = static_cast<std::uint32_t>((c[0] - '0') * 10 + (c[1] - '0'));
+        const auto minutes = static_cast<std::uint32_t>((c[3] - '0') * 10 + (c[4] - '0'));
+        return hours * 60u + minutes;
+    }
+    std::array<std::uint32_t, 3> numbers;
+    if (crt::ScanUnsigned(cell, kTimeFormat, numbers) != 3)
+        return std::nullopt;
+    return numbers[0] * 60u + numbers[1];
 }
 
 // Every token begins with '<': find that byte, then compare the rest in place. This is the scan's
@@ -283,8 +304,8 @@ void ReportScanner::Classify(std::string_view cell) {
         return;
     }
     if ((marks & kColon) && !(marks & kPlus)) {
-        if (crt::ScanUnsigned(cell, kTimeFormat, numbers) == 3)
-            m_current.minuteOfDay = numbers[0] * 60u + numbers[1];
+        if (const auto minute = MinuteOfDayOfTimeCell(cell))
+            m_current.minuteOfDay = *minute;
         return;
     }
     if (!(marks & kLetterK))
