@@ -2,6 +2,7 @@
 
 #include "CrtPrint.h"
 #include "CrtScan.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,6 @@
 #include <optional>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvid {
@@ -130,35 +129,13 @@ std::size_t ReadUpTo(int fd, char* buffer, std::size_t size) {
     return total;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Consumer& consumer) {
-    // Non-blocking, so that opening a FIFO does not wait for a writer; only regular files are read.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        return ScanFailure{std::strerror(errno)};
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
-        return ScanFailure{std::strerror(errno)};
-    if (S_ISDIR(status.st_mode))
-        return ScanFailure{std::strerror(EISDIR)};
-    if (!S_ISREG(status.st_mode))
-        return ScanFailure{"not a regular file"};
+    auto opened = OpenRegularFile(path);
+    if (auto* error = std::get_if<FileError>(&opened))
+        return std::move(*error);
+    const FileDescriptor& file = std::get<RegularFile>(opened).descriptor;
 
     ReportScanner scanner(consumer);
     // Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileError.h"
 #include "VolumeEntry.h"
 
 #include <cstdint>
@@ -11,9 +12,7 @@
 namespace korvid {
 
 // Why a report could not be read at all.
-struct ScanFailure {
-    std::string reason;
-};
+using ScanFailure = FileError;
 
 // Finds the table cells of a call-detail report that hold dates, times and volumes. It knows a
 // handful of fixed tokens, not HTML: a cell opens with "<TD>" or "<TD ALIGN="RIGHT">" (any case)

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "FileError.h"
+
 #include <optional>
 #include <string>
 
 namespace korvid {
 
-// Why a file was not moved.
-struct FileMoveError {
-    int code; // the errno value
-    std::string reason;
-};
-using FileMoveResult = std::optional<FileMoveError>; // empty when the file was moved
+using FileMoveResult = std::optional<FileError>; // empty when the file was moved
 
 // Moves the file `from` to `to` without ever replacing a file that exists at `to`, then flushes the
 // folders to disk so the new name survives a power cut. Where the file system cannot refuse to

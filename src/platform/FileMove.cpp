@@ -1,8 +1,9 @@
 #include "FileMove.h"
 
+#include "Folder.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,33 +11,17 @@ namespace korvid {
 
 namespace {
 
-FileMoveError LastError() {
-    const int code = errno;
-    return {code, std::strerror(code)};
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-void FlushFolder(const std::string& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    fsync(descriptor);
-    close(descriptor);
+FileError LastError() {
+    return FileErrorFromErrno(errno);
 }
 
 // Once the file has its new name the move has happened: a flush that fails cannot undo it, and
 // reporting the move as failed would send the window after a file that no longer exists.
 void FlushFolders(const std::string& from, const std::string& to) {
     const std::string toFolder = FolderOf(to);
-    FlushFolder(toFolder);
+    SyncFolder(toFolder);
     if (const std::string fromFolder = FolderOf(from); fromFolder != toFolder)
-        FlushFolder(fromFolder);
+        SyncFolder(fromFolder);
 }
 
 bool FileSystemLacksNoReplace(int code) {
@@ -52,7 +37,7 @@ FileMoveResult MoveByLinkThenUnlink(const std::string& from, const std::string& 
     if (link(from.c_str(), to.c_str()) != 0)
         return LastError();
     if (unlink(from.c_str()) != 0) {
-        const FileMoveError error = LastError();
+        const FileError error = LastError();
         unlink(to.c_str()); // leave the file under its old name only, as before the move
         return error;
     }

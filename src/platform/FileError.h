@@ -4,7 +4,7 @@
 
 namespace korvid {
 
-// Why a file could not be read or replaced: the system's error number and its text.
+// Why a file could not be read, replaced or moved: the system's error number and its text.
 struct FileError {
     int code = 0;
     std::string reason;

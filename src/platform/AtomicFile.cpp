@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "Folder.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -12,15 +14,6 @@
 namespace korvid {
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
 
 std::string NameOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -62,16 +55,6 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-void SyncFolder(const std::string& folder) {
-    // Makes the rename itself durable. Some file systems refuse fsync on a folder; the new content
-    // is in place either way, so that is not a failure of the write.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
@@ -126,6 +109,7 @@ std::optional<FileError> ReplaceFileAtomically(const std::string& path, std::str
         return fail(errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return fail(errno);
+    // Makes the rename itself durable.
     SyncFolder(folder);
     return std::nullopt;
 }

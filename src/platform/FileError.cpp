@@ -1,0 +1,11 @@
+#include "FileError.h"
+
+#include <system_error>
+
+namespace korvid {
+
+FileError FileErrorFromErrno(int code) {
+    return FileError{code, std::error_code(code, std::generic_category()).message()};
+}
+
+} // namespace korvid
