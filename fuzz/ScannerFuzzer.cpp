@@ -1,5 +1,6 @@
-// The report scanner on arbitrary bytes: never a crash, and for text without a zero byte the
-// entries never depend on where the chunks end.
+// The report scanner on arbitrary bytes: never a crash, the entries of the scanning rules written
+// out plainly, and for text without a zero byte the same entries wherever the chunks end.
+#include "PlainReportRules.h"
 #include "ReportScanner.h"
 
 #include <cstdint>
@@ -32,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pieces.push_back(1 + data[i] % 64);
     const std::string_view report(reinterpret_cast<const char*>(data) + header, size - header);
 
-    const auto whole = FeedInPieces(report, {});
     const auto chunked = FeedInPieces(report, pieces);
-    if (std::memchr(report.data(), 0, report.size()) == nullptr && whole != chunked)
+    if (std::memchr(report.data(), 0, report.size()) == nullptr &&
+        chunked != korvid::test::PlainReportRules::EntriesOfFile(report))
         std::abort();
     return 0;
 }

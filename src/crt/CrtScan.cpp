@@ -1,5 +1,6 @@
 #include "CrtScan.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace korvid::crt {
@@ -71,27 +72,20 @@ std::int64_t LeadingInteger(std::string_view text) {
         negative = text[pos] == '-';
         ++pos;
     }
-    // Accumulate the magnitude as a negative number: its range reaches INT64_MIN.
-    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-    std::int64_t value = 0;
-    bool saturated = false;
+    // The magnitude counts up to 2^63 (INT64_MIN's); anything larger stays at 2^63 + 1.
+    constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
+    std::uint64_t magnitude = 0;
+    // Eighteen digits stay below 10^18, so the usual short number needs no check per digit.
+    const std::size_t uncheckedEnd = std::min(text.size(), pos + 18);
+    for (; pos < uncheckedEnd && IsDigit(text[pos]); ++pos)
+        magnitude = magnitude * 10 + static_cast<unsigned>(text[pos] - '0');
     for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
-        int digit = text[pos] - '0';
-        if (saturated)
-            continue;
-        // value * 10 - digit would pass INT64_MIN (whose last digit is 8).
-        if (value < kMin / 10 || (value == kMin / 10 && digit > 8)) {
-            saturated = true;
-            value = kMin;
-            continue;
-        }
-        value = value * 10 - digit;
+        const auto digit = static_cast<unsigned>(text[pos] - '0');
+        magnitude = magnitude > (kLimit - digit) / 10 ? kLimit + 1 : magnitude * 10 + digit;
     }
     if (negative)
-        return value;
-    if (value == kMin)
-        return std::numeric_limits<std::int64_t>::max();
-    return -value;
+        return magnitude >= kLimit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+    return magnitude >= kLimit ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(magnitude);
 }
 
 } // namespace korvid::crt

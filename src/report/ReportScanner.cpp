@@ -1,79 +1,35 @@
 #include "ReportScanner.h"
 
+#include "ByteGroups.h"
+#include "CaseFreeToken.h"
 #include "CrtPrint.h"
 #include "CrtScan.h"
+#include "ReadAhead.h"
 #include "RegularFile.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <vector>
-
-#include <unistd.h>
 
 namespace korvid {
 
 namespace {
 
-constexpr std::string_view kRightAlignedTag = "<TD ALIGN=\"RIGHT\">";
+// The report's letter case does not matter: every token matches in any case.
+constexpr CaseFreeToken kCellStart("<TD");
+constexpr CaseFreeToken kPlainTag("<TD>");
+constexpr CaseFreeToken kRightAlignedTag("<TD ALIGN=\"RIGHT\">");
 constexpr crt::UnsignedFormat kDateFormat("%02u.%02u.%04u");
 constexpr crt::UnsignedFormat kTimeFormat("%u:%02u:%02u");
 
-void UpperCaseAscii(char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        text[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
-    }
-}
+// Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
+constexpr std::size_t kReadSize = ReportScanner::kChunkSize * 16;
 
-// Whether any byte of `word` equals `c` (the classic test for a zero byte, applied to word ^ c...c).
-constexpr bool HasByte(std::uint64_t word, unsigned char c) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-    const std::uint64_t x = word ^ (kOnes * c);
-    return ((x - kOnes) & ~x & kHighs) != 0;
-}
-
-// What a cell holds, as far as its kind depends on it.
-constexpr unsigned kDot = 1;
-constexpr unsigned kColon = 2;
-constexpr unsigned kPlus = 4;
-constexpr unsigned kLetterK = 8;
-
-unsigned MarksOf(std::uint64_t word) {
-    return (HasByte(word, '.') ? kDot : 0) | (HasByte(word, ':') ? kColon : 0) | (HasByte(word, '+') ? kPlus : 0) |
-           (HasByte(word, 'K') ? kLetterK : 0);
-}
-
-// Eight bytes at a time: cells are read whole, and this is the per-byte work of every cell.
-unsigned CellMarks(std::string_view cell) {
-    unsigned marks = 0;
-    const char* at = cell.data();
-    const std::size_t size = cell.size();
-    std::uint64_t word;
-    if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) {
-            const char c = at[i];
-            marks |=
-                (c == '.' ? kDot : 0) | (c == ':' ? kColon : 0) | (c == '+' ? kPlus : 0) | (c == 'K' ? kLetterK : 0);
-        }
-        return marks;
-    }
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::memcpy(&word, at + i, 8);
-        marks |= MarksOf(word);
-    }
-    if (i < size) {
-        // The last eight bytes, overlapping the ones already seen.
-        std::memcpy(&word, at + size - 8, 8);
-        marks |= MarksOf(word);
-    }
-    return marks;
-}
+// A cell without markup is found by its first '<'; looking only this far ahead for it keeps a long
+// cell, still waiting for its end, from being searched again with every chunk.
+constexpr std::size_t kPlainCellLookAhead = 256;
 
 constexpr bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') <= 9;
@@ -95,38 +51,52 @@ std::optional<std::uint32_t> MinuteOfDayOfTimeCell(std::string_view cell) {
     return numbers[0] * 60u + numbers[1];
 }
 
-// Every token begins with '<': find that byte, then compare the rest in place. This is the scan's
-// innermost loop, and the generic substring search costs several times more per call.
-std::size_t FindToken(std::string_view text, std::string_view token) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* at = begin;
-    while (at < end) {
-        at = static_cast<const char*>(std::memchr(at, token[0], static_cast<std::size_t>(end - at)));
-        if (!at || static_cast<std::size_t>(end - at) < token.size())
-            return std::string_view::npos;
-        std::size_t matched = 1;
-        while (matched < token.size() && at[matched] == token[matched])
-            ++matched;
-        if (matched == token.size())
-            return static_cast<std::size_t>(at - begin);
-        ++at;
+// The characters that decide what a cell holds.
+struct CellMarks {
+    bool fullStop = false;
+    bool colon = false;
+    bool plus = false;
+    std::size_t unitAt = std::string_view::npos; // where the first "KB" begins, in any letter case
+};
+
+// Sixteen bytes at a time; the cell's text lies in a buffer with readable padding after it, and
+// the bytes loaded past the cell are masked off.
+CellMarks MarksOf(const char* cell, std::size_t length) {
+    unsigned fullStops = 0;
+    unsigned colons = 0;
+    unsigned pluses = 0;
+    std::size_t unitAt = std::string_view::npos;
+    for (std::size_t offset = 0; offset < length; offset += bytes::kGroup) {
+        const char* group = cell + offset;
+        const std::size_t rest = length - offset;
+        const unsigned inCell = bytes::LowBits(std::min(rest, bytes::kGroup));
+        fullStops |= bytes::MaskOf(group, '.') & inCell;
+        colons |= bytes::MaskOf(group, ':') & inCell;
+        pluses |= bytes::MaskOf(group, '+') & inCell;
+        if (unitAt == std::string_view::npos) {
+            // Bit i: a K at i and a B at i + 1, both in the cell.
+            const unsigned pairInCell = bytes::LowBits(std::min(rest - 1, bytes::kGroup));
+            const unsigned units = bytes::LetterMaskOf(group, 'k') & bytes::LetterMaskOf(group + 1, 'b') & pairInCell;
+            if (units)
+                unitAt = offset + static_cast<std::size_t>(__builtin_ctz(units));
+        }
     }
-    return std::string_view::npos;
+    return {fullStops != 0, colons != 0, pluses != 0, unitAt};
 }
 
-// Fills `buffer` unless the file ends first; a read error counts as the end of the file.
-std::size_t ReadUpTo(int fd, char* buffer, std::size_t size) {
-    std::size_t total = 0;
-    while (total < size) {
-        const ssize_t got = ::read(fd, buffer + total, size - total);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        total += static_cast<std::size_t>(got);
+// Cuts each chunk of the `length` bytes at `text` at its first zero byte and closes the gaps.
+// Returns how many bytes are left.
+std::size_t KeepTextBeforeZeroBytes(char* text, std::size_t length) {
+    std::size_t kept = 0;
+    for (std::size_t offset = 0; offset < length; offset += ReportScanner::kChunkSize) {
+        const std::size_t chunk = std::min(ReportScanner::kChunkSize, length - offset);
+        const void* zero = std::memchr(text + offset, 0, chunk);
+        const std::size_t textLength =
+            zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - (text + offset)) : chunk;
+        std::memmove(text + kept, text + offset, textLength);
+        kept += textLength;
     }
-    return total;
+    return kept;
 }
 
 } // namespace
@@ -138,13 +108,13 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     const FileDescriptor& file = std::get<RegularFile>(opened).descriptor;
 
     ReportScanner scanner(consumer);
-    // Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
-    std::vector<char> block(kChunkSize * 16);
+    // The next blocks are read while the scanner works on this one.
+    ReadAhead reader(file.get(), kReadSize);
     for (;;) {
-        const std::size_t got = ReadUpTo(file.get(), block.data(), block.size());
-        for (std::size_t offset = 0; offset < got; offset += kChunkSize)
-            scanner.FeedChunk(std::string_view(block.data() + offset, std::min(kChunkSize, got - offset)));
-        if (got < block.size())
+        const std::string_view block = reader.Next();
+        std::memcpy(scanner.m_buffer.Room(block.size()), block.data(), block.size());
+        scanner.TakeChunks(block.size());
+        if (block.size() < kReadSize)
             break;
     }
     return std::nullopt;
@@ -156,149 +126,171 @@ void ReportScanner::FeedChunk(std::string_view chunk) {
     const void* zero = std::memchr(chunk.data(), 0, chunk.size());
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chunk.data()) : chunk.size();
-    const std::size_t oldSize = m_buffer.size();
-    m_buffer.append(chunk.data(), length);
-    UpperCaseAscii(m_buffer.data() + oldSize, length);
+    std::memcpy(m_buffer.Room(length), chunk.data(), length);
+    m_buffer.Grow(length);
     RunCellLoop();
     DropConsumedText();
 }
 
-std::string_view ReportScanner::At(std::uint64_t position, std::size_t length) const {
-    return std::string_view(m_buffer).substr(static_cast<std::size_t>(position - m_bufferStart), length);
+void ReportScanner::TakeChunks(std::size_t length) {
+    char* text = m_buffer.data() + m_buffer.size();
+    if (std::memchr(text, 0, length))
+        length = KeepTextBeforeZeroBytes(text, length);
+    m_buffer.Grow(length);
+    RunCellLoop();
+    DropConsumedText();
 }
 
 std::uint64_t ReportScanner::Find(TokenSearch& search, std::uint64_t from) {
     if (search.foundAt != kNone && search.foundAt >= from)
         return search.foundAt;
     const std::uint64_t start = std::max(from, search.searchedFrom);
-    if (start < End()) {
-        const std::size_t found = FindToken(At(start, static_cast<std::size_t>(End() - start)), search.token);
-        if (found != std::string_view::npos) {
-            search.foundAt = start + found;
+    const char* const end = m_buffer.data() + m_buffer.size();
+    // Every token begins with '<': find that byte, then compare the rest in place.
+    for (const char* at = m_buffer.data() + (start - m_bufferStart);; ++at) {
+        at = bytes::Find(at, end, '<');
+        if (static_cast<std::size_t>(end - at) < search.token->size())
+            break;
+        if (search.token->IsAt(at)) {
+            search.foundAt = m_bufferStart + static_cast<std::uint64_t>(at - m_buffer.data());
             return search.foundAt;
         }
     }
     search.foundAt = kNone;
     // The last bytes may still begin the token once more text arrives.
-    const std::uint64_t partial = search.token.size() - 1;
+    const std::uint64_t partial = search.token->size() - 1;
     search.searchedFrom = std::max(start, End() >= partial ? End() - partial : 0);
     return kNone;
 }
 
-bool ReportScanner::StartsWith(std::uint64_t position, std::string_view token) const {
-    if (End() - position < token.size())
-        return false;
-    const char* at = m_buffer.data() + (position - m_bufferStart);
-    for (std::size_t i = 0; i < token.size(); ++i)
-        if (at[i] != token[i])
-            return false;
-    return true;
-}
-
-std::uint64_t ReportScanner::PlainCellEnd(std::uint64_t textStart) const {
-    // Most cells hold no markup: then the first '<' after the opening tag begins their "</TD>", and
-    // no "<TABLE" can lie before it (the opening tags hold none either).
-    if (textStart >= End())
-        return kNone;
-    // Looking only a short way ahead keeps a long cell, still waiting for its end, from being
-    // searched again with every chunk.
-    constexpr std::size_t kLookAhead = 256;
-    const std::string_view rest =
-        At(textStart, static_cast<std::size_t>(std::min<std::uint64_t>(End() - textStart, kLookAhead)));
-    const void* less = std::memchr(rest.data(), '<', rest.size());
-    if (!less)
-        return kNone;
-    const auto offset = static_cast<std::size_t>(static_cast<const char*>(less) - rest.data());
-    if (!StartsWith(textStart + offset, "</TD>"))
-        return kNone;
-    return textStart + offset;
-}
-
 void ReportScanner::RunCellLoop() {
+    const char* const text = m_buffer.data();
+    const std::size_t size = m_buffer.size();
+    constexpr std::size_t kNoSign = ScanBuffer::kNone;
+    std::size_t front = static_cast<std::size_t>(m_front - m_bufferStart);
+    // Every token begins with '<', and every '<' is looked at in turn.
+    ScanBuffer::LessThanSigns signs(m_buffer, front);
     for (;;) {
-        // Cells usually follow each other directly.
-        const std::uint64_t p = StartsWith(m_front, "<TD") ? m_front : Find(m_cellStart, m_front);
-        if (p == kNone) {
+        const std::size_t p = signs.Next();
+        if (p == kNoSign) {
             // Text before a "<TD" is never read: keep only what may begin one.
-            m_front = std::max(m_front, End() >= 2 ? End() - 2 : 0);
-            return;
+            front = std::max(front, size - std::min<std::size_t>(size, 2));
+            break;
         }
-        m_front = p;
-        if (End() < p + 4)
-            return;
-        std::size_t tagLength = 4;
-        if (At(p + 3, 1)[0] != '>') {
-            if (End() < p + kRightAlignedTag.size())
-                return;
-            if (At(p, kRightAlignedTag.size()) != kRightAlignedTag) {
-                // Some other tag beginning with "<TD": skip it, never read its text.
-                m_front = p + 3;
-                continue;
-            }
+        const char* const at = text + p;
+        const std::size_t available = size - p;
+        std::size_t tagLength;
+        if (available >= kPlainTag.size() && kPlainTag.IsAt(at)) {
+            tagLength = kPlainTag.size();
+        } else if (available >= kRightAlignedTag.size() && kRightAlignedTag.IsAt(at)) {
             tagLength = kRightAlignedTag.size();
+        } else if (available < kCellStart.size()) {
+            front = p; // may still begin "<TD"
+            break;
+        } else if (!kCellStart.IsAt(at)) {
+            continue;
+        } else if (available < kRightAlignedTag.size()) {
+            front = p; // its tag is not complete yet
+            break;
+        } else {
+            // Some other tag beginning with "<TD": skip it, never read its text.
+            continue;
         }
-        const std::uint64_t textStart = p + tagLength;
-        std::uint64_t cellEnd = PlainCellEnd(textStart);
-        if (cellEnd == kNone) {
-            cellEnd = Find(m_cellEnd, p);
-            if (cellEnd == kNone)
-                return;
-            const std::uint64_t nestedTable = Find(m_nestedTable, p);
-            if (nestedTable != kNone && nestedTable < cellEnd) {
+        const std::size_t cellText = p + tagLength;
+
+        // Most cells hold no markup: then the next '<' (the opening tags hold no other) begins their
+        // "</TD>", and no "<TABLE" can lie before it. Looking only a short way ahead keeps a long
+        // cell, still waiting for its end, from being searched again with every chunk.
+        std::size_t cellEnd = signs.Next();
+        if (cellEnd == kNoSign || cellEnd - cellText > kPlainCellLookAhead || size - cellEnd < kCellEnd.size() ||
+            !kCellEnd.IsAt(text + cellEnd)) {
+            const std::uint64_t cellStart = m_bufferStart + p;
+            const std::uint64_t endPosition = Find(m_cellEnd, cellStart);
+            if (endPosition == kNone) {
+                front = p;
+                break;
+            }
+            const std::uint64_t nestedTable = Find(m_nestedTable, cellStart);
+            if (nestedTable != kNone && nestedTable < endPosition) {
                 // Only the inner table's own cells are read.
-                m_front = textStart;
+                signs.Seek(cellText);
                 continue;
             }
+            cellEnd = static_cast<std::size_t>(endPosition - m_bufferStart);
+            signs.Seek(cellEnd + kCellEnd.size());
         }
-        m_front = cellEnd + 5;
-        Classify(crt::TrimSpace(At(textStart, static_cast<std::size_t>(cellEnd - textStart))));
+        front = cellEnd + kCellEnd.size();
+        Classify(text + cellText, text + cellEnd);
     }
+    m_front = m_bufferStart + front;
 }
 
 void ReportScanner::DropConsumedText() {
     const auto consumed = static_cast<std::size_t>(m_front - m_bufferStart);
     if (consumed == 0 || consumed * 2 < m_buffer.size())
         return;
-    m_buffer.erase(0, consumed);
-    m_bufferStart = m_front;
+    m_bufferStart += m_buffer.DropFront(consumed);
 }
 
-void ReportScanner::Classify(std::string_view cell) {
-    // Reports repeat each date on every row, and a cost such as 0.00 on most: a text with a full stop
-    // that was read before reads the same way again, and changes nothing this time.
-    if (cell == m_dateCell || cell == m_refusedDateCell)
+bool ReportScanner::RememberedCell::Matches(const char* cell, std::size_t cellLength) const {
+    return cellLength == length && bytes::EqualUpTo16(cell, text.data(), cellLength);
+}
+
+void ReportScanner::RememberedCell::Remember(const char* cell, std::size_t cellLength) {
+    if (cellLength > kMaxLength) {
+        length = kNothing;
+        return;
+    }
+    std::memcpy(text.data(), cell, cellLength);
+    length = cellLength;
+}
+
+void ReportScanner::Classify(const char* text, const char* textEnd) {
+    // Cells seldom begin or end with white space.
+    if (text < textEnd && (crt::IsSpace(*text) || crt::IsSpace(textEnd[-1]))) {
+        while (text < textEnd && crt::IsSpace(*text))
+            ++text;
+        while (textEnd > text && crt::IsSpace(textEnd[-1]))
+            --textEnd;
+    }
+    const auto length = static_cast<std::size_t>(textEnd - text);
+    if (m_dateCell.Matches(text, length) || m_refusedDateCell.Matches(text, length))
         return;
     // What the cell holds decides its kind; the first kind that applies wins.
-    const unsigned marks = CellMarks(cell);
-    std::array<std::uint32_t, 3> numbers;
-    if (marks & kDot) {
-        if (crt::ScanUnsigned(cell, kDateFormat, numbers) == 3) {
-            SetDate(numbers[0], numbers[1], numbers[2]);
-            m_dateCell = cell;
-        } else {
-            m_refusedDateCell = cell;
-        }
-        return;
-    }
-    if ((marks & kColon) && !(marks & kPlus)) {
-        if (const auto minute = MinuteOfDayOfTimeCell(cell))
-            m_current.minuteOfDay = *minute;
-        return;
-    }
-    if (!(marks & kLetterK))
-        return;
-    const std::size_t unit = cell.find("KB");
-    if (unit == std::string_view::npos)
-        return;
-    m_current.kilobytes = crt::LeadingInteger(crt::TrimSpace(cell.substr(0, unit)));
-    m_consumer(m_current);
+    const CellMarks marks = MarksOf(text, length);
+    const std::string_view cell(text, length);
+    if (marks.fullStop)
+        ReadDate(cell);
+    else if (marks.colon && !marks.plus)
+        ReadTime(cell);
+    else if (marks.unitAt != std::string_view::npos)
+        ReadVolume(cell.substr(0, marks.unitAt));
 }
 
-void ReportScanner::SetDate(std::uint32_t day, std::uint32_t month, std::uint32_t year) {
-    m_current.day = day;
-    m_current.month = month;
-    m_current.year = year;
-    m_current.dayKey = crt::ZeroPadded(year, 4) + "." + crt::ZeroPadded(month, 2) + "." + crt::ZeroPadded(day, 2);
+void ReportScanner::ReadDate(std::string_view cell) {
+    std::array<std::uint32_t, 3> numbers;
+    if (crt::ScanUnsigned(cell, kDateFormat, numbers) != 3) {
+        m_refusedDateCell.Remember(cell.data(), cell.size());
+        return;
+    }
+    m_current.day = numbers[0];
+    m_current.month = numbers[1];
+    m_current.year = numbers[2];
+    m_current.dayKey =
+        crt::ZeroPadded(numbers[2], 4) + "." + crt::ZeroPadded(numbers[1], 2) + "." + crt::ZeroPadded(numbers[0], 2);
+    m_dateCell.Remember(cell.data(), cell.size());
+}
+
+void ReportScanner::ReadTime(std::string_view cell) {
+    if (const auto minute = MinuteOfDayOfTimeCell(cell))
+        m_current.minuteOfDay = *minute;
+}
+
+void ReportScanner::ReadVolume(std::string_view textBeforeUnit) {
+    // atoi passes over leading white space and stops at the first non-digit, so the trailing white
+    // space that the rules trim away changes nothing here.
+    m_current.kilobytes = crt::LeadingInteger(textBeforeUnit);
+    m_consumer(m_current);
 }
 
 } // namespace korvid

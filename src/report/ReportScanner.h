@@ -1,8 +1,11 @@
 #pragma once
 
+#include "CaseFreeToken.h"
 #include "FileError.h"
+#include "ScanBuffer.h"
 #include "VolumeEntry.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,37 +49,52 @@ private:
     // Caches the first occurrence of one token at or after a position that only ever grows, so that
     // no byte is searched twice for the same token. Positions count bytes from the scan's start.
     struct TokenSearch {
-        std::string_view token;
+        const CaseFreeToken* token;
         std::uint64_t foundAt;
         std::uint64_t searchedFrom = 0;
     };
 
-    static constexpr std::uint64_t kNone = UINT64_MAX;
+    // A short cell text kept to recognise the same text when it comes again.
+    struct RememberedCell {
+        static constexpr std::size_t kMaxLength = 16;
+        static constexpr std::size_t kNothing = kMaxLength + 1;
+        std::array<char, kMaxLength> text{};
+        std::size_t length = kNothing;
 
+        bool Matches(const char* cell, std::size_t cellLength) const;
+        void Remember(const char* cell, std::size_t cellLength);
+    };
+
+    static constexpr std::uint64_t kNone = UINT64_MAX;
+    static constexpr CaseFreeToken kCellEnd{"</TD>"};
+    static constexpr CaseFreeToken kNestedTable{"<TABLE"};
+
+    // Takes the `length` bytes last written into m_buffer.Room() as read from the file: whole
+    // chunks, each counting up to its first zero byte.
+    void TakeChunks(std::size_t length);
     void RunCellLoop();
     std::uint64_t Find(TokenSearch& search, std::uint64_t from);
-    // Where a cell without markup ends, or kNone when the cell holds a '<' of its own.
-    std::uint64_t PlainCellEnd(std::uint64_t textStart) const;
-    bool StartsWith(std::uint64_t position, std::string_view token) const;
     void DropConsumedText();
-    void Classify(std::string_view cell);
-    void SetDate(std::uint32_t day, std::uint32_t month, std::uint32_t year);
+    void Classify(const char* text, const char* textEnd);
+    void ReadDate(std::string_view cell);
+    void ReadTime(std::string_view cell);
+    void ReadVolume(std::string_view textBeforeUnit);
 
-    std::string_view At(std::uint64_t position, std::size_t length) const;
     std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
 
     Consumer m_consumer;
-    std::string m_buffer;            // upper-cased text read but not yet dropped
-    std::uint64_t m_bufferStart = 0; // stream position of m_buffer[0]
+    ScanBuffer m_buffer;             // text read but not yet dropped
+    std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
     std::uint64_t m_front = 0;       // stream position of the first unconsumed byte
-    TokenSearch m_cellStart{"<TD", kNone};
-    TokenSearch m_cellEnd{"</TD>", kNone};
-    TokenSearch m_nestedTable{"<TABLE", kNone};
+    TokenSearch m_cellEnd{&kCellEnd, kNone};
+    TokenSearch m_nestedTable{&kNestedTable, kNone};
 
     // The date and time stated last.
     VolumeEntry m_current;
-    std::string m_dateCell;        // the text of the cell that set the current date
-    std::string m_refusedDateCell; // the last text with a full stop that did not read as a date
+    // Reports repeat each date on every row, and a cost such as 0.00 on most: a text with a full stop
+    // that was read before reads the same way again, and changes nothing this time.
+    RememberedCell m_dateCell;        // the text that set the current date
+    RememberedCell m_refusedDateCell; // the last text with a full stop that did not read as a date
 };
 
 } // namespace korvid

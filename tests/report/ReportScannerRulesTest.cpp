@@ -1,0 +1,103 @@
+// The scanner against the scanning rules written out plainly, on reports made at random from the
+// pieces that matter to it: every kind of tag in any letter case, half tags, cell texts of each
+// kind, white space, long texts without markup, and zero bytes.
+#include "PlainReportRules.h"
+#include "ReportScanner.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace korvid {
+
+void PrintTo(const VolumeEntry& e, std::ostream* os); // with the scanner's other tests
+
+namespace {
+
+using Entries = std::vector<VolumeEntry>;
+
+const std::vector<std::string>& Pieces() {
+    static const std::vector<std::string> pieces = {
+        "<td>", "<TD>", "<tD>", "<td align=\"right\">", "<TD ALIGN=\"RIGHT\">", "<Td AlIgN=\"rIgHt\">",
+        "<td align=right>", "<td class=\"x\">", "<td >", "<tdx>", "<td align=\"right\" nowrap>",
+        "</td>", "</TD>", "</tD>", "</td >", "<table>", "<TABLE border=1>", "</table>", "<tr>", "</tr>",
+        "<", "<t", "<td", "<td align=\"ri", "</", "</t", "</td", "<b>", "</b>", "<ta", "<tab",
+        "kb", "KB", "Kb", "k", "b", " ", "\t", "\r\n", "\n", "\v\f",
+        "15.03.2012", "1.3.2012", "45.13.2012", "15.03.12", "15.03", "1.50", "0.00", ".",
+        "10:20:30", "25:70:00", "10:20", "11:", ":", "+7 900", "+", "-", "-5",
+        "12345", "0", "7", "99999999999999999999", "x", "Передача данных", "&nbsp;",
+        std::string(300, 'y'), std::string(20, ' '),
+        "<tr><td>01.03.2012</td><td>08:12:40</td><td>Передача данных</td><td>internet</td>"
+        "<td align=\"right\">2315 KB</td><td align=\"right\">0.00</td></tr>\r\n",
+    };
+    return pieces;
+}
+
+std::string RandomReport(std::mt19937& random, std::size_t pieceCount, bool zeroBytes) {
+    const auto& pieces = Pieces();
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::string report;
+    for (std::size_t i = 0; i < pieceCount; ++i) {
+        if (zeroBytes && percent(random) == 0)
+            report += '\0';
+        report += pieces[pick(random)];
+    }
+    return report;
+}
+
+Entries ScanFile(const std::string& path) {
+    Entries entries;
+    EXPECT_FALSE(ReportScanner::Scan(path, [&](const VolumeEntry& e) { entries.push_back(e); }));
+    return entries;
+}
+
+TEST(ReportScannerRules, scanOfAFileGivesTheEntriesOfThePlainRules) {
+    test::TempDir dir;
+    std::mt19937 random(20121503);
+    std::uniform_int_distribution<std::size_t> pieceCount(0, 600);
+    for (int i = 0; i < 300; ++i) {
+        const std::string report = RandomReport(random, pieceCount(random), i % 3 == 0);
+        const std::string path = dir.Write("report.htm", report);
+        const Entries expected = test::PlainReportRules::EntriesOfFile(report);
+        ASSERT_EQ(ScanFile(path), expected) << "report " << i;
+    }
+}
+
+TEST(ReportScannerRules, largeFilesReadAheadGiveTheEntriesOfThePlainRules) {
+    test::TempDir dir;
+    std::mt19937 random(4096);
+    for (int i = 0; i < 6; ++i) {
+        // Several of the blocks that are read ahead, the last one short.
+        const std::string report = RandomReport(random, 12000 + static_cast<std::size_t>(i) * 3000, i % 2 == 1);
+        const std::string path = dir.Write("large.htm", report);
+        ASSERT_EQ(ScanFile(path), test::PlainReportRules::EntriesOfFile(report)) << "report " << i;
+    }
+    // A file that ends exactly where a block of reading ends.
+    std::string exact = RandomReport(random, 20000, false);
+    exact.resize(ReportScanner::kChunkSize * 32, ' ');
+    ASSERT_EQ(ScanFile(dir.Write("exact.htm", exact)), test::PlainReportRules::EntriesOfFile(exact));
+}
+
+TEST(ReportScannerRules, chunksOfAnySizeGiveTheEntriesOfThePlainRules) {
+    std::mt19937 random(31);
+    std::uniform_int_distribution<std::size_t> pieceCount(0, 400);
+    std::uniform_int_distribution<std::size_t> chunkSize(1, 90);
+    for (int i = 0; i < 200; ++i) {
+        const std::string report = RandomReport(random, pieceCount(random), false);
+        Entries entries;
+        ReportScanner scanner([&](const VolumeEntry& e) { entries.push_back(e); });
+        for (std::size_t at = 0; at < report.size();) {
+            const std::size_t size = chunkSize(random);
+            scanner.FeedChunk(std::string_view(report).substr(at, size));
+            at += size;
+        }
+        ASSERT_EQ(entries, test::PlainReportRules::EntriesOfFile(report)) << "report " << i;
+    }
+}
+
+} // namespace
+} // namespace korvid
