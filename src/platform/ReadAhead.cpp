@@ -7,8 +7,8 @@
 
 namespace korvid {
 
-ReadAhead::ReadAhead(int fd, std::size_t blockSize, std::size_t blocks)
-    : m_fd(fd), m_blockSize(blockSize), m_lengths(blocks == 0 ? 1 : blocks, 0) {
+ReadAhead::ReadAhead(int fd, std::size_t blockSize, std::size_t blocks, Prepare prepare)
+    : m_fd(fd), m_blockSize(blockSize), m_prepare(std::move(prepare)), m_lengths(blocks == 0 ? 1 : blocks, 0) {
     for (std::size_t i = 0; i < m_lengths.size(); ++i)
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
     try {
@@ -28,7 +28,8 @@ ReadAhead::~ReadAhead() {
         m_reader.join();
 }
 
-std::size_t ReadAhead::ReadBlock(char* block) {
+bool ReadAhead::ReadBlock(std::size_t slot) {
+    char* const block = m_blocks[slot].get();
     std::size_t total = 0;
     while (total < m_blockSize) {
         const ssize_t got = ::read(m_fd, block + total, m_blockSize - total);
@@ -38,38 +39,39 @@ std::size_t ReadAhead::ReadBlock(char* block) {
             break;
         total += static_cast<std::size_t>(got);
     }
-    return total;
+    const bool last = total < m_blockSize;
+    m_lengths[slot] = m_prepare ? m_prepare(slot, block, total) : total;
+    return last;
 }
 
 void ReadAhead::ReadBlocks() {
-    for (std::size_t index = 0;; index = (index + 1) % m_blocks.size()) {
+    for (std::size_t slot = 0;; slot = (slot + 1) % m_blocks.size()) {
         {
             std::unique_lock lock(m_mutex);
             m_blockFreed.wait(lock, [&] { return m_stopping || m_filled < m_blocks.size(); });
             if (m_stopping)
                 return;
         }
-        // The block at `index` is free: the caller neither holds it nor waits for it yet.
-        const std::size_t length = ReadBlock(m_blocks[index].get());
+        // This slot is free: the caller neither holds it nor waits for it yet.
+        const bool last = ReadBlock(slot);
         {
             std::lock_guard lock(m_mutex);
-            m_lengths[index] = length;
             ++m_filled;
-            m_ended = length < m_blockSize;
+            m_ended = last;
+            m_lastSlot = slot;
         }
         m_blockRead.notify_one();
-        if (length < m_blockSize)
+        if (last)
             return;
     }
 }
 
-std::string_view ReadAhead::Next() {
+ReadAhead::Block ReadAhead::Next() {
     if (!m_reader.joinable()) {
         if (m_ended)
             return {};
-        const std::size_t length = ReadBlock(m_blocks[0].get());
-        m_ended = length < m_blockSize;
-        return {m_blocks[0].get(), length};
+        m_ended = ReadBlock(0);
+        return {{m_blocks[0].get(), m_lengths[0]}, 0, m_ended};
     }
     std::unique_lock lock(m_mutex);
     if (m_holding) {
@@ -80,10 +82,10 @@ std::string_view ReadAhead::Next() {
     m_blockRead.wait(lock, [&] { return m_filled > 0 || m_ended; });
     if (m_filled == 0)
         return {};
-    const std::size_t index = m_nextToHand;
+    const std::size_t slot = m_nextToHand;
     m_nextToHand = (m_nextToHand + 1) % m_blocks.size();
     m_holding = true;
-    return {m_blocks[index].get(), m_lengths[index]};
+    return {{m_blocks[slot].get(), m_lengths[slot]}, slot, m_ended && slot == m_lastSlot};
 }
 
 } // namespace korvid

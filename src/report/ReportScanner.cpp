@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace korvid {
 
@@ -108,13 +109,25 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     const FileDescriptor& file = std::get<RegularFile>(opened).descriptor;
 
     ReportScanner scanner(consumer);
-    // The next blocks are read while the scanner works on this one.
-    ReadAhead reader(file.get(), kReadSize);
+    // The next blocks are read while the scanner works on this one, and their zero bytes and '<'
+    // signs are dealt with on the reading thread too.
+    constexpr std::size_t kBlocksAhead = 4;
+    std::array<std::vector<std::uint64_t>, kBlocksAhead> signs;
+    for (auto& words : signs)
+        words.resize((kReadSize + 63) / 64);
+    ReadAhead reader(file.get(), kReadSize, kBlocksAhead, [&](std::size_t slot, char* bytes, std::size_t length) {
+        if (std::memchr(bytes, 0, length))
+            length = KeepTextBeforeZeroBytes(bytes, length);
+        ScanBuffer::IndexLessThanSigns(bytes, length, signs[slot].data());
+        return length;
+    });
     for (;;) {
-        const std::string_view block = reader.Next();
-        std::memcpy(scanner.m_buffer.Room(block.size()), block.data(), block.size());
-        scanner.TakeChunks(block.size());
-        if (block.size() < kReadSize)
+        const ReadAhead::Block block = reader.Next();
+        std::memcpy(scanner.m_buffer.Room(block.bytes.size()), block.bytes.data(), block.bytes.size());
+        scanner.m_buffer.Grow(block.bytes.size(), signs[block.slot].data());
+        scanner.RunCellLoop();
+        scanner.DropConsumedText();
+        if (block.last)
             break;
     }
     return std::nullopt;
@@ -127,15 +140,6 @@ void ReportScanner::FeedChunk(std::string_view chunk) {
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chunk.data()) : chunk.size();
     std::memcpy(m_buffer.Room(length), chunk.data(), length);
-    m_buffer.Grow(length);
-    RunCellLoop();
-    DropConsumedText();
-}
-
-void ReportScanner::TakeChunks(std::size_t length) {
-    char* text = m_buffer.data() + m_buffer.size();
-    if (std::memchr(text, 0, length))
-        length = KeepTextBeforeZeroBytes(text, length);
     m_buffer.Grow(length);
     RunCellLoop();
     DropConsumedText();
@@ -199,11 +203,9 @@ void ReportScanner::RunCellLoop() {
         const std::size_t cellText = p + tagLength;
 
         // Most cells hold no markup: then the next '<' (the opening tags hold no other) begins their
-        // "</TD>", and no "<TABLE" can lie before it. Looking only a short way ahead keeps a long
-        // cell, still waiting for its end, from being searched again with every chunk.
-        std::size_t cellEnd = signs.Next();
-        if (cellEnd == kNoSign || cellEnd - cellText > kPlainCellLookAhead || size - cellEnd < kCellEnd.size() ||
-            !kCellEnd.IsAt(text + cellEnd)) {
+        // "</TD>", and no "<TABLE" can lie before it.
+        std::size_t cellEnd = signs.NextBefore(cellText + kPlainCellLookAhead);
+        if (cellEnd == kNoSign || size - cellEnd < kCellEnd.size() || !kCellEnd.IsAt(text + cellEnd)) {
             const std::uint64_t cellStart = m_bufferStart + p;
             const std::uint64_t endPosition = Find(m_cellEnd, cellStart);
             if (endPosition == kNone) {

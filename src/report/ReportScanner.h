@@ -69,9 +69,6 @@ private:
     static constexpr CaseFreeToken kCellEnd{"</TD>"};
     static constexpr CaseFreeToken kNestedTable{"<TABLE"};
 
-    // Takes the `length` bytes last written into m_buffer.Room() as read from the file: whole
-    // chunks, each counting up to its first zero byte.
-    void TakeChunks(std::size_t length);
     void RunCellLoop();
     std::uint64_t Find(TokenSearch& search, std::uint64_t from);
     void DropConsumedText();

@@ -33,6 +33,36 @@ void ScanBuffer::Grow(std::size_t length) {
         m_lessThan[m_size / 64] &= ~(~std::uint64_t{0} << (m_size % 64));
 }
 
+void ScanBuffer::Grow(std::size_t length, const std::uint64_t* signs) {
+    if (length == 0)
+        return;
+    const std::size_t start = m_size;
+    m_size += length;
+    const std::size_t words = (m_size + 63) / 64;
+    m_lessThan.resize(std::max(m_lessThan.size(), words));
+    const std::size_t first = start / 64;
+    const unsigned shift = start % 64;
+    // The word the old text ends in keeps its bits below `shift`; the rest comes from `signs`.
+    m_lessThan[first] &= shift == 0 ? 0 : ~(~std::uint64_t{0} << shift);
+    std::fill(m_lessThan.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+              m_lessThan.begin() + static_cast<std::ptrdiff_t>(words), 0);
+    for (std::size_t i = 0; i < (length + 63) / 64; ++i) {
+        m_lessThan[first + i] |= signs[i] << shift;
+        if (shift != 0 && first + i + 1 < words)
+            m_lessThan[first + i + 1] |= signs[i] >> (64 - shift);
+    }
+}
+
+void ScanBuffer::IndexLessThanSigns(const char* text, std::size_t length, std::uint64_t* signs) {
+    std::fill(signs, signs + (length + 63) / 64, 0);
+    std::size_t group = 0;
+    for (; group + bytes::kGroup <= length; group += bytes::kGroup)
+        signs[group / 64] |= std::uint64_t{bytes::MaskOf(text + group, '<')} << (group % 64);
+    // The last bytes one by one: nothing past the text is read.
+    for (std::size_t i = group; i < length; ++i)
+        signs[i / 64] |= std::uint64_t{text[i] == '<'} << (i % 64);
+}
+
 std::size_t ScanBuffer::DropFront(std::size_t length) {
     // Whole words of the index move with the text.
     const std::size_t dropped = std::min(length, m_size) / 64 * 64;

@@ -25,6 +25,12 @@ public:
     char* Room(std::size_t length);
     // Takes `length` bytes written into Room() as part of the text.
     void Grow(std::size_t length);
+    // The same for bytes whose '<' signs were indexed beforehand by IndexLessThanSigns.
+    void Grow(std::size_t length, const std::uint64_t* signs);
+
+    // Indexes the '<' signs of `length` bytes into (length + 63) / 64 words: bit i % 64 of word
+    // i / 64 tells whether byte i is one.
+    static void IndexLessThanSigns(const char* text, std::size_t length, std::uint64_t* signs);
     // Drops the first bytes of the text, at most `length` of them and a multiple of 64, so that the
     // index moves by whole words. Returns how many were dropped.
     std::size_t DropFront(std::size_t length);
@@ -44,13 +50,18 @@ public:
         }
 
         // The position of the next '<', or kNone when the text holds no further one.
-        std::size_t Next() {
+        std::size_t Next() { return NextBefore(kNone); }
+
+        // The same, but looking no further than `limit`: a '<' at or after it is left for later.
+        std::size_t NextBefore(std::size_t limit) {
             while (m_bits == 0) {
-                if (++m_word >= m_wordCount)
+                if (m_word + 1 >= m_wordCount || (m_word + 1) * 64 >= limit)
                     return kNone;
-                m_bits = m_words[m_word];
+                m_bits = m_words[++m_word];
             }
             const std::size_t position = m_word * 64 + static_cast<std::size_t>(__builtin_ctzll(m_bits));
+            if (position >= limit)
+                return kNone;
             m_bits &= m_bits - 1;
             return position;
         }

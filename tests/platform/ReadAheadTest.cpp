@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <variant>
+#include <vector>
 
 namespace korvid {
 namespace {
@@ -36,16 +39,19 @@ TEST(ReadAhead, handsOverTheFileInOrderInFullBlocksAndOneShortOne) {
         std::string read;
         std::size_t blocks = 0;
         for (;;) {
-            const std::string_view block = reader.Next();
+            const ReadAhead::Block block = reader.Next();
             ++blocks;
-            read += block;
-            if (block.size() < 1000)
+            read += block.bytes;
+            EXPECT_LT(block.slot, 3u);
+            EXPECT_EQ(block.last, block.bytes.size() < 1000);
+            if (block.last)
                 break;
             ASSERT_LE(blocks, c.blocks);
         }
         EXPECT_EQ(read, bytes) << c.fileSize;
         EXPECT_EQ(blocks, c.blocks) << c.fileSize;
-        EXPECT_TRUE(reader.Next().empty()) << "asked again after the end";
+        const ReadAhead::Block after = reader.Next();
+        EXPECT_TRUE(after.bytes.empty() && after.last) << "asked again after the end";
     }
 }
 
@@ -54,12 +60,39 @@ TEST(ReadAhead, stopsWhenLeftBeforeTheEnd) {
     const FileDescriptor file = Open(dir.Write("file", Pattern(100'000)));
     {
         ReadAhead reader(file.get(), 100, 2);
-        EXPECT_EQ(reader.Next().size(), 100u);
+        EXPECT_EQ(reader.Next().bytes.size(), 100u);
     } // must not hang while the reader waits for room
     {
         ReadAhead unused(file.get(), 100, 2);
     }
     SUCCEED();
+}
+
+TEST(ReadAhead, preparesEachBlockOnTheReadingThreadBeforeHandingItOver) {
+    test::TempDir dir;
+    const std::string bytes = Pattern(5000);
+    const FileDescriptor file = Open(dir.Write("file", bytes));
+    const auto caller = std::this_thread::get_id();
+    std::vector<std::thread::id> preparedOn(2);
+    // Keeps the first half of every block, upper half of the byte values cleared.
+    ReadAhead reader(file.get(), 1000, 2, [&](std::size_t slot, char* block, std::size_t length) {
+        preparedOn[slot] = std::this_thread::get_id();
+        for (std::size_t i = 0; i < length; ++i)
+            block[i] = static_cast<char>(block[i] & 0x7F);
+        return length / 2;
+    });
+    std::string read;
+    std::string expected;
+    for (std::size_t offset = 0; offset <= bytes.size(); offset += 1000) {
+        const ReadAhead::Block block = reader.Next();
+        read += block.bytes;
+        for (std::size_t i = offset; i < std::min(bytes.size(), offset + 1000) && i < offset + 500; ++i)
+            expected += static_cast<char>(bytes[i] & 0x7F);
+        if (block.last)
+            break;
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_NE(preparedOn[0], caller);
 }
 
 } // namespace
