@@ -35,17 +35,6 @@ constexpr unsigned LowBits(std::size_t length) {
     return (1u << length) - 1u;
 }
 
-// The first `c` in [from, limit), or `limit` when there is none.
-inline const char* Find(const char* from, const char* limit, char c) {
-    for (const char* at = from; at < limit; at += kGroup) {
-        if (const unsigned mask = MaskOf(at, c)) {
-            const char* found = at + __builtin_ctz(mask);
-            return found < limit ? found : limit;
-        }
-    }
-    return limit;
-}
-
 // Whether the `length` bytes (at most 16) at `a` and at `b` are equal.
 inline bool EqualUpTo16(const char* a, const char* b, std::size_t length) {
 #if defined(__SSE2__)

@@ -149,14 +149,13 @@ std::uint64_t ReportScanner::Find(TokenSearch& search, std::uint64_t from) {
     if (search.foundAt != kNone && search.foundAt >= from)
         return search.foundAt;
     const std::uint64_t start = std::max(from, search.searchedFrom);
-    const char* const end = m_buffer.data() + m_buffer.size();
-    // Every token begins with '<': find that byte, then compare the rest in place.
-    for (const char* at = m_buffer.data() + (start - m_bufferStart);; ++at) {
-        at = bytes::Find(at, end, '<');
-        if (static_cast<std::size_t>(end - at) < search.token->size())
+    // Every token begins with '<': only those places are compared.
+    ScanBuffer::LessThanSigns signs(m_buffer, static_cast<std::size_t>(start - m_bufferStart));
+    for (std::size_t at = signs.Next(); at != ScanBuffer::kNone; at = signs.Next()) {
+        if (m_buffer.size() - at < search.token->size())
             break;
-        if (search.token->IsAt(at)) {
-            search.foundAt = m_bufferStart + static_cast<std::uint64_t>(at - m_buffer.data());
+        if (search.token->IsAt(m_buffer.data() + at)) {
+            search.foundAt = m_bufferStart + at;
             return search.foundAt;
         }
     }

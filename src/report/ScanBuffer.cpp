@@ -15,22 +15,9 @@ char* ScanBuffer::Room(std::size_t length) {
 }
 
 void ScanBuffer::Grow(std::size_t length) {
-    const std::size_t start = m_size;
-    m_size += length;
-    m_lessThan.resize(std::max(m_lessThan.size(), (m_size + 63) / 64));
-    // Sixteen-byte groups from a multiple of 16, so that each group fills one quarter of a word. The
-    // bytes of the first group before `start` are indexed again, to the same bits.
-    for (std::size_t group = start / bytes::kGroup * bytes::kGroup; group < m_size; group += bytes::kGroup) {
-        unsigned mask = bytes::MaskOf(m_bytes.data() + group, '<');
-        if (m_size - group < bytes::kGroup)
-            mask &= bytes::LowBits(m_size - group);
-        std::uint64_t& word = m_lessThan[group / 64];
-        const unsigned shift = group % 64;
-        word = (word & ~(std::uint64_t{0xFFFF} << shift)) | (std::uint64_t{mask} << shift);
-    }
-    // A word that the text ends in may hold bits of text dropped long ago past its end.
-    if (m_size % 64 != 0)
-        m_lessThan[m_size / 64] &= ~(~std::uint64_t{0} << (m_size % 64));
+    std::vector<std::uint64_t> signs((length + 63) / 64);
+    IndexLessThanSigns(m_bytes.data() + m_size, length, signs.data());
+    Grow(length, signs.data());
 }
 
 void ScanBuffer::Grow(std::size_t length, const std::uint64_t* signs) {
