@@ -283,8 +283,10 @@ void ReportScanner::ReadDate(std::string_view cell) {
 }
 
 void ReportScanner::ReadTime(std::string_view cell) {
-    if (const auto minute = MinuteOfDayOfTimeCell(cell))
+    if (const auto minute = MinuteOfDayOfTimeCell(cell)) {
         m_current.minuteOfDay = *minute;
+        m_current.hasTime = true;
+    }
 }
 
 void ReportScanner::ReadVolume(std::string_view textBeforeUnit) {

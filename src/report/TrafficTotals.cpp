@@ -29,6 +29,10 @@ void AppendDayLines(std::string& text, const DayTotals& days) {
         text += "\r\n" + key + " : " + Megabytes(kb) + " MB";
 }
 
+bool HasHour(const VolumeEntry& entry) {
+    return entry.hasTime && entry.minuteOfDay < 24 * 60;
+}
+
 constexpr const char* kSeparator = "\r\n\r\n-------------------------\r\n\r\n";
 
 } // namespace
@@ -43,6 +47,9 @@ void TrafficTotals::Add(const VolumeEntry& entry, bool inside) {
     std::int64_t& day = last->second;
     sum = SaturatingSum(sum, entry.kilobytes);
     day = SaturatingSum(day, entry.kilobytes);
+    std::int64_t& hour = HasHour(entry) ? (inside ? unlimitedHours : limitedHours)[entry.minuteOfDay / 60]
+                                        : (inside ? unlimitedKbWithoutHour : limitedKbWithoutHour);
+    hour = SaturatingSum(hour, entry.kilobytes);
 }
 
 std::int64_t TrafficTotals::TotalKb() const {

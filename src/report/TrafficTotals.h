@@ -2,6 +2,7 @@
 
 #include "VolumeEntry.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,6 +12,9 @@ namespace korvid {
 // Kilobytes per day key; byte-wise key order is date order, with the empty key first.
 using DayTotals = std::map<std::string, std::int64_t>;
 
+// Kilobytes by the hour of day (00 to 23) of the time current at each entry.
+using HourTotals = std::array<std::int64_t, 24>;
+
 // The sums of one scan, outside every period ("с лимитом") and inside one ("без лимита").
 // Sums saturate at the 64-bit limits instead of overflowing.
 struct TrafficTotals {
@@ -18,6 +22,12 @@ struct TrafficTotals {
     std::int64_t unlimitedKb = 0;
     DayTotals limitedDays;
     DayTotals unlimitedDays;
+    HourTotals limitedHours{};
+    HourTotals unlimitedHours{};
+    // Entries that have no hour: they came before any time cell, or their minute of day lies past
+    // 23:59. They count everywhere else; only the hour sums leave them out.
+    std::int64_t limitedKbWithoutHour = 0;
+    std::int64_t unlimitedKbWithoutHour = 0;
 
     void Add(const VolumeEntry& entry, bool inside);
 

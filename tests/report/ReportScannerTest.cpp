@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,16 +15,18 @@ namespace korvid {
 
 void PrintTo(const VolumeEntry& e, std::ostream* os) {
     *os << "{" << e.kilobytes << " KB, [" << e.dayKey << "] " << e.day << "." << e.month << "." << e.year << " minute "
-        << e.minuteOfDay << "}";
+        << e.minuteOfDay << (e.hasTime ? "" : " (no time cell)") << "}";
 }
 
 namespace {
 
 using Entries = std::vector<VolumeEntry>;
 
+constexpr std::optional<std::uint32_t> kNoTime;
+
 VolumeEntry Entry(std::int64_t kb, std::string key, std::uint32_t day, std::uint32_t month, std::uint32_t year,
-                  std::uint32_t minute) {
-    return VolumeEntry{kb, std::move(key), day, month, year, minute};
+                  std::optional<std::uint32_t> minute) {
+    return VolumeEntry{kb, std::move(key), day, month, year, minute.value_or(0), minute.has_value()};
 }
 
 class ReportScannerTest : public ::testing::Test {
@@ -71,7 +74,7 @@ TEST_F(ReportScannerTest, skipsCellsOpenedByAnyOtherTag) {
 TEST_F(ReportScannerTest, readsTheInnerCellsOfANestedTableOnly) {
     const std::string report =
         "<td>01.02.2012</td><td>outer 5 KB <table><tr><td>02.02.2012</td><td>7 KB</td></tr></table></td>";
-    EXPECT_EQ(ScanBytes(report), Entries{Entry(7, "2012.02.02", 2, 2, 2012, 0)});
+    EXPECT_EQ(ScanBytes(report), Entries{Entry(7, "2012.02.02", 2, 2, 2012, kNoTime)});
 }
 
 TEST_F(ReportScannerTest, classifiesCellsByTheCharactersTheyHold) {
@@ -105,12 +108,12 @@ TEST_F(ReportScannerTest, dateAndTimeCellsThatDoNotReadWholeLeaveTheStateAsItWas
 TEST_F(ReportScannerTest, takesOutOfRangeDatesAndTimesAsWritten) {
     EXPECT_EQ(ScanBytes("<td>45.13.2012</td><td>25:70:00</td><td>1 KB</td><td>15.03.12</td><td>2 KB</td>"),
               (Entries{Entry(1, "2012.13.45", 45, 13, 2012, 1570), Entry(2, "0012.03.15", 15, 3, 12, 1570)}));
-    EXPECT_EQ(ScanBytes("<td>1.3.2012</td><td>1 KB</td>"), Entries{Entry(1, "2012.03.01", 1, 3, 2012, 0)});
+    EXPECT_EQ(ScanBytes("<td>1.3.2012</td><td>1 KB</td>"), Entries{Entry(1, "2012.03.01", 1, 3, 2012, kNoTime)});
 }
 
 TEST_F(ReportScannerTest, volumeBeforeAnyDateCarriesAnEmptyKey) {
     EXPECT_EQ(ScanBytes("<td>3 KB</td>" + kRow),
-              (Entries{Entry(3, "", 0, 0, 0, 0), Entry(123, "2012.03.15", 15, 3, 2012, 620)}));
+              (Entries{Entry(3, "", 0, 0, 0, kNoTime), Entry(123, "2012.03.15", 15, 3, 2012, 620)}));
 }
 
 TEST_F(ReportScannerTest, dropsACellCutOffByTheEndOfTheFile) {
@@ -168,14 +171,14 @@ TEST_F(ReportScannerTest, zeroByteEndsTheTextOfItsChunkOnly) {
     report.resize(ReportScanner::kChunkSize, ' ');
     report += "<td>3 KB</td>";
     EXPECT_EQ(ScanBytes(report),
-              (Entries{Entry(1, "2012.03.01", 1, 3, 2012, 0), Entry(3, "2012.03.01", 1, 3, 2012, 0)}));
+              (Entries{Entry(1, "2012.03.01", 1, 3, 2012, kNoTime), Entry(3, "2012.03.01", 1, 3, 2012, kNoTime)}));
 
     // A zero byte as the first byte of a chunk makes the whole chunk count as empty.
     std::string second = "<td>01.03.2012</td><td>1 KB</td>";
     second.resize(ReportScanner::kChunkSize, ' ');
     second += '\0';
     second += "<td>2 KB</td>";
-    EXPECT_EQ(ScanBytes(second), Entries{Entry(1, "2012.03.01", 1, 3, 2012, 0)});
+    EXPECT_EQ(ScanBytes(second), Entries{Entry(1, "2012.03.01", 1, 3, 2012, kNoTime)});
 }
 
 TEST_F(ReportScannerTest, utf16ReportYieldsNothing) {

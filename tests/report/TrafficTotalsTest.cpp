@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace korvid {
 namespace {
 
@@ -81,6 +83,33 @@ TEST(TrafficTotals, sumsSaturateAtTheSixtyFourBitLimits) {
     EXPECT_EQ(totals.limitedDays.at("a"), INT64_MAX);
     EXPECT_EQ(totals.unlimitedKb, INT64_MIN);
     EXPECT_EQ(totals.TotalKb(), -1);
+}
+
+TEST(TrafficTotals, sumsEachSideByTheHourOfTheTimeCurrentAtTheEntry) {
+    const auto at = [](std::int64_t kb, std::optional<std::uint32_t> minute) {
+        VolumeEntry entry = On("2012.03.15", kb);
+        entry.minuteOfDay = minute.value_or(0);
+        entry.hasTime = minute.has_value();
+        return entry;
+    };
+    TrafficTotals totals;
+    totals.Add(at(1, 0), false);            // 00:00
+    totals.Add(at(2, 59), false);           // 00:59
+    totals.Add(at(4, 23 * 60 + 59), true);  // 23:59
+    totals.Add(at(8, 24 * 60), false);      // 24:00 as written: no hour
+    totals.Add(at(16, std::nullopt), true); // before any time cell: no hour, though minute 0
+    totals.Add(at(32, 13 * 60 + 5), true);
+
+    HourTotals limited{}, unlimited{};
+    limited[0] = 3;
+    unlimited[23] = 4;
+    unlimited[13] = 32;
+    EXPECT_EQ(totals.limitedHours, limited);
+    EXPECT_EQ(totals.unlimitedHours, unlimited);
+    EXPECT_EQ(totals.limitedKbWithoutHour, 8);
+    EXPECT_EQ(totals.unlimitedKbWithoutHour, 16);
+    EXPECT_EQ(totals.limitedKb, 11);
+    EXPECT_EQ(totals.unlimitedKb, 52);
 }
 
 } // namespace

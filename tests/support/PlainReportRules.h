@@ -84,8 +84,10 @@ private:
                 m_current.dayKey = key;
             }
         } else if (holds(":") && !holds("+")) {
-            if (crt::ScanUnsigned(cell, kTime, n) == 3)
+            if (crt::ScanUnsigned(cell, kTime, n) == 3) {
                 m_current.minuteOfDay = n[0] * 60 + n[1];
+                m_current.hasTime = true;
+            }
         } else if (holds("KB")) {
             m_current.kilobytes = crt::LeadingInteger(crt::TrimSpace(cell.substr(0, cell.find("KB"))));
             m_entries.push_back(m_current);
