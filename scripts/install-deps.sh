@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     fonts-dejavu-core
+    qt6-translations-l10n
 )
 missing=()
 for package in "${packages[@]}"; do

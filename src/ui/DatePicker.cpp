@@ -2,6 +2,9 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -33,6 +36,7 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     // The calendar drops down aligned with the picker's right edge.
     if (QCalendarWidget* calendar = calendarWidget(); calendar && calendar->parentWidget())
         calendar->parentWidget()->installEventFilter(this);
+    lineEdit()->installEventFilter(this);
 }
 
 bool DatePicker::canShow(const SYSTEMTIME& time) const {
@@ -60,7 +64,31 @@ SYSTEMTIME DatePicker::systemTime() const {
     return time;
 }
 
+bool DatePicker::focusNextPrevChild(bool next) {
+    // Tab leaves the picker at once instead of walking through its parts.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    const bool left = event->key() == Qt::Key_Left;
+    if ((left || event->key() == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
+        const int section = std::clamp(currentSectionIndex() + (left ? -1 : +1), 0, sectionCount() - 1);
+        setCurrentSectionIndex(section);
+        setSelectedSection(currentSection());
+        event->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    // After a plain click the cursor stands in a part; selected, the part is replaced by what is typed.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()) {
+        const bool handled = QDateEdit::eventFilter(watched, event);
+        setSelectedSection(currentSection());
+        return handled;
+    }
     if (event->type() == QEvent::Show) {
         if (auto* popup = qobject_cast<QWidget*>(watched); popup && popup->isWindow()) {
             int x = mapToGlobal(QPoint(width(), 0)).x() - popup->width();

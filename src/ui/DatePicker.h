@@ -9,6 +9,10 @@ namespace korvid::ui {
 // A date field with a drop-down calendar that carries a whole date-and-time record through: the
 // user changes only its date, and the time of day, second and millisecond come back as they went
 // in. The day of week follows the date when the user picks another one.
+//
+// It takes the keyboard and mouse of the Windows date picker: it is one Tab stop, Left and Right
+// move between day, month and year, and a click selects the part under it, so that typed digits
+// replace that part.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 
@@ -28,6 +32,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SYSTEMTIME m_time;

@@ -1,6 +1,7 @@
 #include "FileChooser.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 #include <deque>
 
@@ -21,6 +22,20 @@ AnsweringState& Answering() {
 
 } // namespace
 
+QString FileChooser::DialogFilter(const QString& filter) {
+    // "Name (patterns)", the patterns apart by spaces or semicolons.
+    static const QRegularExpression form(QStringLiteral("^(.*)\\(([^()]*)\\)$"));
+    const QRegularExpressionMatch match = form.match(filter);
+    if (!match.hasMatch())
+        return filter;
+    static const QRegularExpression separators(QStringLiteral("[ ;]+"));
+    QStringList patterns = match.captured(2).split(separators, Qt::SkipEmptyParts);
+    // "*.*" names every file, also one without a dot, as it does on Windows; Qt reads it literally.
+    patterns.replaceInStrings(QRegularExpression(QStringLiteral("^\\*\\.\\*$")), QStringLiteral("*"));
+    // The dialog hides the last parenthesised part and filters by it, so the name keeps its own.
+    return filter + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
     if (answering.enabled) {
@@ -34,12 +49,17 @@ std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Reque
         return answer;
     }
 
-    QString selectedFilter = request.filters.value(0);
-    const QString chosen = QFileDialog::getOpenFileName(parent, request.title, request.initialFolder,
-                                                        request.filters.join(QStringLiteral(";;")), &selectedFilter);
-    if (chosen.isEmpty())
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const QString& filter : request.filters)
+        filters.append(DialogFilter(filter));
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return chosen;
+    return dialog.selectedFiles().constFirst();
 }
 
 void FileChooser::EnableAnsweringForTests() {

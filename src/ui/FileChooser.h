@@ -25,6 +25,10 @@ public:
     // The full path of the chosen file, or none when the user cancelled.
     static std::optional<QString> GetOpenFileName(QWidget* parent, const Request& request);
 
+    // The form of one filter of a request that the file dialog takes: it shows `filter` as it is
+    // and lists the files its patterns name, where "*.*" names every file.
+    static QString DialogFilter(const QString& filter);
+
     // Test seam.
     static void EnableAnsweringForTests();
     static void SetNextAnswer(std::optional<QString> chosenFile); // none answers Cancel

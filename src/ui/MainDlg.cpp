@@ -6,6 +6,7 @@
 #include "FileChooser.h"
 #include "FileMove.h"
 #include "HyperLink.h"
+#include "ListBoxInput.h"
 #include "MessageBox.h"
 #include "PeriodEditor.h"
 #include "PeriodMembership.h"
@@ -23,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,6 +65,30 @@ std::optional<std::string> FirstDroppedFile(const QMimeData* mimeData) {
             return EncodedPath(url.toLocalFile());
     }
     return std::nullopt;
+}
+
+// The system's reason for a failed file call, in the user's language where Qt's translation or the
+// C library's messages for the locale have it.
+QString SystemReason(int code) {
+    return qt_error_string(code);
+}
+
+// Qt reads "[*]" in a caption as the place of the modified mark; doubled, it stands for itself.
+QString LiteralCaption(QString caption) {
+    return caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+// Enter, also the keypad's, with no modifier: with one, the result box takes it as a line break.
+bool IsPlainEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsDragEvent(const QEvent* event) {
+    return event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop;
 }
 
 // The line Edit and Delete act on, if any.
@@ -150,8 +176,8 @@ CMainDlg::CMainDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui:
     connect(DlgItem<QPushButton>(MainDlgId::DeletePeriodButton), &QPushButton::clicked, this,
             &CMainDlg::OnDeletePeriod);
     connect(DlgItem<QPushButton>(MainDlgId::EditPeriodButton), &QPushButton::clicked, this, &CMainDlg::OnEditPeriod);
-    connect(DlgItem<QListWidget>(MainDlgId::PeriodList), &QListWidget::itemDoubleClicked, this,
-            &CMainDlg::OnDblclkPeriodList);
+    auto* periodListInput = new ListBoxInput(DlgItem<QListWidget>(MainDlgId::PeriodList));
+    connect(periodListInput, &ListBoxInput::doubleClicked, this, &CMainDlg::OnDblclkPeriodList);
     // A user's click or key press only: the data exchange setting the box does not store the switch again.
     connect(DlgItem<QCheckBox>(MainDlgId::UsePeriodsCheck), &QCheckBox::clicked, this, &CMainDlg::OnUsePeriodsClicked);
     connect(DlgItem<QPushButton>(MainDlgId::RenameByDateButton), &QPushButton::clicked, this,
@@ -218,6 +244,7 @@ bool CMainDlg::OnInitDialog() {
     m_settingsPath = m_givenSettingsPath ? *m_givenSettingsPath : SettingsPathOfThisProgram();
     LoadSettings();
     setAcceptDrops(true);
+    WatchChildren();
     DlgItem(MainDlgId::RenameByDateButton)->setEnabled(false);
     if (!m_reportPath.empty())
         ProcessReport();
@@ -301,7 +328,7 @@ void CMainDlg::OnUsePeriodsClicked() {
 }
 
 void CMainDlg::ProcessReport() {
-    setWindowTitle(QStringLiteral("Korvid - ") + DecodedPath(FileNamePart(m_reportPath)));
+    setWindowTitle(LiteralCaption(QStringLiteral("Korvid - ") + DecodedPath(FileNamePart(m_reportPath))));
     m_pathText = DecodedPath(m_reportPath);
     CountTraffic();
 }
@@ -370,6 +397,37 @@ void CMainDlg::dropEvent(QDropEvent* event) {
     OnDropFiles(*dropped);
 }
 
+void CMainDlg::WatchChildren() {
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->installEventFilter(this);
+}
+
+bool CMainDlg::TakeFileDrag(QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event);
+    const std::optional<std::string> dropped = FirstDroppedFile(drag->mimeData());
+    if (!dropped)
+        return false;
+    drag->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        OnDropFiles(*dropped);
+    return true;
+}
+
+bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
+    // A report dropped anywhere on the window is opened; the edits would insert its address as
+    // text. Plain text dropped into an edit stays text.
+    if (IsDragEvent(event) && watched != this && acceptDrops())
+        return TakeFileDrag(event);
+    // The result box is multi-line but takes no Enter, which presses the default button as in every
+    // other field of the window.
+    if (watched == DlgItem(MainDlgId::ResultEdit) && IsPlainEnter(event)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CMainDlg::OnDropFiles(const std::string& droppedPath) {
     UpdateData(true);
     m_reportPath = droppedPath;
@@ -380,10 +438,16 @@ void CMainDlg::OnRenameByDate() {
     const std::optional<std::string> renamed = RenamedReportPath(m_reportPath, m_daySpan);
     if (!renamed)
         return;
+    // A second press after a rename: the file could only be refused as its own "existing" target.
+    if (*renamed == m_reportPath) {
+        MessageBox::Show(this,
+                         QStringLiteral("Файл уже называется «%1».").arg(DecodedPath(FileNamePart(m_reportPath))));
+        return;
+    }
     if (const FileMoveResult failure = MoveFileNoReplace(m_reportPath, *renamed)) {
         MessageBox::Show(this, QStringLiteral("Невозможно переименовать файл.\nЛибо файл с таким именем уже "
-                                              "существует\n(%1),\nлибо диск защищен от записи.")
-                                   .arg(FullDisplayPath(*renamed)));
+                                              "существует\n(%1),\nлибо диск защищен от записи.\n(%2)")
+                                   .arg(FullDisplayPath(*renamed), SystemReason(failure->code)));
         return;
     }
     m_reportPath = *renamed;

@@ -80,10 +80,14 @@ protected:
 
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Takes file drops away from the edits and the list, and Enter away from the result box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename Control = QWidget> Control* DlgItem(int id) const;
     void FocusFirstTabStop();
+    void WatchChildren();
+    bool TakeFileDrag(QEvent* event);
 
     std::unique_ptr<Ui::CMainDlg> m_ui;
     std::optional<std::string> m_givenSettingsPath;

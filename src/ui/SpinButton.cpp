@@ -16,7 +16,7 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name) {
     button->setObjectName(QString::fromLatin1(name));
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
-    // Clicking an arrow leaves the focus where it was, as the up-down control did.
+    // The arrow never takes the focus itself: a click hands it to the edit (see stepFromArrow).
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     return button;
@@ -33,8 +33,10 @@ SpinButton::SpinButton(QWidget* parent)
     layout->addWidget(m_upButton);
     layout->addWidget(m_downButton);
     setFocusPolicy(Qt::NoFocus);
-    connect(m_upButton, &QToolButton::clicked, this, [this] { stepBy(+1); });
-    connect(m_downButton, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    connect(m_upButton, &QToolButton::pressed, this, &SpinButton::focusBuddy);
+    connect(m_downButton, &QToolButton::pressed, this, &SpinButton::focusBuddy);
+    connect(m_upButton, &QToolButton::clicked, this, [this] { stepFromArrow(+1); });
+    connect(m_downButton, &QToolButton::clicked, this, [this] { stepFromArrow(-1); });
 }
 
 void SpinButton::setBuddy(QLineEdit* buddy) {
@@ -89,6 +91,18 @@ TimeFieldRead SpinButton::read() {
 void SpinButton::stepBy(int delta) {
     read();
     setPosition(StepTimeField(m_position, delta, m_maximum));
+}
+
+void SpinButton::focusBuddy() {
+    // Focus follows the click into the edit, so that Up and Down step the field just clicked.
+    if (m_buddy)
+        m_buddy->setFocus(Qt::MouseFocusReason);
+}
+
+void SpinButton::stepFromArrow(int delta) {
+    stepBy(delta);
+    if (m_buddy)
+        m_buddy->selectAll();
 }
 
 bool SpinButton::eventFilter(QObject* watched, QEvent* event) {

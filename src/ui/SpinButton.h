@@ -13,7 +13,8 @@ namespace korvid::ui {
 // A pair of small arrows beside an edit that holds a number from 0 to a maximum: the up-down
 // control of the Windows dialogs, which Qt lacks. A step moves the number by one and wraps at the
 // ends of the range; the arrows step on a click (and repeat while held down), and so do the Up
-// and Down keys typed into the edit. Whatever it writes into the edit has two digits ("07");
+// and Down keys typed into the edit. A click on an arrow puts the focus into the edit, with its
+// text selected. Whatever it writes into the edit has two digits ("07");
 // text the user types is left exactly as typed.
 //
 // The control remembers its position: the last valid number the edit held. Reading the edit makes
@@ -49,6 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void focusBuddy();
+    void stepFromArrow(int delta);
+
     QToolButton* m_upButton;
     QToolButton* m_downButton;
     QPointer<QLineEdit> m_buddy;

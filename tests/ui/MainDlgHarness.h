@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -69,7 +70,11 @@ public:
         return ui::FindControl<Control>(m_dialog.get(), id);
     }
 
-    QString Caption() const { return m_dialog->windowTitle(); }
+    // The caption the window system shows, after Qt has read its "[*]" marks.
+    QString Caption() const {
+        const QWindow* window = m_dialog->windowHandle();
+        return window ? window->title() : m_dialog->windowTitle();
+    }
     QString PathBox() const { return Item<QLineEdit>(ui::MainDlgId::PathEdit)->text(); }
     QString ResultBox() const { return Item<QPlainTextEdit>(ui::MainDlgId::ResultEdit)->toPlainText(); }
     QPushButton* RenameButton() const { return Item<QPushButton>(ui::MainDlgId::RenameByDateButton); }

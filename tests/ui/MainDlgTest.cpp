@@ -175,6 +175,24 @@ private slots:
         QVERIFY(MessageBox::TakeShown().isEmpty());
     }
 
+    void captionShowsTheFileNameExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the modified mark") << "a[*].htm";
+        QTest::newRow("the mark twice") << "[*][*]b.htm";
+        QTest::newRow("the mark three times") << "c[*][*][*]";
+        QTest::newRow("a bracket alone") << "d[*.htm";
+    }
+    void captionShowsTheFileNameExactly() {
+        QFETCH(QString, name);
+        MainDlgHarness harness;
+        const std::string report = harness.Write(name.toStdString(), korvid::test::kTwoDayReport);
+
+        harness.Start(report);
+
+        QCOMPARE(harness.Caption(), "Korvid - " + name);
+        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+    }
+
     void reportThatCannotBeOpenedGivesZeroTotalsAndSaysSo_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << "gone.htm";

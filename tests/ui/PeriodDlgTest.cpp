@@ -22,13 +22,13 @@
 using korvid::Period;
 using korvid::PeriodKind;
 using korvid::SYSTEMTIME;
+using korvid::test::DateTime;
+using korvid::test::MakePeriod;
 using korvid::ui::CPeriodDlg;
 using korvid::ui::DatePicker;
 using korvid::ui::FindControl;
 using korvid::ui::MessageBox;
 using korvid::ui::SpinButton;
-using korvid::test::DateTime;
-using korvid::test::MakePeriod;
 namespace Id = korvid::ui::PeriodDlgId;
 
 namespace {
@@ -321,6 +321,109 @@ private slots:
         QCOMPARE(Radio(dialog, Id::TurboButtonRadio)->isChecked(), true);
         QCOMPARE(period.dateTime1, before.dateTime1); // nothing is written before OK
         QCOMPARE(period.dateTime2, before.dateTime2);
+    }
+
+    void arrowClickPutsTheFocusIntoItsEditSoKeysStepIt() {
+        Period period = AfternoonPeriod();
+        CPeriodDlg dialog(&period);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        Radio(dialog, Id::TurboButtonRadio)->setFocus(Qt::TabFocusReason);
+        QVERIFY(Radio(dialog, Id::TurboButtonRadio)->hasFocus());
+        auto* spinButton = FindControl<SpinButton>(&dialog, Id::Hour1Spin);
+
+        QTest::mouseClick(spinButton->findChild<QToolButton*>("up"), Qt::LeftButton);
+
+        QCOMPARE(QApplication::focusWidget(), Edit(dialog, Id::Hour1Edit));
+        QCOMPARE(Text(dialog, Id::Hour1Edit), QString("15"));
+        QCOMPARE(Edit(dialog, Id::Hour1Edit)->selectedText(), QString("15"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Text(dialog, Id::Hour1Edit), QString("13"));
+        QVERIFY(Radio(dialog, Id::TurboButtonRadio)->isChecked());
+    }
+
+    void datePickerIsOneTabStop_data() {
+        QTest::addColumn<int>("picker");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<int>("next");
+        QTest::newRow("Tab from date 1") << Id::Date1Picker << true << Id::Date2Picker;
+        QTest::newRow("Tab from date 2") << Id::Date2Picker << true << Id::Ok;
+        QTest::newRow("Shift+Tab from date 2") << Id::Date2Picker << false << Id::Date1Picker;
+    }
+    void datePickerIsOneTabStop() {
+        QFETCH(int, picker);
+        QFETCH(bool, forward);
+        QFETCH(int, next);
+        Period period = AfternoonPeriod();
+        CPeriodDlg dialog(&period);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        Picker(dialog, picker)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        QVERIFY(Picker(dialog, picker)->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->property(korvid::ui::kControlIdProperty).toInt(), next);
+    }
+
+    void leftAndRightMoveBetweenDayMonthAndYear() {
+        Period period = AfternoonPeriod();
+        CPeriodDlg dialog(&period);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        DatePicker* picker = Picker(dialog, Id::Date1Picker);
+        picker->setFocus(Qt::TabFocusReason);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::DaySection);
+
+        QTest::keyClick(picker, Qt::Key_Right);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::MonthSection);
+        QTest::keyClicks(picker, "07");
+        QTest::keyClick(picker, Qt::Key_Right);
+        QTest::keyClick(picker, Qt::Key_Right);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::YearSection);
+        QTest::keyClick(picker, Qt::Key_Left);
+        QTest::keyClick(picker, Qt::Key_Left);
+        QTest::keyClicks(picker, "02");
+
+        QCOMPARE(picker->date(), QDate(2012, 7, 2));
+    }
+
+    void clickIntoADatePartSelectsItSoDigitsReplaceIt_data() {
+        QTest::addColumn<int>("position"); // of the character clicked in "14.03.2012"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("day") << 1 << "25" << QDate(2012, 3, 25);
+        QTest::newRow("month") << 4 << "11" << QDate(2012, 11, 14);
+        QTest::newRow("year") << 8 << "2013" << QDate(2013, 3, 14);
+    }
+    void clickIntoADatePartSelectsItSoDigitsReplaceIt() {
+        QFETCH(int, position);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        Period period = AfternoonPeriod();
+        CPeriodDlg dialog(&period);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        DatePicker* picker = Picker(dialog, Id::Date1Picker);
+        QLineEdit* text = picker->findChild<QLineEdit*>();
+        // Just right of the character's left edge, where a user's pointer lands on it.
+        QPoint at(0, text->height() / 2);
+        while (at.x() < text->width() && text->cursorPositionAt(at) != position)
+            at.rx() += 1;
+        at.rx() += 1;
+
+        QTest::mouseClick(text, Qt::LeftButton, {}, at);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+
+        QCOMPARE(picker->date(), date);
     }
 
     void editsTakeTwoDigitsAndNothingElse() {

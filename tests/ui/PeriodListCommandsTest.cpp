@@ -17,6 +17,7 @@ using korvid::PeriodKind;
 using korvid::test::MainDlgHarness;
 using korvid::test::PeriodEditorAnswers;
 using korvid::test::StoredPeriod;
+using korvid::ui::CMainDlg;
 using korvid::ui::CPeriodDlg;
 using korvid::ui::FileChooser;
 using korvid::ui::MessageBox;
@@ -286,6 +287,87 @@ private slots:
         QVERIFY(editor.opened().empty());
         QCOMPARE(harness.PeriodLines(), lines);
         QVERIFY(FileState(harness.settingsPath()) == before);
+    }
+
+    void doubleClickWithoutASelectedLineSaysNoneIsSelected_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("empty list") << QByteArray();
+        QTest::newRow("below the last of three lines") << kThreePeriods;
+    }
+    void doubleClickWithoutASelectedLineSaysNoneIsSelected() {
+        QFETCH(QByteArray, settings);
+        MainDlgHarness harness;
+        if (!settings.isEmpty())
+            harness.WriteSettings(settings.toStdString());
+        harness.Start();
+        QListWidget* list = harness.PeriodListBox();
+        const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 2);
+        QVERIFY(!list->itemAt(below));
+        const FileState before(harness.settingsPath());
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+
+        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, kNoneSelected);
+        QVERIFY(editor.opened().empty());
+        QVERIFY(FileState(harness.settingsPath()) == before);
+    }
+
+    void moveKeyWithNoLineSelectedSelectsOne_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selected");
+        const QByteArray one = Settings("1", {kNights});
+        QTest::newRow("one line, Down") << one << int(Qt::Key_Down) << 0;
+        QTest::newRow("one line, Up") << one << int(Qt::Key_Up) << 0;
+        QTest::newRow("one line, Home") << one << int(Qt::Key_Home) << 0;
+        QTest::newRow("one line, End") << one << int(Qt::Key_End) << 0;
+        QTest::newRow("one line, PageUp") << one << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("one line, PageDown") << one << int(Qt::Key_PageDown) << 0;
+        QTest::newRow("three lines, Down") << kThreePeriods << int(Qt::Key_Down) << 0;
+        QTest::newRow("three lines, Up") << kThreePeriods << int(Qt::Key_Up) << 0;
+        QTest::newRow("three lines, End") << kThreePeriods << int(Qt::Key_End) << 2;
+        QTest::newRow("three lines, PageDown") << kThreePeriods << int(Qt::Key_PageDown) << 2;
+    }
+    void moveKeyWithNoLineSelectedSelectsOne() {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, key);
+        QFETCH(int, selected);
+        MainDlgHarness harness;
+        harness.WriteSettings(settings.toStdString());
+        CMainDlg& dialog = harness.Start();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QListWidget* list = harness.PeriodListBox();
+        list->setFocus(Qt::TabFocusReason);
+        QVERIFY(harness.SelectedLines().isEmpty());
+        PeriodEditorAnswers editor;
+
+        QTest::keyClick(list, Qt::Key(key));
+
+        QCOMPARE(harness.SelectedLines(), QList<int>{selected});
+        harness.Click(Id::EditPeriodButton);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(editor.opened().size(), std::size_t(1));
+        const QStringList stored =
+            harness.PeriodLines().size() == 1 ? QStringList{kNights} : QStringList{kAfternoon, kNights, kEvening};
+        QCOMPARE(StoredText(editor.opened()[0]), stored[selected]);
+    }
+
+    void moveKeyWithALineSelectedMovesFromIt() {
+        MainDlgHarness harness;
+        harness.WriteSettings(kThreePeriods.toStdString());
+        harness.Start();
+        harness.ClickLine(0);
+
+        QTest::keyClick(harness.PeriodListBox(), Qt::Key_Down);
+
+        QCOMPARE(harness.SelectedLines(), QList<int>{1});
     }
 
     void deleteAsksWithTheLineAndStoresTheRemainingPeriods_data() {

@@ -44,6 +44,31 @@ DropOutcome Drop(CMainDlg& dialog, QMimeData& data) {
     return {enter.isAccepted(), drop.isAccepted()};
 }
 
+// The same, on the child under the pointer: the drag enters it, moves over it and drops there.
+DropOutcome DropOn(QWidget* target, QMimeData& data) {
+    const QPoint where(target->width() / 2, target->height() / 2);
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+// The child a drop test aims at, by the name of the control a user sees.
+QWidget* DropTarget(const MainDlgHarness& harness, const QString& name) {
+    if (name == "result box")
+        return harness.Item<QPlainTextEdit>(Id::ResultEdit)->viewport();
+    if (name == "path box")
+        return harness.Item<QLineEdit>(Id::PathEdit);
+    if (name == "period list")
+        return harness.PeriodListBox()->viewport();
+    if (name == "switch")
+        return harness.UsePeriodsBox();
+    return nullptr;
+}
+
 QList<QUrl> Urls(const QStringList& items) {
     QList<QUrl> urls;
     for (const QString& item : items)
@@ -171,6 +196,70 @@ private slots:
         QVERIFY(harness.RenameButton()->isEnabled());
     }
 
+    void dropOnAnyControlOpensTheFirstFile_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("withText"); // file managers offer the address as text too
+        for (const char* target : {"result box", "path box", "period list", "switch"}) {
+            QTest::addRow("%s", target) << QString(target) << false;
+            QTest::addRow("%s, address also as text", target) << QString(target) << true;
+        }
+    }
+    void dropOnAnyControlOpensTheFirstFile() {
+        QFETCH(QString, target);
+        QFETCH(bool, withText);
+        MainDlgHarness harness;
+        const std::string first = harness.Write("first.htm", korvid::test::kTwoDayReport);
+        const std::string second = harness.Write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
+        harness.Start();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Path(first)), QUrl::fromLocalFile(Path(second))});
+        if (withText)
+            data.setText(QUrl::fromLocalFile(Path(first)).toString());
+
+        const DropOutcome outcome = DropOn(DropTarget(harness, target), data);
+
+        QVERIFY(outcome.enterAccepted);
+        QVERIFY(outcome.dropAccepted);
+        QCOMPARE(harness.Caption(), QString("Korvid - first.htm"));
+        QCOMPARE(harness.PathBox(), Path(first));
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+    }
+
+    void textDroppedIntoThePathBoxStaysText() {
+        MainDlgHarness harness;
+        harness.Start();
+        QMimeData data;
+        data.setText("/tmp/march.htm");
+
+        const DropOutcome outcome = DropOn(harness.Item<QLineEdit>(Id::PathEdit), data);
+
+        QVERIFY(outcome.dropAccepted);
+        QCOMPARE(harness.PathBox(), QString("/tmp/march.htm"));
+        QCOMPARE(harness.Caption(), QString("Korvid"));
+        QCOMPARE(harness.ResultBox(), QString());
+    }
+
+    void enterInTheResultBoxPressesOpen_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterInTheResultBoxPressesOpen() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MainDlgHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start(report);
+        auto* resultBox = harness.Item<QPlainTextEdit>(Id::ResultEdit);
+
+        QTest::keyClick(resultBox, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(FileChooser::TakeAsked().size(), 1);
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+    }
+
     void dropOfAnythingButALocalFileIsIgnored_data() {
         QTest::addColumn<QStringList>("urls");
         QTest::addColumn<QString>("text");
@@ -241,11 +330,13 @@ private slots:
 
     void renameThatCannotBeMadeSaysSoAndChangesNothing_data() {
         QTest::addColumn<bool>("targetExists");
-        QTest::newRow("a file of the new name exists") << true;
-        QTest::newRow("the report is gone since its scan") << false;
+        QTest::addColumn<QString>("reason"); // Qt's texts are English here: the test loads no translation
+        QTest::newRow("a file of the new name exists") << true << "File exists";
+        QTest::newRow("the report is gone since its scan") << false << "No such file or directory";
     }
     void renameThatCannotBeMadeSaysSoAndChangesNothing() {
         QFETCH(bool, targetExists);
+        QFETCH(QString, reason);
         MainDlgHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         const std::string target = (harness.dir().path() / "2012.03.01 - 2012.03.04.html").string();
@@ -259,7 +350,7 @@ private slots:
 
         const auto shown = MessageBox::TakeShown();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, kExistsMessage.arg(Path(target)));
+        QCOMPARE(shown[0].text, kExistsMessage.arg(Path(target)) + "\n(" + reason + ")");
         QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
         QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
         QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
@@ -272,6 +363,20 @@ private slots:
         } else {
             QVERIFY(!fs::exists(target));
         }
+    }
+
+    void renameOfAReportThatHasItsNameAlreadySaysSo() {
+        MainDlgHarness harness;
+        const std::string report = harness.Write("2012.03.01 - 2012.03.04.html", korvid::test::kTwoDayReport);
+        harness.Start(report);
+
+        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+
+        QCOMPARE(MessageBox::LastText(), QString("Файл уже называется «2012.03.01 - 2012.03.04.html»."));
+        QCOMPARE(MessageBox::TakeShown().size(), 1);
+        QCOMPARE(ReadFileBytes(report), std::string(korvid::test::kTwoDayReport));
+        QCOMPARE(harness.PathBox(), Path(report));
+        QVERIFY(harness.RenameButton()->isEnabled());
     }
 
     void renamesAReportWithoutFolderInTheCurrentFolder() {

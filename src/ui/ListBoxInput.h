@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QListWidget;
+
+namespace korvid::ui {
+
+// Gives a single-selection list the keyboard and mouse of a Windows list box, which users of the
+// window expect:
+// - with no line selected, a move key selects a line (Down, Up, Home and PageUp the first, End
+//   the last, PageDown the line a page below the first) instead of only moving an unseen cursor;
+// - a double-click anywhere in the list is reported, also one below the last line or on an empty
+//   list, so that the handler can answer it by the selection as it stands.
+class ListBoxInput : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches `listBox`, which owns this object from then on.
+    explicit ListBoxInput(QListWidget* listBox);
+
+signals:
+    // A double-click of the left button in the list; the line under it, if any, is selected.
+    void doubleClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool SelectOnMoveKey(int key);
+
+    QListWidget* m_listBox;
+};
+
+} // namespace korvid::ui
