@@ -1,0 +1,80 @@
+#include "FileChooser.h"
+
+#include "TempDir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
+
+using korvid::test::TempDir;
+using korvid::ui::FileChooser;
+
+namespace {
+
+// The names the dialog lists in its folder, once it has read it.
+QStringList Listed(const QFileDialog* dialog) {
+    const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    if (!view)
+        return names;
+    const QModelIndex folder = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(folder); ++row)
+        names.append(view->model()->index(row, 0, folder).data().toString());
+    names.sort();
+    return names;
+}
+
+struct Seen {
+    QStringList filterTexts;
+    QStringList listedFirst;
+    QStringList listedSecond;
+};
+
+} // namespace
+
+class FileChooserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The real dialog, driven while it runs modally: the filters read as the window names them, and
+    // "All (*.*)" lists every file, also one without a dot.
+    void filtersShowTheirNamesAndAllListsEveryFile() {
+        TempDir dir;
+        for (const char* name : {"march.htm", "april.html", "notes.txt", "README"})
+            dir.Write(name, "x");
+        const QStringList expectedFirst{"april.html", "march.htm"};
+        const QStringList expectedSecond{"README", "april.html", "march.htm", "notes.txt"};
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (const auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+                for (int i = 0; i < combo->count(); ++i)
+                    seen.filterTexts.append(combo->itemText(i));
+            }
+            QTest::qWaitFor([&] { return Listed(dialog) == expectedFirst; }, 5000);
+            seen.listedFirst = Listed(dialog);
+            dialog->selectNameFilter(dialog->nameFilters().value(1));
+            QTest::qWaitFor([&] { return Listed(dialog) == expectedSecond; }, 5000);
+            seen.listedSecond = Listed(dialog);
+            dialog->reject();
+        });
+
+        const std::optional<QString> chosen = FileChooser::GetOpenFileName(
+            nullptr, {QStringLiteral("Открыть"),
+                      QString::fromStdString(dir.path().string()),
+                      {QStringLiteral("HTML Files (*.htm*)"), QStringLiteral("All (*.*)")}});
+
+        QVERIFY(!chosen);
+        QCOMPARE(seen.filterTexts, QStringList({"HTML Files (*.htm*)", "All (*.*)"}));
+        QCOMPARE(seen.listedFirst, expectedFirst);
+        QCOMPARE(seen.listedSecond, expectedSecond);
+    }
+};
+
+QTEST_MAIN(FileChooserTest)
+#include "FileChooserTest.moc"
