@@ -4,6 +4,10 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The window grows with its font through dialog units, as at 120 or 144 dpi on Windows. A
+    // fractional device scale on top of that (Xft.dpi 120 gives 1.25) adds nothing, and at such a
+    // scale Qt's scroll areas paint over parts of their own frame lines.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(korvid);
     korvid::ui::InstallQtTranslation();
