@@ -6,9 +6,10 @@
 
 namespace korvid::ui {
 
-ListBoxInput::ListBoxInput(QListWidget* listBox) : QObject(listBox), m_listBox(listBox) {
+ListBoxInput::ListBoxInput(QListWidget* listBox)
+    : QObject(listBox), m_listBox(listBox), m_viewport(listBox->viewport()) {
     listBox->installEventFilter(this);
-    listBox->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool ListBoxInput::SelectOnMoveKey(int key) {
@@ -40,11 +41,12 @@ bool ListBoxInput::SelectOnMoveKey(int key) {
 }
 
 bool ListBoxInput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_listBox && event->type() == QEvent::KeyPress) {
+    // The type first: a list being destroyed still sends events, and is no list by then.
+    if (event->type() == QEvent::KeyPress && watched == m_listBox) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && SelectOnMoveKey(key->key()))
             return true;
-    } else if (watched == m_listBox->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == m_viewport) {
         // The press before it has already selected the line under the pointer, if there is one.
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             emit doubleClicked();

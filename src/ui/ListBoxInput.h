@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QListWidget;
+class QWidget;
 
 namespace korvid::ui {
 
@@ -30,6 +31,7 @@ private:
     bool SelectOnMoveKey(int key);
 
     QListWidget* m_listBox;
+    QWidget* m_viewport;
 };
 
 } // namespace korvid::ui

@@ -421,7 +421,7 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
         return TakeFileDrag(event);
     // The result box is multi-line but takes no Enter, which presses the default button as in every
     // other field of the window.
-    if (watched == DlgItem(MainDlgId::ResultEdit) && IsPlainEnter(event)) {
+    if (IsPlainEnter(event) && watched == DlgItem(MainDlgId::ResultEdit)) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
