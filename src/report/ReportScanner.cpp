@@ -63,6 +63,9 @@ std::optional<std::array<std::uint32_t, 3>> NumbersOfDateCell(std::string_view c
     if (cell.size() >= 10 && c[2] == '.' && c[5] == '.' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
         IsDigit(c[4]) && IsDigit(c[6]) && IsDigit(c[7]) && IsDigit(c[8]) && IsDigit(c[9]))
         return std::array{TwoDigits(c), TwoDigits(c + 3), TwoDigits(c + 6) * 100u + TwoDigits(c + 8)};
+    // Other texts with a full stop (a cost, an address) mostly fail at their first character.
+    if (!IsDigit(c[0]) && c[0] != '-' && c[0] != '+')
+        return std::nullopt;
     std::array<std::uint32_t, 3> numbers;
     if (crt::ScanUnsigned(cell, kDateFormat, numbers) != 3)
         return std::nullopt;
@@ -228,7 +231,15 @@ void ReportScanner::RunCellLoop() {
         const char* const at = text + p;
         const std::size_t available = size - p;
         std::size_t tagLength;
-        if (available >= kPlainTag.size() && kPlainTag.IsAt(at)) {
+        if (available >= kRightAlignedTag.size()) {
+            // Nearly every '<' has both tags' worth of text after it. Which tag it is comes from
+            // the page, not from a pattern a branch could learn: both are tested, then one choice.
+            const bool plain = kPlainTag.IsAt(at);
+            const bool rightAligned = kRightAlignedTag.IsAt(at);
+            tagLength = plain ? kPlainTag.size() : rightAligned ? kRightAlignedTag.size() : 0;
+            if (tagLength == 0)
+                continue; // not a cell, or some other tag beginning with "<TD": never read
+        } else if (available >= kPlainTag.size() && kPlainTag.IsAt(at)) {
             tagLength = kPlainTag.size();
         } else if (available >= kRightAlignedTag.size() && kRightAlignedTag.IsAt(at)) {
             tagLength = kRightAlignedTag.size();

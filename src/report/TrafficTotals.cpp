@@ -2,6 +2,7 @@
 
 #include "CrtPrint.h"
 
+#include <cstring>
 #include <limits>
 
 namespace korvid {
@@ -33,6 +34,14 @@ bool HasHour(const VolumeEntry& entry) {
     return entry.hasTime && entry.minuteOfDay < 24 * 60;
 }
 
+// Day keys are nearly always ten bytes long: compared as such, they need no library call per entry.
+bool SameDayKey(const std::string& a, const std::string& b) {
+    constexpr std::size_t kKeyLength = 10; // "yyyy.mm.dd"
+    if (a.size() != b.size())
+        return false;
+    return a.size() == kKeyLength ? std::memcmp(a.data(), b.data(), kKeyLength) == 0 : a == b;
+}
+
 constexpr const char* kSeparator = "\r\n\r\n-------------------------\r\n\r\n";
 
 } // namespace
@@ -42,7 +51,7 @@ void TrafficTotals::Add(const VolumeEntry& entry, bool inside) {
     DayTotals& days = inside ? unlimitedDays : limitedDays;
     // Entries come day by day: the day of the last entry on this side is nearly always the one.
     DayTotals::iterator& last = inside ? m_lastUnlimitedDay : m_lastLimitedDay;
-    if (last == DayTotals::iterator() || last->first != entry.dayKey)
+    if (last == DayTotals::iterator() || !SameDayKey(last->first, entry.dayKey))
         last = days.try_emplace(entry.dayKey, 0).first;
     std::int64_t& day = last->second;
     sum = SaturatingSum(sum, entry.kilobytes);
