@@ -89,6 +89,15 @@ TEST(ReportScannerRules, largeFilesReadAheadGiveTheEntriesOfThePlainRules) {
     ASSERT_EQ(ScanFile(dir.Write("exact.htm", exact)), test::PlainReportRules::EntriesOfFile(exact));
 }
 
+TEST(ReportScannerRules, aSavedPageOfMixedShapesGivesTheEntriesOfThePlainRules) {
+    // Rows as browsers and operators write them, over several days and three chunks.
+    const std::string path = KORVID_TEST_DATA_DIR "/reports/saved-page-shapes.html";
+    const Entries expected = test::PlainReportRules::EntriesOfFile(test::ReadFileBytes(path));
+    ASSERT_GT(expected.size(), 40u);
+    EXPECT_NE(expected.front().dayKey, expected.back().dayKey);
+    EXPECT_EQ(ScanFile(path), expected);
+}
+
 TEST(ReportScannerRules, chunksOfAnySizeGiveTheEntriesOfThePlainRules) {
     std::mt19937 random(31);
     std::uniform_int_distribution<std::size_t> pieceCount(0, 400);
