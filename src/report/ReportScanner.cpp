@@ -76,17 +76,15 @@ std::optional<std::array<std::uint32_t, 3>> NumbersOfDateCell(std::string_view c
 std::string DayKeyOf(std::uint32_t year, std::uint32_t month, std::uint32_t day) {
     if (year > 9999 || month > 99 || day > 99)
         return crt::ZeroPadded(year, 4) + "." + crt::ZeroPadded(month, 2) + "." + crt::ZeroPadded(day, 2);
-    const char key[10] = {static_cast<char>('0' + year / 1000),
-                          static_cast<char>('0' + year / 100 % 10),
-                          static_cast<char>('0' + year / 10 % 10),
-                          static_cast<char>('0' + year % 10),
-                          '.',
-                          static_cast<char>('0' + month / 10),
-                          static_cast<char>('0' + month % 10),
-                          '.',
-                          static_cast<char>('0' + day / 10),
-                          static_cast<char>('0' + day % 10)};
-    return std::string(key, sizeof key);
+    std::string key = "0000.00.00";
+    const auto put = [&key](std::size_t at, std::uint32_t value, std::size_t digits) {
+        for (std::size_t i = at + digits; i-- > at; value /= 10)
+            key[i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, year, 4);
+    put(5, month, 2);
+    put(8, day, 2);
+    return key;
 }
 
 // The characters that decide what a cell holds.
@@ -210,7 +208,7 @@ std::uint64_t ReportScanner::Find(TokenSearch& search, std::uint64_t from) {
         }
     }
     search.foundAt = kNone;
-    search.searchedFrom = std::max(start, End());
+    search.searchedFrom = End();
     return kNone;
 }
 
@@ -241,19 +239,14 @@ void ReportScanner::RunCellLoop() {
                 continue; // not a cell, or some other tag beginning with "<TD": never read
         } else if (available >= kPlainTag.size() && kPlainTag.IsAt(at)) {
             tagLength = kPlainTag.size();
-        } else if (available >= kRightAlignedTag.size() && kRightAlignedTag.IsAt(at)) {
-            tagLength = kRightAlignedTag.size();
         } else if (available < kCellStart.size()) {
             front = p; // may still begin "<TD"
             break;
         } else if (!kCellStart.IsAt(at)) {
             continue;
-        } else if (available < kRightAlignedTag.size()) {
+        } else {
             front = p; // its tag is not complete yet
             break;
-        } else {
-            // Some other tag beginning with "<TD": skip it, never read its text.
-            continue;
         }
         const std::size_t cellText = p + tagLength;
 
