@@ -300,8 +300,9 @@ void ReportScanner::RememberedCell::Remember(const char* cell, std::size_t cellL
 }
 
 void ReportScanner::Classify(const char* text, const char* textEnd) {
-    // Sixteen bytes at each end tell how much white space to trim; only a longer run is walked.
-    if (text < textEnd) {
+    // Most cells neither begin nor end with white space. For those that do, sixteen bytes at each
+    // end tell how much to trim; only a longer run is walked.
+    if (text < textEnd && (crt::IsSpace(*text) || crt::IsSpace(textEnd[-1]))) {
         const auto length = static_cast<std::size_t>(textEnd - text);
         const std::size_t groupLength = std::min(length, bytes::kGroup);
         const unsigned leading = ~bytes::SpaceMaskOf(text) & bytes::LowBits(groupLength);
