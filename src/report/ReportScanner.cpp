@@ -36,6 +36,11 @@ constexpr bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') <= 9;
 }
 
+// Whether a trimmed text can begin with a number as scanf's %u reads one: a digit or a sign.
+constexpr bool CanBeginNumber(char c) {
+    return IsDigit(c) || c == '-' || c == '+';
+}
+
 constexpr std::uint32_t TwoDigits(const char* c) {
     return static_cast<std::uint32_t>((c[0] - '0') * 10 + (c[1] - '0'));
 }
@@ -63,9 +68,6 @@ std::optional<std::array<std::uint32_t, 3>> NumbersOfDateCell(std::string_view c
     if (cell.size() >= 10 && c[2] == '.' && c[5] == '.' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
         IsDigit(c[4]) && IsDigit(c[6]) && IsDigit(c[7]) && IsDigit(c[8]) && IsDigit(c[9]))
         return std::array{TwoDigits(c), TwoDigits(c + 3), TwoDigits(c + 6) * 100u + TwoDigits(c + 8)};
-    // Other texts with a full stop (a cost, an address) mostly fail at their first character.
-    if (!IsDigit(c[0]) && c[0] != '-' && c[0] != '+')
-        return std::nullopt;
     std::array<std::uint32_t, 3> numbers;
     if (crt::ScanUnsigned(cell, kDateFormat, numbers) != 3)
         return std::nullopt;
@@ -335,6 +337,10 @@ void ReportScanner::Classify(const char* text, const char* textEnd) {
 }
 
 void ReportScanner::ReadDate(std::string_view cell) {
+    // Other texts with a full stop (an address, a tariff's name) are refused at their first
+    // character, and not remembered: the refusal kept is then the one every row repeats (a cost).
+    if (!CanBeginNumber(cell.front()))
+        return;
     const auto numbers = NumbersOfDateCell(cell);
     if (!numbers) {
         m_refusedDateCell.Remember(cell.data(), cell.size());
@@ -353,6 +359,9 @@ void ReportScanner::ReadDate(std::string_view cell) {
 }
 
 void ReportScanner::ReadTime(std::string_view cell) {
+    // A time wrapped in markup, or any other text, is refused at its first character.
+    if (!CanBeginNumber(cell.front()))
+        return;
     if (const auto minute = MinuteOfDayOfTimeCell(cell)) {
         m_current.minuteOfDay = *minute;
         m_current.hasTime = true;
