@@ -1,13 +1,21 @@
-// korvid-make-report MEGABYTES [SEED] > report.html
-// Writes a large call-detail report of the sample's shape, for benchmarks.
+// korvid-make-report [--mixed] MEGABYTES [SEED] > report.html
+// Writes a large call-detail report for benchmarks: in the sample's one tidy shape, or with
+// --mixed in the many shapes that saved pages take.
 #include "ReportGenerator.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv) {
+    auto shape = korvid::bench::ReportShape::Tidy;
+    if (argc > 1 && std::string_view(argv[1]) == "--mixed") {
+        shape = korvid::bench::ReportShape::Mixed;
+        --argc;
+        ++argv;
+    }
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: korvid-make-report MEGABYTES [SEED] > report.html\n";
+        std::cerr << "usage: korvid-make-report [--mixed] MEGABYTES [SEED] > report.html\n";
         return 2;
     }
     const double megabytes = std::strtod(argv[1], nullptr);
@@ -17,6 +25,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ios::sync_with_stdio(false);
-    korvid::bench::WriteReport(std::cout, static_cast<std::uint64_t>(megabytes * 1024 * 1024), seed);
+    korvid::bench::WriteReport(std::cout, static_cast<std::uint64_t>(megabytes * 1024 * 1024), seed, shape);
     return std::cout.good() ? 0 : 1;
 }

@@ -10,19 +10,26 @@
 
 namespace {
 
-// One generated report on disk for all runs; read from the page cache after the first.
-const std::string& GeneratedReport() {
-    static const std::string path = [] {
-        const auto file = std::filesystem::temp_directory_path() / "korvid-bench-report.html";
+using korvid::bench::ReportShape;
+
+// One generated report of each shape on disk for all runs; read from the page cache after the first.
+const std::string& GeneratedReport(ReportShape shape) {
+    static const auto write = [](ReportShape shape, const char* name) {
+        const auto file = std::filesystem::temp_directory_path() / name;
         std::ofstream out(file, std::ios::binary);
-        korvid::bench::WriteReport(out, 32u * 1024 * 1024);
+        korvid::bench::WriteReport(out, 32u * 1024 * 1024, 1, shape);
         return file.string();
-    }();
-    return path;
+    };
+    if (shape == ReportShape::Mixed) {
+        static const std::string mixed = write(shape, "korvid-bench-mixed-report.html");
+        return mixed;
+    }
+    static const std::string tidy = write(shape, "korvid-bench-report.html");
+    return tidy;
 }
 
-void BM_Scan(benchmark::State& state) {
-    const std::string& path = GeneratedReport();
+void BM_Scan(benchmark::State& state, ReportShape shape) {
+    const std::string& path = GeneratedReport(shape);
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
     std::int64_t entries = 0;
     for (auto _ : state) {
@@ -31,10 +38,11 @@ void BM_Scan(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
 
-void BM_CountWithNightPeriods(benchmark::State& state) {
-    const std::string& path = GeneratedReport();
+void BM_CountWithNightPeriods(benchmark::State& state, ReportShape shape) {
+    const std::string& path = GeneratedReport(shape);
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
     korvid::PeriodList periods;
     for (int month = 1; month <= 12; ++month) {
@@ -51,7 +59,8 @@ void BM_CountWithNightPeriods(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(BM_CountWithNightPeriods)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountWithNightPeriods, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountWithNightPeriods, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
 
 // Hostile shapes: one cell that never ends, and a page without any cell. Both must stay linear:
 // the time per byte is the same for 10 MB and 100 MB.

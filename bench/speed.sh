@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Speed and memory of korvid-count on generated reports: its time beside the time of `wc -l` on the
-# same file (both reading from the page cache), its peak resident memory, and how the time grows
-# from a 20 MB to a 200 MB report; then the memory and time of a 1 GB report.
+# Speed and memory of korvid-count on generated reports, tidy (the sample's one shape) and mixed (the
+# many shapes of saved pages): its time beside the time of `wc -l` on the same file (both reading from
+# the page cache, run in turn so that both see the same load; medians of seven runs), its peak
+# resident memory, and how the time grows from a 20 MB to a 200 MB report; then a 1 GB report.
 #   Targets: korvid-count within 3 x wc -l; peak resident memory under 16 MB; 10 x the input
 #   costing at most 11 x the time.
 # Usage: bench/speed.sh [BUILD_FOLDER]   (default build-bench, a Release build made here)
@@ -16,35 +17,51 @@ scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release -DKORVID_BUILD_BENCHMARKS=O
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 count="$build/src/cli/korvid-count"
+runs=7
 
-# Best of five wall-clock runs, in seconds.
-best_time() {
-    local best="" start end elapsed
-    for _ in 1 2 3 4 5; do
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        elapsed=$((end - start))
-        if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
-    done
-    awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
+# Wall-clock nanoseconds of one run.
+run_time() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    echo $((end - start))
 }
 
-declare -A seconds
-for megabytes in 20 200 1024; do
-    report="$work/report-$megabytes.html"
-    rm -f "$work"/report-*.html
-    "$build/bench/korvid-make-report" "$megabytes" >"$report"
-    cat "$report" >/dev/null # into the page cache
-    wc_time=$(best_time wc -l "$report")
-    count_time=$(best_time "$count" --no-settings "$report")
-    peak_kb=$(/usr/bin/time -f %M "$count" --no-settings "$report" 2>&1 >/dev/null | tail -n 1)
-    seconds[$megabytes]=$count_time
-    ratio=$(awk -v a="$count_time" -v b="$wc_time" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
-    printf '%4d MB report: korvid-count %ss, wc -l %ss (%sx), peak memory %s KB\n' \
-        "$megabytes" "$count_time" "$wc_time" "$ratio" "$peak_kb"
+median() {
+    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+seconds() {
+    awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+declare -A took
+for shape in tidy mixed; do
+    flag=()
+    [ "$shape" = mixed ] && flag=(--mixed)
+    for megabytes in 20 200 1024; do
+        report="$work/report.html"
+        "$build/bench/korvid-make-report" "${flag[@]}" "$megabytes" >"$report"
+        cat "$report" >/dev/null # into the page cache
+        wc_runs=()
+        count_runs=()
+        for ((i = 0; i < runs; i++)); do
+            wc_runs+=("$(run_time wc -l "$report")")
+            count_runs+=("$(run_time "$count" --no-settings "$report")")
+        done
+        wc_ns=$(median "${wc_runs[@]}")
+        count_ns=$(median "${count_runs[@]}")
+        took[$shape-$megabytes]=$count_ns
+        peak_kb=$(/usr/bin/time -f %M "$count" --no-settings "$report" 2>&1 >/dev/null | tail -n 1)
+        ratio=$(awk -v a="$count_ns" -v b="$wc_ns" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+        printf '%-5s %4d MB report: korvid-count %ss, wc -l %ss (%sx), peak memory %s KB\n' \
+            "$shape" "$megabytes" "$(seconds "$count_ns")" "$(seconds "$wc_ns")" "$ratio" "$peak_kb"
+        rm -f "$report"
+    done
+    awk -v small="${took[$shape-20]}" -v large="${took[$shape-200]}" -v shape="$shape" \
+        'BEGIN { printf "%-5s 10 x the input costs %.2f x the time\n", shape, (small > 0 ? large / small : 0) }'
 done
-awk -v small="${seconds[20]}" -v large="${seconds[200]}" \
-    'BEGIN { printf "10 x the input costs %.2f x the time\n", (small > 0 ? large / small : 0) }'
 
 "$build/bench/scan_benchmark" --benchmark_min_time=1

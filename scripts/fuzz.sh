@@ -19,7 +19,7 @@ seed() { # seed HARNESS FILES...
     mkdir -p "$dir"
     for file in "$@"; do [ -f "$file" ] && cp -n "$file" "$dir/" 2>/dev/null || true; done
 }
-seed scanner_fuzzer examples/*.html
+seed scanner_fuzzer examples/*.html tests/data/reports/*.html
 seed period_text_fuzzer examples/Korvid.ini
 printf '1;01.03.2012,31.03.2012;03:00,08:00' >"$corpus/period_text_fuzzer/nights"
 printf '0;01.03.2012,01.03.2012;14:00,16:30' >"$corpus/period_text_fuzzer/afternoon"

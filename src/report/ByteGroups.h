@@ -47,6 +47,23 @@ inline bool EqualUpTo16(const char* a, const char* b, std::size_t length) {
 #endif
 }
 
+// Bit i is set when byte i of the 16 bytes at `at` is white space of the C locale: a space, or a
+// tab, line feed, vertical tab, form feed or carriage return (9 to 13).
+inline unsigned SpaceMaskOf(const char* at) {
+#if defined(__SSE2__)
+    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i fromTab = _mm_sub_epi8(group, _mm_set1_epi8('\t'));
+    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, _mm_set1_epi8(4)), fromTab);
+    const __m128i spaces = _mm_cmpeq_epi8(group, _mm_set1_epi8(' '));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(controls, spaces)));
+#else
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < kGroup; ++i)
+        mask |= static_cast<unsigned>(at[i] == ' ' || (at[i] >= '\t' && at[i] <= '\r')) << i;
+    return mask;
+#endif
+}
+
 // Bit i is set when byte i of the 16 bytes at `at` is the ASCII letter `lower` in either case.
 inline unsigned LetterMaskOf(const char* at, char lower) {
 #if defined(__SSE2__)

@@ -36,20 +36,57 @@ constexpr bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') <= 9;
 }
 
+// Whether a trimmed text can begin with a number as scanf's %u reads one: a digit or a sign.
+constexpr bool CanBeginNumber(char c) {
+    return IsDigit(c) || c == '-' || c == '+';
+}
+
+constexpr std::uint32_t TwoDigits(const char* c) {
+    return static_cast<std::uint32_t>((c[0] - '0') * 10 + (c[1] - '0'));
+}
+
 // Hours * 60 + minutes of a time cell, read with "%u:%02u:%02u"; empty unless all three numbers read.
-// Nearly every time cell is written "hh:mm:ss", which is read here directly.
+// Nearly every time cell begins "hh:mm:ss", which is read here directly: the seconds take two digits
+// at most, and whatever follows them (a zone such as MSK) is not read.
 std::optional<std::uint32_t> MinuteOfDayOfTimeCell(std::string_view cell) {
     const char* c = cell.data();
-    if (cell.size() == 8 && c[2] == ':' && c[5] == ':' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
+    if (cell.size() >= 8 && c[2] == ':' && c[5] == ':' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
         IsDigit(c[4]) && IsDigit(c[6]) && IsDigit(c[7])) {
-        const auto hours = static_cast<std::uint32_t>((c[0] - '0') * 10 + (c[1] - '0'));
-        const auto minutes = static_cast<std::uint32_t>((c[3] - '0') * 10 + (c[4] - '0'));
-        return hours * 60u + minutes;
+        return TwoDigits(c) * 60u + TwoDigits(c + 3);
     }
     std::array<std::uint32_t, 3> numbers;
     if (crt::ScanUnsigned(cell, kTimeFormat, numbers) != 3)
         return std::nullopt;
     return numbers[0] * 60u + numbers[1];
+}
+
+// Day, month and year of a date cell, read with "%02u.%02u.%04u"; empty unless all three numbers read.
+// Nearly every date cell begins "dd.mm.yyyy", which is read here directly: the year takes four digits
+// at most, and whatever follows them is not read.
+std::optional<std::array<std::uint32_t, 3>> NumbersOfDateCell(std::string_view cell) {
+    const char* c = cell.data();
+    if (cell.size() >= 10 && c[2] == '.' && c[5] == '.' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
+        IsDigit(c[4]) && IsDigit(c[6]) && IsDigit(c[7]) && IsDigit(c[8]) && IsDigit(c[9]))
+        return std::array{TwoDigits(c), TwoDigits(c + 3), TwoDigits(c + 6) * 100u + TwoDigits(c + 8)};
+    std::array<std::uint32_t, 3> numbers;
+    if (crt::ScanUnsigned(cell, kDateFormat, numbers) != 3)
+        return std::nullopt;
+    return numbers;
+}
+
+// "%04u.%02u.%02u" of year, month and day.
+std::string DayKeyOf(std::uint32_t year, std::uint32_t month, std::uint32_t day) {
+    if (year > 9999 || month > 99 || day > 99)
+        return crt::ZeroPadded(year, 4) + "." + crt::ZeroPadded(month, 2) + "." + crt::ZeroPadded(day, 2);
+    std::string key = "0000.00.00";
+    const auto put = [&key](std::size_t at, std::uint32_t value, std::size_t digits) {
+        for (std::size_t i = at + digits; i-- > at; value /= 10)
+            key[i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, year, 4);
+    put(5, month, 2);
+    put(8, day, 2);
+    return key;
 }
 
 // The characters that decide what a cell holds.
@@ -152,17 +189,28 @@ std::uint64_t ReportScanner::Find(TokenSearch& search, std::uint64_t from) {
     // Every token begins with '<': only those places are compared.
     ScanBuffer::LessThanSigns signs(m_buffer, static_cast<std::size_t>(start - m_bufferStart));
     for (std::size_t at = signs.Next(); at != ScanBuffer::kNone; at = signs.Next()) {
-        if (m_buffer.size() - at < search.token->size())
-            break;
-        if (search.token->IsAt(m_buffer.data() + at)) {
-            search.foundAt = m_bufferStart + at;
-            return search.foundAt;
+        const std::size_t available = m_buffer.size() - at;
+        bool undecided = false;
+        for (const CaseFreeToken* token : search.tokens) {
+            if (!token)
+                continue;
+            if (available < token->size()) {
+                undecided = true;
+            } else if (token->IsAt(m_buffer.data() + at)) {
+                search.foundAt = m_bufferStart + at;
+                search.found = token;
+                return search.foundAt;
+            }
+        }
+        if (undecided) {
+            // This '<' may still begin a token once more text arrives: look here again then.
+            search.foundAt = kNone;
+            search.searchedFrom = m_bufferStart + at;
+            return kNone;
         }
     }
     search.foundAt = kNone;
-    // The last bytes may still begin the token once more text arrives.
-    const std::uint64_t partial = search.token->size() - 1;
-    search.searchedFrom = std::max(start, End() >= partial ? End() - partial : 0);
+    search.searchedFrom = End();
     return kNone;
 }
 
@@ -183,21 +231,24 @@ void ReportScanner::RunCellLoop() {
         const char* const at = text + p;
         const std::size_t available = size - p;
         std::size_t tagLength;
-        if (available >= kPlainTag.size() && kPlainTag.IsAt(at)) {
+        if (available >= kRightAlignedTag.size()) {
+            // Nearly every '<' has both tags' worth of text after it. Which tag it is comes from
+            // the page, not from a pattern a branch could learn: both are tested, then one choice.
+            const bool plain = kPlainTag.IsAt(at);
+            const bool rightAligned = kRightAlignedTag.IsAt(at);
+            tagLength = plain ? kPlainTag.size() : rightAligned ? kRightAlignedTag.size() : 0;
+            if (tagLength == 0)
+                continue; // not a cell, or some other tag beginning with "<TD": never read
+        } else if (available >= kPlainTag.size() && kPlainTag.IsAt(at)) {
             tagLength = kPlainTag.size();
-        } else if (available >= kRightAlignedTag.size() && kRightAlignedTag.IsAt(at)) {
-            tagLength = kRightAlignedTag.size();
         } else if (available < kCellStart.size()) {
             front = p; // may still begin "<TD"
             break;
         } else if (!kCellStart.IsAt(at)) {
             continue;
-        } else if (available < kRightAlignedTag.size()) {
+        } else {
             front = p; // its tag is not complete yet
             break;
-        } else {
-            // Some other tag beginning with "<TD": skip it, never read its text.
-            continue;
         }
         const std::size_t cellText = p + tagLength;
 
@@ -206,13 +257,17 @@ void ReportScanner::RunCellLoop() {
         std::size_t cellEnd = signs.NextBefore(cellText + kPlainCellLookAhead);
         if (cellEnd == kNoSign || size - cellEnd < kCellEnd.size() || !kCellEnd.IsAt(text + cellEnd)) {
             const std::uint64_t cellStart = m_bufferStart + p;
-            const std::uint64_t endPosition = Find(m_cellEnd, cellStart);
+            const std::uint64_t endPosition = Find(m_cellEndOrTable, cellStart);
             if (endPosition == kNone) {
                 front = p;
                 break;
             }
-            const std::uint64_t nestedTable = Find(m_nestedTable, cellStart);
-            if (nestedTable != kNone && nestedTable < endPosition) {
+            if (m_cellEndOrTable.found == &kNestedTable) {
+                // A cell that never ends waits for its end even when it holds a table.
+                if (Find(m_cellEnd, endPosition) == kNone) {
+                    front = p;
+                    break;
+                }
                 // Only the inner table's own cells are read.
                 signs.Seek(cellText);
                 continue;
@@ -247,12 +302,25 @@ void ReportScanner::RememberedCell::Remember(const char* cell, std::size_t cellL
 }
 
 void ReportScanner::Classify(const char* text, const char* textEnd) {
-    // Cells seldom begin or end with white space.
+    // Most cells neither begin nor end with white space. For those that do, sixteen bytes at each
+    // end tell how much to trim; only a longer run is walked.
     if (text < textEnd && (crt::IsSpace(*text) || crt::IsSpace(textEnd[-1]))) {
-        while (text < textEnd && crt::IsSpace(*text))
-            ++text;
-        while (textEnd > text && crt::IsSpace(textEnd[-1]))
-            --textEnd;
+        const auto length = static_cast<std::size_t>(textEnd - text);
+        const std::size_t groupLength = std::min(length, bytes::kGroup);
+        const unsigned leading = ~bytes::SpaceMaskOf(text) & bytes::LowBits(groupLength);
+        if (leading == 0 && length <= bytes::kGroup)
+            return; // nothing but white space: no kind applies
+        const char* const lastGroup = textEnd - groupLength;
+        const unsigned trailing = ~bytes::SpaceMaskOf(lastGroup) & bytes::LowBits(groupLength);
+        if (leading != 0 && trailing != 0) {
+            text += __builtin_ctz(leading);
+            textEnd = lastGroup + (32 - __builtin_clz(trailing));
+        } else {
+            while (text < textEnd && crt::IsSpace(*text))
+                ++text;
+            while (textEnd > text && crt::IsSpace(textEnd[-1]))
+                --textEnd;
+        }
     }
     const auto length = static_cast<std::size_t>(textEnd - text);
     if (m_dateCell.Matches(text, length) || m_refusedDateCell.Matches(text, length))
@@ -269,20 +337,31 @@ void ReportScanner::Classify(const char* text, const char* textEnd) {
 }
 
 void ReportScanner::ReadDate(std::string_view cell) {
-    std::array<std::uint32_t, 3> numbers;
-    if (crt::ScanUnsigned(cell, kDateFormat, numbers) != 3) {
+    // Other texts with a full stop (an address, a tariff's name) are refused at their first
+    // character, and not remembered: the refusal kept is then the one every row repeats (a cost).
+    if (!CanBeginNumber(cell.front()))
+        return;
+    const auto numbers = NumbersOfDateCell(cell);
+    if (!numbers) {
         m_refusedDateCell.Remember(cell.data(), cell.size());
         return;
     }
-    m_current.day = numbers[0];
-    m_current.month = numbers[1];
-    m_current.year = numbers[2];
-    m_current.dayKey =
-        crt::ZeroPadded(numbers[2], 4) + "." + crt::ZeroPadded(numbers[1], 2) + "." + crt::ZeroPadded(numbers[0], 2);
+    const auto [day, month, year] = *numbers;
+    // Every row repeats its date, often written in more than one way: the key is made only when the
+    // day changes.
+    if (m_current.dayKey.empty() || day != m_current.day || month != m_current.month || year != m_current.year) {
+        m_current.day = day;
+        m_current.month = month;
+        m_current.year = year;
+        m_current.dayKey = DayKeyOf(year, month, day);
+    }
     m_dateCell.Remember(cell.data(), cell.size());
 }
 
 void ReportScanner::ReadTime(std::string_view cell) {
+    // A time wrapped in markup, or any other text, is refused at its first character.
+    if (!CanBeginNumber(cell.front()))
+        return;
     if (const auto minute = MinuteOfDayOfTimeCell(cell)) {
         m_current.minuteOfDay = *minute;
         m_current.hasTime = true;

@@ -31,9 +31,10 @@ public:
     static constexpr std::size_t kChunkSize = 5000;
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
-    // file order, on the caller's thread (a second thread only reads the file a few blocks ahead). A path that cannot be opened as a regular file (missing, unreadable, a folder, a
-    // FIFO, a device) yields no entries and a failure. A read error part way ends the scan like the
-    // end of the file.
+    // file order, on the caller's thread (a second thread only reads the file a few blocks ahead).
+    // A path that cannot be opened as a regular file (missing, unreadable, a folder, a FIFO, a
+    // device) yields no entries and a failure. A read error part way ends the scan like the end of
+    // the file.
     static std::optional<ScanFailure> Scan(const std::string& path, const Consumer& consumer);
 
     explicit ReportScanner(Consumer consumer);
@@ -46,11 +47,12 @@ public:
     std::size_t BufferedBytes() const { return static_cast<std::size_t>(End() - m_front); }
 
 private:
-    // Caches the first occurrence of one token at or after a position that only ever grows, so that
-    // no byte is searched twice for the same token. Positions count bytes from the scan's start.
+    // Caches the first place at or after a position that only ever grows where one of (up to) two
+    // tokens begins, so that no byte is searched twice. Positions count bytes from the scan's start.
     struct TokenSearch {
-        const CaseFreeToken* token;
+        std::array<const CaseFreeToken*, 2> tokens;
         std::uint64_t foundAt;
+        const CaseFreeToken* found = nullptr; // the token that begins at foundAt
         std::uint64_t searchedFrom = 0;
     };
 
@@ -83,8 +85,10 @@ private:
     ScanBuffer m_buffer;             // text read but not yet dropped
     std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
     std::uint64_t m_front = 0;       // stream position of the first unconsumed byte
-    TokenSearch m_cellEnd{&kCellEnd, kNone};
-    TokenSearch m_nestedTable{&kNestedTable, kNone};
+    // The first "</TD>" or "<TABLE" after a cell's start tells both where it ends and whether it
+    // holds a table, in one pass; the second search is only needed behind a table.
+    TokenSearch m_cellEndOrTable{{&kCellEnd, &kNestedTable}, kNone};
+    TokenSearch m_cellEnd{{&kCellEnd, nullptr}, kNone};
 
     // The date and time stated last.
     VolumeEntry m_current;

@@ -41,8 +41,25 @@ struct TrafficTotals {
     std::int64_t TotalKb() const;
 
 private:
-    DayTotals::iterator m_lastLimitedDay{};
-    DayTotals::iterator m_lastUnlimitedDay{};
+    // The days that took the last entries on one side, so that an entry seldom looks its day up:
+    // entries come day by day, now and then one booked under the day before. They point into the
+    // maps they were taken from, so a copy of the totals starts without them.
+    struct RecentDays {
+        DayTotals::iterator last{};
+        DayTotals::iterator beforeLast{};
+
+        RecentDays() = default;
+        RecentDays(const RecentDays&) {}
+        RecentDays& operator=(const RecentDays&) {
+            last = beforeLast = DayTotals::iterator();
+            return *this;
+        }
+    };
+
+    static std::int64_t& DayTotal(DayTotals& days, RecentDays& recent, const std::string& key);
+
+    RecentDays m_recentLimited;
+    RecentDays m_recentUnlimited;
 };
 
 } // namespace korvid

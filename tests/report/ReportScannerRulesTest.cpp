@@ -1,6 +1,7 @@
 // The scanner against the scanning rules written out plainly, on reports made at random from the
-// pieces that matter to it: every kind of tag in any letter case, half tags, cell texts of each
-// kind, white space, long texts without markup, and zero bytes.
+// pieces that matter to it: every kind of tag in any letter case, half tags, markup inside cells,
+// cell texts of each kind in their usual and unusual forms, white space, long texts without markup,
+// and zero bytes.
 #include "PlainReportRules.h"
 #include "ReportScanner.h"
 #include "TempDir.h"
@@ -19,6 +20,8 @@ namespace {
 
 using Entries = std::vector<VolumeEntry>;
 
+// Besides the plain shapes, what saved pages hold: other quoting, markup inside cells, a zone after
+// the time, numbers running past their field, dates written short or out of range.
 const std::vector<std::string>& Pieces() {
     static const std::vector<std::string> pieces = {
         "<td>", "<TD>", "<tD>", "<td align=\"right\">", "<TD ALIGN=\"RIGHT\">", "<Td AlIgN=\"rIgHt\">",
@@ -30,6 +33,10 @@ const std::vector<std::string>& Pieces() {
         "10:20:30", "25:70:00", "10:20", "11:", ":", "+7 900", "+", "-", "-5",
         "12345", "0", "7", "99999999999999999999", "x", "Передача данных", "&nbsp;",
         std::string(300, 'y'), std::string(20, ' '),
+        "<td align='right'>", "<TD ALIGN=RIGHT>", "<td class='v'>", "<i>", "</i>", "<span class=\"v\">",
+        "</span>", "01.01.2005", "1.1.2005", "15.03.20121", "15.03.2012x", "99.99.9999", "00.00.0000",
+        "15.03.2012 10:20:30", "1.01.2012", "04:43:07 MSK", "07:59:04", "1:2:3", "12:34:567", "40:116:12",
+        "10:20:3", "-5 kb", "0 KB", "<b>8777</b> KB", std::string(17, '\n'), "-1.+2.-2012",
         "<tr><td>01.03.2012</td><td>08:12:40</td><td>Передача данных</td><td>internet</td>"
         "<td align=\"right\">2315 KB</td><td align=\"right\">0.00</td></tr>\r\n",
     };
@@ -80,6 +87,15 @@ TEST(ReportScannerRules, largeFilesReadAheadGiveTheEntriesOfThePlainRules) {
     std::string exact = RandomReport(random, 20000, false);
     exact.resize(ReportScanner::kChunkSize * 32, ' ');
     ASSERT_EQ(ScanFile(dir.Write("exact.htm", exact)), test::PlainReportRules::EntriesOfFile(exact));
+}
+
+TEST(ReportScannerRules, aSavedPageOfMixedShapesGivesTheEntriesOfThePlainRules) {
+    // Rows as browsers and operators write them, over several days and three chunks.
+    const std::string path = KORVID_TEST_DATA_DIR "/reports/saved-page-shapes.html";
+    const Entries expected = test::PlainReportRules::EntriesOfFile(test::ReadFileBytes(path));
+    ASSERT_GT(expected.size(), 40u);
+    EXPECT_NE(expected.front().dayKey, expected.back().dayKey);
+    EXPECT_EQ(ScanFile(path), expected);
 }
 
 TEST(ReportScannerRules, chunksOfAnySizeGiveTheEntriesOfThePlainRules) {

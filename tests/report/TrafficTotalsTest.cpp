@@ -30,6 +30,33 @@ TEST(TrafficTotals, rendersBothSectionsDayLinesAndTheSum) {
     EXPECT_EQ(totals.DaySpan(), "2012.03.15 - 2012.03.16");
 }
 
+TEST(TrafficTotals, entriesGoingBackAndForthBetweenDaysLandOnTheirOwnDays) {
+    TrafficTotals totals;
+    for (const char* key : {"2012.03.15", "2012.03.16", "2012.03.15", "2012.03.17", "2012.03.15", "2012.03.16", ""})
+        totals.Add(On(key, 1), false);
+    totals.Add(On("2012.03.16", 5), true);
+    totals.Add(On("2012.03.15", 7), true);
+    totals.Add(On("2012.03.16", 5), true);
+    EXPECT_EQ(totals.limitedDays, (DayTotals{{"", 1}, {"2012.03.15", 3}, {"2012.03.16", 2}, {"2012.03.17", 1}}));
+    EXPECT_EQ(totals.unlimitedDays, (DayTotals{{"2012.03.15", 7}, {"2012.03.16", 10}}));
+}
+
+TEST(TrafficTotals, aCopyCountsOnIntoItsOwnDaysOnly) {
+    TrafficTotals original;
+    original.Add(On("2012.03.15", 1), false);
+    original.Add(On("2012.03.16", 1), false);
+    TrafficTotals copy = original;
+    copy.Add(On("2012.03.16", 10), false);
+    copy.Add(On("2012.03.15", 10), false);
+    TrafficTotals assigned;
+    assigned.Add(On("2012.03.17", 1), false);
+    assigned = original;
+    assigned.Add(On("2012.03.16", 100), false);
+    EXPECT_EQ(original.limitedDays, (DayTotals{{"2012.03.15", 1}, {"2012.03.16", 1}}));
+    EXPECT_EQ(copy.limitedDays, (DayTotals{{"2012.03.15", 11}, {"2012.03.16", 11}}));
+    EXPECT_EQ(assigned.limitedDays, (DayTotals{{"2012.03.15", 1}, {"2012.03.16", 101}}));
+}
+
 TEST(TrafficTotals, nothingCountedStillShowsAllThreeLines) {
     const TrafficTotals totals;
     EXPECT_EQ(totals.ResultText(), "Трафик с лимитом = 0 KB = 0.000 MB = 0.0000 GB"
