@@ -10,7 +10,7 @@ class QWidget;
 
 namespace korvid::ui {
 
-// The only place that asks the user for a file to open.
+// The only place that asks the user for a file to open or to write.
 //
 // Tests switch it into answering mode: requests are then recorded instead of shown and answered
 // from a queue of preset answers (Cancel when the queue is empty).
@@ -20,10 +20,14 @@ public:
         QString title;
         QString initialFolder; // a folder, or the path of a file whose folder to show
         QStringList filters;   // "Name (patterns)", the first one selected at the start
+        QString defaultSuffix; // added to a name typed without any, when saving
     };
 
     // The full path of the chosen file, or none when the user cancelled.
     static std::optional<QString> GetOpenFileName(QWidget* parent, const Request& request);
+    // The full path of the file to write, or none when the user cancelled. The dialog asks before
+    // an existing file is replaced.
+    static std::optional<QString> GetSaveFileName(QWidget* parent, const Request& request);
 
     // Test seam.
     static void EnableAnsweringForTests();
