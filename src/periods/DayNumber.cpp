@@ -60,6 +60,16 @@ std::optional<std::int64_t> DayNumberOfDate(std::int64_t year, std::int64_t mont
     return DaysFromUnixEpoch(year, month, day) + kUnixEpochDayNumber;
 }
 
+std::optional<CalendarDate> DateOfDayNumber(std::int64_t dayNumber) {
+    // Outside the range the arithmetic below could overflow; no valid day lies there anyway.
+    if (dayNumber < 0 || dayNumber > 11'000'000)
+        return std::nullopt;
+    const CivilDate date = CivilFromUnixDays(dayNumber - kUnixEpochDayNumber);
+    if (date.year < kFirstYear || date.year > kLastYear)
+        return std::nullopt;
+    return CalendarDate{date.year, date.month, date.day};
+}
+
 std::optional<std::int64_t> DayNumber(const SYSTEMTIME& time) {
     if (!IsValidTimeOfDay(time))
         return std::nullopt;

@@ -16,6 +16,16 @@ std::optional<std::int64_t> DayNumber(const SYSTEMTIME& time);
 // The same for a date given as plain numbers, at midnight.
 std::optional<std::int64_t> DayNumberOfDate(std::int64_t year, std::int64_t month, std::int64_t day);
 
+// The date of a day number; empty outside years 1601 to 30827, where DayNumberOfDate gives none.
+struct CalendarDate {
+    std::int64_t year = 0;
+    std::int64_t month = 0;
+    std::int64_t day = 0;
+
+    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+std::optional<CalendarDate> DateOfDayNumber(std::int64_t dayNumber);
+
 bool IsLeapYear(std::int64_t year);
 int DaysInMonth(std::int64_t year, std::int64_t month);
 

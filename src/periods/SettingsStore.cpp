@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "PeriodText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <unistd.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr std::string_view kSettingsSection = "Settings";
 constexpr std::string_view kUsePeriodsKey = "IsPeriodsUsing";
 constexpr std::string_view kPeriodsSection = "Periods";
+constexpr std::string_view kPlanLimitKey = "PlanLimitMB";
+constexpr std::string_view kBillingDayKey = "BillingDay";
 
 std::string PeriodKey(std::size_t index) {
     return "Period" + std::to_string(index);
@@ -81,6 +84,8 @@ SettingsLoad SettingsStore::LoadChecked() const {
 
     if (const auto value = ini.Read(kSettingsSection, kUsePeriodsKey))
         load.settings.usePeriods = crt::LeadingInteger(*value) != 0;
+    load.settings.plan.limitMb = StoredPlanLimitMb(ini.Read(kSettingsSection, kPlanLimitKey));
+    load.settings.plan.billingDay = StoredBillingDay(ini.Read(kSettingsSection, kBillingDayKey));
 
     const Period start = DefaultPeriod();
     for (std::size_t index = 0;; ++index) {
@@ -99,6 +104,16 @@ SettingsWriteResult SettingsStore::StoreUsePeriods(bool usePeriods) const {
     return EditFile(m_path, [&](IniFile& ini) {
         return Changed(ini.Write(kSettingsSection, kUsePeriodsKey, usePeriods ? "1" : "0"));
     });
+}
+
+SettingsWriteResult SettingsStore::StorePlanLimitMb(std::int64_t limitMb) const {
+    const std::string text = std::to_string(std::clamp<std::int64_t>(limitMb, 0, kMaxPlanLimitMb));
+    return EditFile(m_path, [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kPlanLimitKey, text)); });
+}
+
+SettingsWriteResult SettingsStore::StoreBillingDay(int billingDay) const {
+    const std::string text = std::to_string(billingDay >= 1 && billingDay <= 31 ? billingDay : 1);
+    return EditFile(m_path, [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kBillingDayKey, text)); });
 }
 
 SettingsWriteResult SettingsStore::StorePeriod(std::size_t index, const Period& period) const {

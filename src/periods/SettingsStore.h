@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Period.h"
+#include "PlanSettings.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ std::string SettingsPathOfThisProgram();
 struct StoredSettings {
     bool usePeriods = false;
     PeriodList periods;
+    PlanSettings plan;
 };
 
 // Why the settings file could not be read.
@@ -53,7 +56,7 @@ public:
 
     const std::string& path() const { return m_path; }
 
-    // The switch and the periods Period0, Period1, ... up to the first missing or unreadable one.
+    // The switch, the plan and the periods Period0, Period1, ... up to the first missing or unreadable one.
     // A missing or unreadable file gives the switch off and no periods.
     StoredSettings Load() const;
     // The same, also telling whether the file could be read at all.
@@ -61,6 +64,12 @@ public:
 
     // [Settings] IsPeriodsUsing := 0 or 1.
     SettingsWriteResult StoreUsePeriods(bool usePeriods) const;
+
+    // [Settings] PlanLimitMB := the allowance in MB; 0 (or less) stores 0, which means no plan, and
+    // more than kMaxPlanLimitMb stores that.
+    SettingsWriteResult StorePlanLimitMb(std::int64_t limitMb) const;
+    // [Settings] BillingDay := 1 to 31; a day outside that stores 1, which is what it would read as.
+    SettingsWriteResult StoreBillingDay(int billingDay) const;
 
     // [Periods] Period<index> := the stored text of `period`; for an appended or a changed period.
     SettingsWriteResult StorePeriod(std::size_t index, const Period& period) const;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BillingPeriod.h"
+#include "DaySeries.h"
+#include "PlanSettings.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace korvid {
+
+// Where the allowance stands on the last day of the report, in the billing period that holds it.
+struct PlanForecast {
+    BillingPeriod period;    // holds the span's last day
+    CalendarDay lastDay = 0; // the span's last day
+    int billingDay = 1;
+    std::int64_t elapsedDays = 0; // from the period's start to the last day, both included
+    std::int64_t limitKb = 0;
+    std::int64_t usedKb = 0;     // "с лимитом" from the period's start to the last day
+    std::int64_t leftKb = 0;     // max(0, limit - used)
+    std::int64_t forecastKb = 0; // used scaled to the whole period, halves up
+    std::optional<CalendarDay> runsOut;
+    // The running sum of "с лимитом" KB, one value per day from the period's start to the last
+    // day (elapsedDays values).
+    std::vector<std::int64_t> runningUsedKb;
+    // "с лимитом" KB on day keys that name no date: in no period, so not in `usedKb`.
+    std::int64_t limitedKbWithoutDate = 0;
+};
+
+// used × days / elapsed rounded to the nearest KB, halves up; saturates at the 64-bit limits.
+// elapsed > 0.
+std::int64_t ForecastKb(std::int64_t usedKb, std::int64_t periodDays, std::int64_t elapsedDays);
+
+// The day the allowance runs out, or none: with `limitKb` reached, the first day whose running sum
+// reached it; else, when the forecast passes it, the day the average daily rate so far reaches it.
+// `runningUsedKb` holds the running sums from `start` on, one per elapsed day.
+std::optional<CalendarDay> RunsOutDay(CalendarDay start, const std::vector<std::int64_t>& runningUsedKb,
+                                      std::int64_t limitKb, std::int64_t forecastKb);
+
+// The figures of the plan; empty without a plan or without a dated day in the report.
+std::optional<PlanForecast> ForecastPlan(const DatedTraffic& traffic, const PlanSettings& plan);
+std::optional<PlanForecast> ForecastPlan(const TrafficTotals& totals, const PlanSettings& plan);
+
+} // namespace korvid

@@ -1,0 +1,43 @@
+#include "PlanSummary.h"
+
+#include "CrtPrint.h"
+#include "WideInteger.h"
+
+namespace korvid {
+
+namespace {
+
+std::string Megabytes(std::int64_t kb) {
+    return crt::FixedOfBinaryFraction(kb, 10, 3) + " MB";
+}
+
+} // namespace
+
+std::int64_t UsedPercent(std::int64_t usedKb, std::int64_t limitKb) {
+    if (limitKb <= 0)
+        return 0;
+    // A tiny allowance can be passed by more percent than 64 bits hold.
+    return SaturatedToInt64(FloorDivide(WideInteger(usedKb) * 200 + limitKb, WideInteger(limitKb) * 2));
+}
+
+std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
+    std::vector<std::string> lines;
+    lines.push_back("Расчётный период: " + DayKeyOf(forecast.period.start) + " - " + DayKeyOf(forecast.period.end) +
+                    " (день " + std::to_string(forecast.elapsedDays) + " из " + std::to_string(forecast.period.Days()) +
+                    ")");
+    lines.push_back("Израсходовано: " + Megabytes(forecast.usedKb) + " из " + Megabytes(forecast.limitKb) + " (" +
+                    std::to_string(UsedPercent(forecast.usedKb, forecast.limitKb)) + "%)");
+    lines.push_back("Осталось: " + Megabytes(forecast.leftKb));
+    lines.push_back("Прогноз на конец периода: " + Megabytes(forecast.forecastKb));
+    if (forecast.usedKb >= forecast.limitKb && forecast.runsOut)
+        lines.push_back("Лимит исчерпан: " + DayKeyOf(*forecast.runsOut));
+    else if (forecast.runsOut)
+        lines.push_back("Лимит закончится: " + DayKeyOf(*forecast.runsOut) + " (при нынешнем расходе)");
+    else
+        lines.push_back("Лимита хватит до конца периода (" + DayKeyOf(forecast.period.end) + ")");
+    if (forecast.limitedKbWithoutDate != 0)
+        lines.push_back("Не учтено (записи без даты): " + Megabytes(forecast.limitedKbWithoutDate));
+    return lines;
+}
+
+} // namespace korvid

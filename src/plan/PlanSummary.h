@@ -1,0 +1,18 @@
+#pragma once
+
+#include "PlanForecast.h"
+
+#include <string>
+#include <vector>
+
+namespace korvid {
+
+// The plan's figures as a few Russian lines (without line ends): the billing period, used of the
+// allowance with a percentage, what is left, the forecast for the period's end and the day it runs
+// out or that it lasts. Amounts in MB with three decimals, as the result text writes them.
+std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast);
+
+// The whole percentage of `usedKb` in `limitKb`, halves up; limitKb > 0.
+std::int64_t UsedPercent(std::int64_t usedKb, std::int64_t limitKb);
+
+} // namespace korvid
