@@ -21,11 +21,12 @@ void Say(const std::string& line) {
 int RunChartCommand(const ChartRequest& request) {
     // Refused before the report is read, so a mistyped name costs no scan.
     if (!ImageFileFormatOfPath(request.imagePath)) {
-        Say("korvid: неизвестный формат изображения «" + request.imagePath + "»: имя должно кончаться на .png или .svg");
+        Say("korvid: неизвестный формат изображения «" + request.imagePath +
+            "»: имя должно кончаться на .png или .svg");
         return kChartNotWritten;
     }
 
-    const StoredSettings settings = SettingsStore(SettingsPathOfThisProgram()).Load();
+    StoredSettings settings = SettingsStore(SettingsPathOfThisProgram()).Load();
     PeriodMembership membership(settings.periods);
     TrafficCount count = CountReportTraffic(request.reportPath, settings.usePeriods, membership);
     if (count.failure) {

@@ -7,16 +7,16 @@
 #include <cstdio>
 #include <type_traits>
 
-namespace {
-
 // The window: Qt takes its own options (-style, -platform, ...) first, and today's command-line
-// rule finds the report among the rest.
-int RunWindow(int argc, char** argv) {
+// rule finds the report among the rest. Outside any namespace, as Q_INIT_RESOURCE must be.
+static int RunWindow(int argc, char** argv) {
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(korvid);
     korvid::app::CCounterApp counterApp(std::vector<std::string>(argv + 1, argv + argc));
     return counterApp.InitInstance();
 }
+
+namespace {
 
 // No window and no display: the offscreen platform draws the same widgets with the same fonts
 // wherever it runs (a cron job, a web server), unless the caller chose a platform. Qt is not given
@@ -24,6 +24,12 @@ int RunWindow(int argc, char** argv) {
 int RunChart(const korvid::app::ChartRequest& request, char* programName) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A cron job mails whatever a command prints: Qt's notes about the platform are no news to its
+    // user, only the command's own message on a failure is.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);

@@ -62,7 +62,8 @@ std::optional<ChartImageError> WriteChartImage(const ChartNumbers& numbers, QSiz
     ChartPanel panel(numbers);
     LayOut(panel, size);
     const QByteArray bytes = *format == ImageFileFormat::Png ? PngBytes(panel, size) : SvgBytes(panel, size);
-    if (const std::optional<FileError> failure = ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    if (const std::optional<FileError> failure =
+            ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         return ChartImageError{false, failure->reason};
     return std::nullopt;
 }

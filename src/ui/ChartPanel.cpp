@@ -5,11 +5,13 @@
 #include "PlanForecast.h"
 #include "PlanSummary.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QStackedBarSeries>
@@ -17,6 +19,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <functional>
 
 namespace korvid::ui {
 
@@ -27,10 +30,10 @@ const QColor kLimitedColor(0x34, 0x65, 0xa4);
 const QColor kUnlimitedColor(0xf5, 0x9a, 0x23);
 const QColor kAllowanceColor(0xcc, 0x00, 0x00);
 
-// Day labels that still fit side by side under a chart of usual width; more are thinned to every
-// second, third, ... day, and labels stand upright when more than a few remain.
-constexpr int kMaxDayLabels = 31;
-constexpr int kLevelDayLabels = 12;
+// A place's label takes its text's width and this much room beside it.
+constexpr int kLabelGap = 14;
+// The plot's width before the chart has laid itself out.
+constexpr double kFirstPlotWidth = 800.0;
 
 double Megabytes(std::int64_t kb) {
     return static_cast<double>(kb) / 1024.0;
@@ -57,8 +60,14 @@ QValueAxis* MegabyteAxis(double largest) {
 QChart* NewChart(const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
+    QFont titleFont = chart->titleFont();
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignTop);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     return chart;
 }
 
@@ -78,19 +87,58 @@ double LargestStack(const QList<qreal>& limited, const QList<qreal>& unlimited) 
     return largest;
 }
 
-// An axis over day places 0 .. count-1 that labels every `step`-th day, so a long span keeps
-// readable labels while every day keeps its bar.
-QCategoryAxis* DayAxis(CalendarDay first, std::int64_t count, bool withYear) {
+using PlaceLabel = std::function<QString(std::int64_t place)>;
+
+// Every `step`-th place of a day axis, and the other steps a label may take: one a day, every
+// second or third day, or whole weeks, so labels fall on the same weekday.
+std::int64_t DayStep(std::int64_t step) {
+    return step <= 3 ? step : (step + 6) / 7 * 7;
+}
+
+// Hours are labelled at divisors of the day, so the labels stay at the same hours.
+std::int64_t HourStep(std::int64_t step) {
+    for (std::int64_t divisor : {1, 2, 3, 4, 6, 12})
+        if (step <= divisor)
+            return divisor;
+    return 24;
+}
+
+// Labels every step-th place of `count`, the step as small as lets the labels stand side by side
+// in `width` pixels: a long span keeps readable labels while every place keeps its bar.
+void LabelPlaces(QCategoryAxis* axis, std::int64_t count, const PlaceLabel& label,
+                 std::int64_t (*roundStep)(std::int64_t), double width) {
+    if (count <= 0)
+        return;
+    const QFontMetrics metrics(axis->labelsFont());
+    const int labelWidth = metrics.horizontalAdvance(label(count - 1)) + kLabelGap;
+    const auto fitting = std::max<std::int64_t>(1, static_cast<std::int64_t>(width / labelWidth));
+    const std::int64_t step = roundStep(std::max<std::int64_t>(1, (count + fitting - 1) / fitting));
+    const QVariant shown = axis->property("labelStep");
+    if (shown.isValid() && shown.toLongLong() == step)
+        return;
+    axis->setProperty("labelStep", QVariant::fromValue<qlonglong>(step));
+    const QStringList old = axis->categoriesLabels();
+    for (const QString& text : old)
+        axis->remove(text);
+    for (std::int64_t place = 0; place < count; place += step)
+        axis->append(label(place), static_cast<double>(place));
+}
+
+// An axis under `count` places 0 .. count-1, relabelled whenever the chart's plot changes width.
+QCategoryAxis* PlaceAxis(QChart* chart, std::int64_t count, PlaceLabel label, std::int64_t (*roundStep)(std::int64_t)) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setRange(-0.5, static_cast<double>(count) - 0.5);
-    const std::int64_t step = std::max<std::int64_t>(1, (count + kMaxDayLabels - 1) / kMaxDayLabels);
-    for (std::int64_t place = 0; place < count; place += step)
-        axis->append(DayAxisLabel(first + place, withYear), static_cast<double>(place));
-    if ((count + step - 1) / step > kLevelDayLabels)
-        axis->setLabelsAngle(-90);
+    axis->setRange(-0.5, static_cast<double>(std::max<std::int64_t>(count, 1)) - 0.5);
     axis->setGridLineVisible(false);
+    LabelPlaces(axis, count, label, roundStep, kFirstPlotWidth);
+    QObject::connect(chart, &QChart::plotAreaChanged, axis,
+                     [=](const QRectF& plot) { LabelPlaces(axis, count, label, roundStep, plot.width()); });
     return axis;
+}
+
+QCategoryAxis* DayAxis(QChart* chart, CalendarDay first, std::int64_t count, bool withYear) {
+    return PlaceAxis(
+        chart, count, [=](std::int64_t place) { return DayAxisLabel(first + place, withYear); }, DayStep);
 }
 
 bool CrossesYear(CalendarDay first, CalendarDay last) {
@@ -109,15 +157,27 @@ ChartPanel::ChartPanel(const ChartNumbers& numbers, QWidget* parent) : QWidget(p
     layout->setContentsMargins(6, 6, 6, 6);
 
     const TrafficTotals& totals = *numbers.totals;
-    AddDayChart(totals);
-    AddHourChart(totals);
-    m_withoutHourLine = AddLine(WithoutHourText(totals), "withoutHourLine");
+    layout->addWidget(DayChartView(totals), 3);
+    // The hour chart and the billing period share a row, so that three charts keep their height.
+    auto* row = new QHBoxLayout;
+    auto* hourColumn = new QVBoxLayout;
+    hourColumn->addWidget(HourChartView(totals), 1);
+    m_withoutHourLine = NewLine(WithoutHourText(totals), "withoutHourLine");
     m_withoutHourLine->setVisible(!m_withoutHourLine->text().isEmpty());
-    AddPlanChart(totals, numbers.plan);
-    m_sumsLine = AddLine(SumsText(totals), "sumsLine");
+    hourColumn->addWidget(m_withoutHourLine);
+    row->addLayout(hourColumn, 1);
+    if (QWidget* planView = PlanChartView(totals, numbers.plan)) {
+        auto* planColumn = new QVBoxLayout;
+        planColumn->addWidget(planView, 1);
+        planColumn->addWidget(m_planSummary);
+        row->addLayout(planColumn, 1);
+    }
+    layout->addLayout(row, 2);
+    m_sumsLine = NewLine(SumsText(totals), "sumsLine");
+    layout->addWidget(m_sumsLine);
 }
 
-void ChartPanel::AddDayChart(const TrafficTotals& totals) {
+QWidget* ChartPanel::DayChartView(const TrafficTotals& totals) {
     const DaySeries series = DaySeriesOf(totals);
     QList<qreal> limited;
     QList<qreal> unlimited;
@@ -130,13 +190,12 @@ void ChartPanel::AddDayChart(const TrafficTotals& totals) {
     m_dayChart->addSeries(bars);
     const auto count = static_cast<std::int64_t>(series.rows.size());
     const CalendarDay first = count ? series.rows.front().day : 0;
-    QCategoryAxis* dayAxis = DayAxis(first, count, count && CrossesYear(first, series.rows.back().day));
+    QCategoryAxis* dayAxis = DayAxis(m_dayChart, first, count, count && CrossesYear(first, series.rows.back().day));
     m_dayChart->addAxis(dayAxis, Qt::AlignBottom);
     bars->attachAxis(dayAxis);
     QValueAxis* valueAxis = MegabyteAxis(LargestStack(limited, unlimited));
     m_dayChart->addAxis(valueAxis, Qt::AlignLeft);
     bars->attachAxis(valueAxis);
-    AddChartView(m_dayChart, 3);
 
     for (QBarSet* set : bars->barSets()) {
         connect(set, &QBarSet::hovered, this, [this, rows = series.rows](bool entered, int index) {
@@ -148,48 +207,49 @@ void ChartPanel::AddDayChart(const TrafficTotals& totals) {
             emit barHovered(HoverText(DayTitle(row.day), row.limitedKb, row.unlimitedKb));
         });
     }
+    return NewChartView(m_dayChart);
 }
 
-void ChartPanel::AddHourChart(const TrafficTotals& totals) {
-    QStringList hours;
+QWidget* ChartPanel::HourChartView(const TrafficTotals& totals) {
     QList<qreal> limited;
     QList<qreal> unlimited;
     for (std::size_t hour = 0; hour < totals.limitedHours.size(); ++hour) {
-        hours.append(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
         limited.append(Megabytes(totals.limitedHours[hour]));
         unlimited.append(Megabytes(totals.unlimitedHours[hour]));
     }
     m_hourChart = NewChart(QStringLiteral("По часам суток"));
+    // The day chart above names the two colours.
+    m_hourChart->legend()->hide();
     QStackedBarSeries* bars = StackedSides(limited, unlimited);
     m_hourChart->addSeries(bars);
-    auto* hourAxis = new QBarCategoryAxis;
-    hourAxis->append(hours);
-    hourAxis->setGridLineVisible(false);
+    QCategoryAxis* hourAxis = PlaceAxis(
+        m_hourChart, 24, [](std::int64_t hour) { return QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')); },
+        HourStep);
     m_hourChart->addAxis(hourAxis, Qt::AlignBottom);
     bars->attachAxis(hourAxis);
     QValueAxis* valueAxis = MegabyteAxis(LargestStack(limited, unlimited));
     m_hourChart->addAxis(valueAxis, Qt::AlignLeft);
     bars->attachAxis(valueAxis);
-    AddChartView(m_hourChart, 2);
 
     for (QBarSet* set : bars->barSets()) {
-        connect(set, &QBarSet::hovered, this, [this, totals = std::pair{totals.limitedHours, totals.unlimitedHours}](
-                                                  bool entered, int index) {
-            if (!entered || index < 0 || index >= 24) {
-                emit barHovered(QString());
-                return;
-            }
-            const auto hour = static_cast<std::size_t>(index);
-            emit barHovered(HoverText(QStringLiteral("%1:00–%1:59").arg(index, 2, 10, QLatin1Char('0')),
-                                      totals.first[hour], totals.second[hour]));
-        });
+        connect(set, &QBarSet::hovered, this,
+                [this, totals = std::pair{totals.limitedHours, totals.unlimitedHours}](bool entered, int index) {
+                    if (!entered || index < 0 || index >= 24) {
+                        emit barHovered(QString());
+                        return;
+                    }
+                    const auto hour = static_cast<std::size_t>(index);
+                    emit barHovered(HoverText(QStringLiteral("%1:00–%1:59").arg(index, 2, 10, QLatin1Char('0')),
+                                              totals.first[hour], totals.second[hour]));
+                });
     }
+    return NewChartView(m_hourChart);
 }
 
-void ChartPanel::AddPlanChart(const TrafficTotals& totals, const PlanSettings& plan) {
+QWidget* ChartPanel::PlanChartView(const TrafficTotals& totals, const PlanSettings& plan) {
     const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
     if (!forecast)
-        return;
+        return nullptr;
     const std::int64_t periodDays = forecast->period.Days();
     const auto lastPlace = static_cast<double>(forecast->elapsedDays - 1);
 
@@ -214,40 +274,39 @@ void ChartPanel::AddPlanChart(const TrafficTotals& totals, const PlanSettings& p
 
     m_planChart = NewChart(QStringLiteral("Расчётный период: %1 - %2")
                                .arg(DayTitle(forecast->period.start), DayTitle(forecast->period.end)));
-    QCategoryAxis* dayAxis =
-        DayAxis(forecast->period.start, periodDays, CrossesYear(forecast->period.start, forecast->period.end));
+    QCategoryAxis* dayAxis = DayAxis(m_planChart, forecast->period.start, periodDays,
+                                     CrossesYear(forecast->period.start, forecast->period.end));
     dayAxis->setGridLineVisible(true);
     m_planChart->addAxis(dayAxis, Qt::AlignBottom);
-    QValueAxis* valueAxis = MegabyteAxis(
-        Megabytes(std::max({forecast->limitKb, forecast->forecastKb, forecast->usedKb})));
+    QValueAxis* valueAxis =
+        MegabyteAxis(Megabytes(std::max({forecast->limitKb, forecast->forecastKb, forecast->usedKb})));
     m_planChart->addAxis(valueAxis, Qt::AlignLeft);
     for (QLineSeries* series : {used, allowance, projection}) {
         m_planChart->addSeries(series);
         series->attachAxis(dayAxis);
         series->attachAxis(valueAxis);
     }
-    AddChartView(m_planChart, 2);
 
     QStringList lines;
     for (const std::string& line : PlanSummaryLines(*forecast))
         lines.append(QString::fromStdString(line));
-    m_planSummary = AddLine(lines.join(QLatin1Char('\n')), "planSummary");
+    m_planSummary = NewLine(lines.join(QLatin1Char('\n')), "planSummary");
+    return NewChartView(m_planChart);
 }
 
-QLabel* ChartPanel::AddLine(const QString& text, const char* name) {
+QLabel* ChartPanel::NewLine(const QString& text, const char* name) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    layout()->addWidget(label);
     return label;
 }
 
-void ChartPanel::AddChartView(QChart* chart, int stretch) {
+QWidget* ChartPanel::NewChartView(QChart* chart) {
     auto* view = new QChartView(chart, this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(140);
-    static_cast<QVBoxLayout*>(layout())->addWidget(view, stretch);
+    return view;
 }
 
 } // namespace korvid::ui

@@ -47,11 +47,12 @@ signals:
     void barHovered(const QString& text);
 
 private:
-    void AddDayChart(const TrafficTotals& totals);
-    void AddHourChart(const TrafficTotals& totals);
-    void AddPlanChart(const TrafficTotals& totals, const PlanSettings& plan);
-    QLabel* AddLine(const QString& text, const char* name);
-    void AddChartView(QChart* chart, int stretch);
+    QWidget* DayChartView(const TrafficTotals& totals);
+    QWidget* HourChartView(const TrafficTotals& totals);
+    // Null without a plan's figures.
+    QWidget* PlanChartView(const TrafficTotals& totals, const PlanSettings& plan);
+    QLabel* NewLine(const QString& text, const char* name);
+    QWidget* NewChartView(QChart* chart);
 
     QChart* m_dayChart = nullptr;
     QChart* m_hourChart = nullptr;

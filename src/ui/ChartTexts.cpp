@@ -28,8 +28,8 @@ QString HoverText(const QString& title, std::int64_t limitedKb, std::int64_t unl
 QString DayChartTitle(const DaySeries& series) {
     if (series.rows.empty())
         return QStringLiteral("По дням: в отчёте нет дней");
-    QString title = QStringLiteral("По дням: %1 - %2").arg(DayTitle(series.rows.front().day),
-                                                           DayTitle(series.rows.back().day));
+    QString title =
+        QStringLiteral("По дням: %1 - %2").arg(DayTitle(series.rows.front().day), DayTitle(series.rows.back().day));
     if (series.daysLeftOut > 0) {
         title += QStringLiteral(" (ещё %1 дн. раньше не показаны: с лимитом %2, без лимита %3)")
                      .arg(series.daysLeftOut)

@@ -18,9 +18,9 @@ class FileChooser {
 public:
     struct Request {
         QString title;
-        QString initialFolder; // a folder, or the path of a file whose folder to show
-        QStringList filters;   // "Name (patterns)", the first one selected at the start
-        QString defaultSuffix; // added to a name typed without any, when saving
+        QString initialFolder;      // a folder, or the path of a file whose folder to show
+        QStringList filters;        // "Name (patterns)", the first one selected at the start
+        QString defaultSuffix = {}; // added to a name typed without any, when saving
     };
 
     // The full path of the chosen file, or none when the user cancelled.

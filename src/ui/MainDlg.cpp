@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-
 namespace korvid::ui {
 
 namespace {
