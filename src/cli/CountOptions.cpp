@@ -1,6 +1,7 @@
 #include "CountOptions.h"
 
 #include "PeriodText.h"
+#include "PlanSettings.h"
 
 namespace korvid::cli {
 
@@ -15,9 +16,15 @@ const char* const kCountUsage = "Usage: korvid-count [OPTIONS] REPORT\n"
                                 "  --period TEXT         append one period in its stored form, e.g.\n"
                                 "                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)\n"
                                 "  --split, --no-split   split the traffic by the periods or not, over the settings\n"
+                                "  --plan-limit MB       the allowance for traffic with limit in one billing period,\n"
+                                "                        in MB (1 MB = 1024 KB; 0: no plan), over the settings\n"
+                                "  --billing-day N       the day of the month a billing period starts, 1 to 31,\n"
+                                "                        over the settings\n"
                                 "  --span                print only the first and the last day of the report\n"
                                 "  --periods             print only the periods, one list line each\n"
-                                "  --json                print the totals as JSON\n"
+                                "  --json                print the totals as JSON (with sums by hour and the plan)\n"
+                                "  --plan                print the plan: used, left, forecast, the day it runs out\n"
+                                "  --csv                 print one CSV row per day of the span, empty days too\n"
                                 "  --help                print this help\n"
                                 "  --version             print the version\n";
 
@@ -28,6 +35,21 @@ ParsedCountOptions Refuse(std::string error, bool badPeriod = false) {
     parsed.error = std::move(error);
     parsed.badPeriod = badPeriod;
     return parsed;
+}
+
+std::optional<CountOptions::Output> ViewOption(const std::string& argument) {
+    using Output = CountOptions::Output;
+    if (argument == "--span")
+        return Output::Span;
+    if (argument == "--periods")
+        return Output::Periods;
+    if (argument == "--json")
+        return Output::Json;
+    if (argument == "--plan")
+        return Output::Plan;
+    if (argument == "--csv")
+        return Output::Csv;
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,7 +96,8 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
             value = arguments[++i];
             return true;
         };
-        const bool takesValue = argument == "--settings" || argument == "--period";
+        const bool takesValue = argument == "--settings" || argument == "--period" || argument == "--plan-limit" ||
+                                argument == "--billing-day";
         if (attached && !takesValue)
             return Refuse("option " + argument + " takes no value");
 
@@ -101,14 +124,26 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
                                   "1;01.03.2012,31.03.2012;03:00,08:00)",
                               true);
             options.extraPeriods.push_back(period);
+        } else if (argument == "--plan-limit") {
+            std::string text;
+            if (!takeValue(text))
+                return Refuse("option --plan-limit needs a number of MB");
+            options.planLimitMb = PlanLimitMbOfText(text);
+            if (!options.planLimitMb)
+                return Refuse("--plan-limit takes a whole number of MB from 0 to " + std::to_string(kMaxPlanLimitMb) +
+                              ", not \"" + text + "\"");
+        } else if (argument == "--billing-day") {
+            std::string text;
+            if (!takeValue(text))
+                return Refuse("option --billing-day needs a day of the month");
+            options.billingDay = BillingDayOfText(text);
+            if (!options.billingDay)
+                return Refuse("--billing-day takes a day of the month from 1 to 31, not \"" + text + "\"");
         } else if (argument == "--split" || argument == "--no-split") {
             options.split = argument == "--split";
-        } else if (argument == "--span" || argument == "--periods" || argument == "--json") {
-            const auto chosen = argument == "--span"      ? CountOptions::Output::Span
-                                : argument == "--periods" ? CountOptions::Output::Periods
-                                                          : CountOptions::Output::Json;
-            if (!setOutput(chosen))
-                return Refuse("--span, --periods and --json exclude each other");
+        } else if (const auto chosen = ViewOption(argument)) {
+            if (!setOutput(*chosen))
+                return Refuse("--span, --periods, --json, --plan and --csv exclude each other");
         } else if (argument == "--help") {
             options.help = true;
         } else if (argument == "--version") {

@@ -2,6 +2,7 @@
 
 #include "Period.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,13 +11,15 @@ namespace korvid::cli {
 
 // What `korvid-count` was asked to do.
 struct CountOptions {
-    enum class Output { Result, Span, Periods, Json };
+    enum class Output { Result, Span, Periods, Json, Plan, Csv };
 
     Output output = Output::Result;
     std::optional<std::string> settingsPath; // --settings FILE; empty means Korvid.ini beside the program
     bool noSettings = false;                 // --no-settings
     PeriodList extraPeriods;                 // --period TEXT, in order, after the stored ones
     std::optional<bool> split;               // --split / --no-split, over the stored switch
+    std::optional<std::int64_t> planLimitMb; // --plan-limit MB, over the stored allowance; 0 is no plan
+    std::optional<int> billingDay;           // --billing-day N, over the stored billing day
     std::string reportPath;
     bool help = false;
     bool version = false;

@@ -3,6 +3,7 @@
 #include "CountSettings.h"
 #include "PeriodMembership.h"
 #include "PeriodText.h"
+#include "PlanSummary.h"
 #include "SettingsStore.h"
 #include "TrafficCount.h"
 
@@ -45,16 +46,56 @@ std::string JsonDays(const DayTotals& days) {
     return json + "\n  }";
 }
 
+std::string JsonHours(const HourTotals& hours) {
+    std::string json = "[";
+    for (std::size_t hour = 0; hour < hours.size(); ++hour)
+        json += (hour == 0 ? "" : ", ") + std::to_string(hours[hour]);
+    return json + "]";
+}
+
+std::string JsonPlan(const std::optional<PlanForecast>& plan) {
+    if (!plan)
+        return "null";
+    return "{\n    \"limit_kb\": " + std::to_string(plan->limitKb) +
+           ",\n    \"billing_day\": " + std::to_string(plan->billingDay) +
+           ",\n    \"period_start\": " + JsonString(DayKeyOf(plan->period.start)) +
+           ",\n    \"period_end\": " + JsonString(DayKeyOf(plan->period.end)) +
+           ",\n    \"used_kb\": " + std::to_string(plan->usedKb) +
+           ",\n    \"left_kb\": " + std::to_string(plan->leftKb) +
+           ",\n    \"forecast_kb\": " + std::to_string(plan->forecastKb) +
+           ",\n    \"runs_out\": " + (plan->runsOut ? JsonString(DayKeyOf(*plan->runsOut)) : "null") + "\n  }";
+}
+
+// The plan's lines for a terminal; a plan over a report without a dated day has no figures.
+void WritePlan(const std::optional<PlanForecast>& plan, std::ostream& out) {
+    if (!plan) {
+        out << "В отчёте нет ни одного дня с датой: считать расход по лимиту не из чего.\n";
+        return;
+    }
+    for (const std::string& line : PlanSummaryLines(*plan))
+        out << line << "\n";
+}
+
 } // namespace
 
-std::string TotalsJson(const TrafficTotals& totals) {
+std::string TotalsJson(const TrafficTotals& totals, const std::optional<PlanForecast>& plan) {
+    // "span" stays the last key, as it always was; keys added later stand before it.
     return "{\n"
            "  \"limited_kb\": " +
            std::to_string(totals.limitedKb) + ",\n  \"unlimited_kb\": " + std::to_string(totals.unlimitedKb) +
            ",\n  \"total_kb\": " + std::to_string(totals.TotalKb()) +
            ",\n  \"limited_days\": " + JsonDays(totals.limitedDays) +
            ",\n  \"unlimited_days\": " + JsonDays(totals.unlimitedDays) +
+           ",\n  \"hours_limited_kb\": " + JsonHours(totals.limitedHours) +
+           ",\n  \"hours_unlimited_kb\": " + JsonHours(totals.unlimitedHours) + ",\n  \"plan\": " + JsonPlan(plan) +
            ",\n  \"span\": " + JsonString(totals.DaySpan()) + "\n}\n";
+}
+
+void WriteDayRowsCsv(const DatedTraffic& traffic, std::ostream& out) {
+    out << "date,limited_kb,unlimited_kb,total_kb\n";
+    ForEachDayOfSpan(traffic, [&](const DayRow& row) {
+        out << IsoDateOf(row.day) << ',' << row.limitedKb << ',' << row.unlimitedKb << ',' << row.TotalKb() << '\n';
+    });
 }
 
 std::string WithUnixLineEnds(const std::string& text) {
@@ -103,6 +144,13 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         return 0;
     }
 
+    if (options.output == CountOptions::Output::Plan && !settings.plan.HasPlan()) {
+        err << kProgram
+            << ": no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the "
+               "settings file\n";
+        return 2;
+    }
+
     PeriodMembership membership(settings.periods);
     const TrafficCount count = CountReportTraffic(options.reportPath, settings.usePeriods, membership);
     if (count.failure) {
@@ -114,8 +162,20 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         out << count.totals.DaySpan() << "\n";
         break;
     case CountOptions::Output::Json:
-        out << TotalsJson(count.totals);
+        out << TotalsJson(count.totals, ForecastPlan(count.totals, settings.plan));
         break;
+    case CountOptions::Output::Plan:
+        WritePlan(ForecastPlan(count.totals, settings.plan), out);
+        break;
+    case CountOptions::Output::Csv: {
+        const DatedTraffic traffic = DatedTrafficOf(count.totals);
+        WriteDayRowsCsv(traffic, out);
+        // The rows must stay plain CSV, so what no row can hold is said beside them.
+        if (traffic.limitedKbWithoutDate != 0 || traffic.unlimitedKbWithoutDate != 0)
+            err << kProgram << ": entries without a calendar date are in no row: " << traffic.limitedKbWithoutDate
+                << " KB with limit, " << traffic.unlimitedKbWithoutDate << " KB without limit\n";
+        break;
+    }
     default:
         out << WithUnixLineEnds(count.totals.ResultText());
         break;

@@ -15,10 +15,15 @@ LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::st
         }
         settings.usePeriods = load.settings.usePeriods;
         settings.periods = std::move(load.settings.periods);
+        settings.plan = load.settings.plan;
     }
     settings.periods.insert(settings.periods.end(), options.extraPeriods.begin(), options.extraPeriods.end());
     if (options.split)
         settings.usePeriods = *options.split;
+    if (options.planLimitMb)
+        settings.plan.limitMb = *options.planLimitMb;
+    if (options.billingDay)
+        settings.plan.billingDay = *options.billingDay;
     return loaded;
 }
 

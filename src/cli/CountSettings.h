@@ -3,6 +3,7 @@
 #include "CountOptions.h"
 
 #include "Period.h"
+#include "PlanSettings.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ namespace korvid::cli {
 struct CountSettings {
     bool usePeriods = false;
     PeriodList periods;
+    PlanSettings plan;
 };
 
 struct LoadedCountSettings {
@@ -22,9 +24,9 @@ struct LoadedCountSettings {
 
 // Reads `--settings FILE`, or else `defaultSettingsPath` (Korvid.ini beside the program) unless
 // --no-settings; appends the --period texts after the stored periods and lets --split / --no-split
-// override the stored switch. A missing or unreadable default file counts as no settings, as it does
-// for the window; a file named on the command line must be readable, since a mistyped path would
-// otherwise silently count without periods.
+// override the stored switch, --plan-limit and --billing-day the stored plan. A missing or
+// unreadable default file counts as no settings, as it does for the window; a file named on the
+// command line must be readable, since a mistyped path would otherwise silently count without periods.
 LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::string& defaultSettingsPath);
 
 } // namespace korvid::cli

@@ -16,10 +16,6 @@ struct Month {
     Month Next() const { return month == 12 ? Month{year + 1, 1} : Month{year, month + 1}; }
 };
 
-std::optional<CalendarDay> StartDay(Month month, int billingDay) {
-    return DayNumberOfDate(month.year, month.month, PeriodStartDayOfMonth(month.year, month.month, billingDay));
-}
-
 } // namespace
 
 int PeriodStartDayOfMonth(std::int64_t year, std::int64_t month, int billingDay) {
@@ -33,11 +29,17 @@ std::optional<BillingPeriod> BillingPeriodHolding(CalendarDay day, int billingDa
     Month startMonth{date->year, date->month};
     if (date->day < PeriodStartDayOfMonth(date->year, date->month, billingDay))
         startMonth = startMonth.Previous();
-    const auto start = StartDay(startMonth, billingDay);
-    const auto nextStart = StartDay(startMonth.Next(), billingDay);
-    if (!start || !nextStart)
+    // Counted from the month's first day, so that the calendar's last month still has an end.
+    const std::optional<CalendarDay> first = DayNumberOfDate(startMonth.year, startMonth.month, 1);
+    if (!first)
         return std::nullopt;
-    return BillingPeriod{*start, *nextStart - 1};
+    const Month next = startMonth.Next();
+    const CalendarDay start = *first + PeriodStartDayOfMonth(startMonth.year, startMonth.month, billingDay) - 1;
+    const CalendarDay nextStart = *first + DaysInMonth(startMonth.year, startMonth.month) +
+                                  PeriodStartDayOfMonth(next.year, next.month, billingDay) - 1;
+    if (!DateOfDayNumber(nextStart - 1))
+        return std::nullopt;
+    return BillingPeriod{start, nextStart - 1};
 }
 
 } // namespace korvid
