@@ -29,6 +29,8 @@ printf -- '--settings\0a.ini\0--period\0001;01.03.2012,31.03.2012;03:00,08:00\0-
 [ -d tests/data/ini ] && seed ini_fuzzer tests/data/ini/*.ini
 seed command_line_fuzzer
 printf -- '/home/user/march.htm\0-p\0/Embedding\0second.htm' >"$corpus/command_line_fuzzer/all"
+printf -- '--chart\0out.png\0march.htm\0--chart-size\0%s' 1200x800 >"$corpus/command_line_fuzzer/chart"
+printf -- '--chart-size=640x480\0--chart\0out.svg\0march.htm' >"$corpus/command_line_fuzzer/chart-size"
 
 harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then
