@@ -46,6 +46,8 @@ CChartDlg::CChartDlg(std::string settingsPath, QWidget* parent)
     m_numbers.plan = SettingsStore(m_settingsPath).Load().plan;
     ShowPlanFields();
     Redraw();
+    // Not in a field, where a stray key would change the plan.
+    m_ui->saveButton->setFocus();
 }
 
 CChartDlg::~CChartDlg() = default;
