@@ -1,6 +1,7 @@
 // korvid-count's option reading on arbitrary argument lists (zero bytes separate the arguments).
 #include "ArgumentList.h"
 #include "CountOptions.h"
+#include "PlanSettings.h"
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> arguments = korvid::fuzz::ArgumentList(data, size);
     const auto parsed = korvid::cli::ParseCountOptions(arguments);
     if (!parsed.options && parsed.error.empty())
+        __builtin_trap();
+    // A plan value that gets through is one the counter can compute with.
+    if (parsed.options && parsed.options->planLimitMb &&
+        (*parsed.options->planLimitMb < 0 || *parsed.options->planLimitMb > korvid::kMaxPlanLimitMb))
+        __builtin_trap();
+    if (parsed.options && parsed.options->billingDay &&
+        (*parsed.options->billingDay < 1 || *parsed.options->billingDay > 31))
         __builtin_trap();
     return 0;
 }

@@ -26,6 +26,11 @@ printf '0;01.03.2012,01.03.2012;14:00,16:30' >"$corpus/period_text_fuzzer/aftern
 seed count_options_fuzzer
 printf -- '--settings\0a.ini\0--period\0001;01.03.2012,31.03.2012;03:00,08:00\0--json\0r.htm' \
     >"$corpus/count_options_fuzzer/all"
+printf -- '--plan-limit\0002048\0--billing-day=31\0--plan\0--csv\0r.htm' >"$corpus/count_options_fuzzer/plan"
+seed plan_fuzzer
+printf '2048\n15\n2012.03.14 100\n2012.03.15 700\n+2012.03.15 50\n 9\n2012.13.45 3\n2012.04.02 1' \
+    >"$corpus/plan_fuzzer/crossing"
+printf '1\n31\n1601.01.01 1\n30827.12.31 9223372036854775807\n2012.02.29 -5' >"$corpus/plan_fuzzer/wide"
 [ -d tests/data/ini ] && seed ini_fuzzer tests/data/ini/*.ini
 seed command_line_fuzzer
 printf -- '/home/user/march.htm\0-p\0/Embedding\0second.htm' >"$corpus/command_line_fuzzer/all"

@@ -71,3 +71,54 @@ TEST(CountOptions, refusesAPeriodTextThatDoesNotReadBack) {
 
 } // namespace
 } // namespace korvid::cli
+
+namespace korvid::cli {
+namespace {
+
+TEST(CountOptions, readsThePlanOptionsAndTheNewViews) {
+    const auto parsed = ParseCountOptions({"--plan-limit", "2048", "--billing-day=15", "--plan", "r.htm"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->planLimitMb, 2048);
+    EXPECT_EQ(parsed.options->billingDay, 15);
+    EXPECT_EQ(parsed.options->output, CountOptions::Output::Plan);
+
+    const auto csv = ParseCountOptions({"--csv", "--plan-limit=0", "r.htm"});
+    ASSERT_TRUE(csv.options) << csv.error;
+    EXPECT_EQ(csv.options->output, CountOptions::Output::Csv);
+    EXPECT_EQ(csv.options->planLimitMb, 0);
+    EXPECT_FALSE(csv.options->billingDay);
+}
+
+TEST(CountOptions, refusesBadPlanValuesAndViewsTogether) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--plan-limit", "-1", "r.htm"},
+        {"--plan-limit", "abc", "r.htm"},
+        {"--plan-limit", "", "r.htm"},
+        {"--plan-limit", "12MB", "r.htm"},
+        {"--plan-limit", "9007199254740992", "r.htm"},
+        {"--plan-limit=99999999999999999999999", "r.htm"},
+        {"--plan-limit"},
+        {"--billing-day", "0", "r.htm"},
+        {"--billing-day", "32", "r.htm"},
+        {"--billing-day", "-3", "r.htm"},
+        {"--billing-day", "first", "r.htm"},
+        {"--billing-day=", "r.htm"},
+        {"--billing-day"},
+        {"--plan", "--csv", "r.htm"},
+        {"--plan", "--json", "r.htm"},
+        {"--csv", "--span", "r.htm"},
+        {"--periods", "--plan"},
+        {"--csv=yes", "r.htm"},
+        {"--plan"},
+        {"--csv"},
+    };
+    for (const auto& arguments : refused) {
+        const auto parsed = ParseCountOptions(arguments);
+        EXPECT_FALSE(parsed.options) << ::testing::PrintToString(arguments);
+        EXPECT_FALSE(parsed.error.empty());
+        EXPECT_FALSE(parsed.badPeriod);
+    }
+}
+
+} // namespace
+} // namespace korvid::cli

@@ -1,0 +1,116 @@
+// The plan's settings values and the day series and forecast over arbitrary day keys and kilobytes.
+// Input: line 1 the stored PlanLimitMB, line 2 the stored BillingDay, then one entry per line,
+// "KEY KB" ("+KEY KB" for traffic without limit).
+#include "CrtScan.h"
+#include "DaySeries.h"
+#include "PlanSummary.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace korvid;
+
+void Check(bool holds) {
+    if (!holds)
+        std::abort();
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+void CheckSettingsText(std::string_view text) {
+    if (const auto limit = PlanLimitMbOfText(text)) {
+        Check(*limit >= 0 && *limit <= kMaxPlanLimitMb);
+        Check(PlanLimitMbOfText(std::to_string(*limit)) == limit);
+    }
+    const std::int64_t stored = StoredPlanLimitMb(text);
+    Check(stored >= 0 && stored <= kMaxPlanLimitMb);
+    const int day = StoredBillingDay(text);
+    Check(day >= 1 && day <= 31);
+    Check(BillingDayOfText(text).value_or(1) == day);
+}
+
+void CheckSeries(const TrafficTotals& totals, const DatedTraffic& traffic, bool small) {
+    for (std::size_t i = 1; i < traffic.days.size(); ++i)
+        Check(traffic.days[i - 1].day < traffic.days[i].day);
+    const DaySeries series = DaySeriesOf(traffic, 40);
+    Check(series.rows.size() <= 40);
+    for (std::size_t i = 1; i < series.rows.size(); ++i)
+        Check(series.rows[i].day == series.rows[i - 1].day + 1);
+    Check(static_cast<std::int64_t>(series.rows.size()) + series.daysLeftOut == traffic.SpanDays());
+    if (!small)
+        return;
+    // Without saturation every kilobyte is in a row, left out before them, or without a date.
+    std::int64_t limited = series.limitedKbLeftOut + series.limitedKbWithoutDate;
+    std::int64_t unlimited = series.unlimitedKbLeftOut + series.unlimitedKbWithoutDate;
+    for (const DayRow& row : series.rows) {
+        limited += row.limitedKb;
+        unlimited += row.unlimitedKb;
+    }
+    Check(limited == totals.limitedKb && unlimited == totals.unlimitedKb);
+    if (traffic.SpanDays() <= 5000) {
+        std::int64_t rows = 0;
+        ForEachDayOfSpan(traffic, [&](const DayRow&) { ++rows; });
+        Check(rows == traffic.SpanDays());
+    }
+}
+
+void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
+    const std::optional<PlanForecast> forecast = ForecastPlan(traffic, plan);
+    if (!forecast)
+        return;
+    const BillingPeriod& period = forecast->period;
+    Check(period.Days() >= 28 && period.Days() <= 31);
+    Check(period.start <= forecast->lastDay && forecast->lastDay <= period.end);
+    Check(forecast->elapsedDays == forecast->lastDay - period.start + 1);
+    Check(static_cast<std::int64_t>(forecast->runningUsedKb.size()) == forecast->elapsedDays);
+    // A report may state negative kilobytes; then more than the allowance is left, as the rule says.
+    Check(forecast->leftKb >= 0 && (forecast->usedKb < 0 || forecast->leftKb <= forecast->limitKb));
+    if (forecast->usedKb >= forecast->limitKb)
+        Check(forecast->runsOut && *forecast->runsOut >= period.start && *forecast->runsOut <= forecast->lastDay);
+    else if (forecast->runsOut)
+        Check(*forecast->runsOut > forecast->lastDay && *forecast->runsOut <= period.end);
+    Check(!PlanSummaryLines(*forecast).empty());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string_view> lines = Lines(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (lines.size() < 2)
+        return 0;
+    CheckSettingsText(lines[0]);
+    CheckSettingsText(lines[1]);
+    const PlanSettings plan{StoredPlanLimitMb(lines[0]), StoredBillingDay(lines[1])};
+
+    TrafficTotals totals;
+    bool small = true;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        const bool inside = !line.empty() && line.front() == '+';
+        if (inside)
+            line.remove_prefix(1);
+        const auto space = line.find(' ');
+        VolumeEntry entry;
+        entry.dayKey = std::string(line.substr(0, space));
+        entry.kilobytes = space == std::string_view::npos ? 0 : crt::LeadingInteger(line.substr(space + 1));
+        small = small && entry.kilobytes > -(std::int64_t(1) << 40) && entry.kilobytes < (std::int64_t(1) << 40);
+        totals.Add(entry, inside);
+    }
+    const DatedTraffic traffic = DatedTrafficOf(totals);
+    CheckSeries(totals, traffic, small);
+    CheckForecast(traffic, plan);
+    return 0;
+}

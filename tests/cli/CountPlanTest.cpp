@@ -1,0 +1,145 @@
+#include "CountRun.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace korvid::cli {
+namespace {
+
+const std::string kSample = std::string(KORVID_EXAMPLES_DIR) + "/sample-report.html";
+const std::string kNights = "1;01.03.2012,31.03.2012;03:00,08:00";
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Count(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCount(arguments, out, err, "/nonexistent/Korvid.ini");
+    return {status, out.str(), err.str()};
+}
+
+TEST(CountPlan, printsThePlanOfTheSampleReport) {
+    const Outcome run = Count({"--no-settings", "--split", "--period", kNights, "--plan-limit", "300", "--billing-day",
+                               "2", "--plan", kSample});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Расчётный период: 2012.03.02 - 2012.04.01 (день 3 из 31)\n"
+                       "Израсходовано: 164.248 MB из 300.000 MB (55%)\n"
+                       "Осталось: 135.752 MB\n"
+                       "Прогноз на конец периода: 1697.229 MB\n"
+                       "Лимит закончится: 2012.03.07 (при нынешнем расходе)\n");
+}
+
+TEST(CountPlan, takesThePlanFromTheSettingsFileUnlessTheCommandLineSaysOtherwise) {
+    test::TempDir dir;
+    const std::string ini = dir.Write("Korvid.ini", "[Settings]\r\nPlanLimitMB=1000\r\nBillingDay=3\r\n");
+    const Outcome stored = Count({"--settings", ini, "--plan", kSample});
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    EXPECT_EQ(stored.out.substr(0, stored.out.find('\n')), "Расчётный период: 2012.03.03 - 2012.04.02 (день 2 из 31)");
+    EXPECT_NE(stored.out.find("Израсходовано: 113.478 MB из 1000.000 MB (11%)\n"), std::string::npos) << stored.out;
+
+    const Outcome overridden =
+        Count({"--settings", ini, "--billing-day", "1", "--plan-limit", "500", "--plan", kSample});
+    EXPECT_NE(overridden.out.find("Лимит исчерпан: 2012.03.02\n"), std::string::npos) << overridden.out;
+
+    const Outcome noPlan = Count({"--settings", ini, "--plan-limit", "0", "--plan", kSample});
+    EXPECT_EQ(noPlan.status, 2);
+    EXPECT_EQ(noPlan.out, "");
+    EXPECT_NE(noPlan.err.find("--plan-limit"), std::string::npos);
+}
+
+TEST(CountPlan, aReportWithoutDaysHasNoPlanFigures) {
+    test::TempDir dir;
+    const std::string undated = dir.Write("undated.htm", "<table><tr><td>5 KB</td></tr></table>");
+    const Outcome plan = Count({"--no-settings", "--plan-limit", "10", "--plan", undated});
+    EXPECT_EQ(plan.status, 0);
+    EXPECT_EQ(plan.out, "В отчёте нет ни одного дня с датой: считать расход по лимиту не из чего.\n");
+
+    const Outcome json = Count({"--no-settings", "--plan-limit", "10", "--json", undated});
+    EXPECT_NE(json.out.find("\"plan\": null,\n"), std::string::npos) << json.out;
+}
+
+TEST(CountPlan, jsonAddsTheHoursAndThePlanAndKeepsEveryKey) {
+    const Outcome run = Count({"--no-settings", "--plan-limit", "500", "--json", kSample});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        run.out.substr(run.out.find("  \"hours_limited_kb\"")),
+        "  \"hours_limited_kb\": [640, 0, 0, 356480, 0, 0, 0, 1024, 12186, 64, 27305, 0, 18774, 0, 42118, 0, 0, 0, "
+        "0, 104962, 0, 88192, 0, 6120],\n"
+        "  \"hours_unlimited_kb\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],\n"
+        "  \"plan\": {\n"
+        "    \"limit_kb\": 512000,\n"
+        "    \"billing_day\": 1,\n"
+        "    \"period_start\": \"2012.03.01\",\n"
+        "    \"period_end\": \"2012.03.31\",\n"
+        "    \"used_kb\": 657865,\n"
+        "    \"left_kb\": 0,\n"
+        "    \"forecast_kb\": 5098454,\n"
+        "    \"runs_out\": \"2012.03.02\"\n"
+        "  },\n"
+        "  \"span\": \"2012.03.01 - 2012.03.04\"\n}\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find("  \"hours_limited_kb\"")),
+              "{\n  \"limited_kb\": 657865,\n  \"unlimited_kb\": 0,\n  \"total_kb\": 657865,\n"
+              "  \"limited_days\": {\n    \"2012.03.01\": 132171,\n    \"2012.03.02\": 409493,\n"
+              "    \"2012.03.03\": 115497,\n    \"2012.03.04\": 704\n  },\n  \"unlimited_days\": {},\n");
+
+    const Outcome lasting = Count({"--no-settings", "--plan-limit", "100000", "--json", kSample});
+    EXPECT_NE(lasting.out.find("\"runs_out\": null\n"), std::string::npos) << lasting.out;
+    const Outcome none = Count({"--no-settings", "--json", kSample});
+    EXPECT_NE(none.out.find("\"plan\": null,\n"), std::string::npos) << none.out;
+}
+
+TEST(CountPlan, csvHasOneRowPerDayOfTheSpan) {
+    test::TempDir dir;
+    const std::string report =
+        dir.Write("gaps.htm", "<table><tr><td>7 KB</td></tr>"
+                              "<tr><td>30.12.2012</td><td>04:00:00</td><td>100 KB</td></tr>"
+                              "<tr><td>30.12.2012</td><td>12:00:00</td><td>20 KB</td></tr>"
+                              "<tr><td>02.01.2013</td><td>05:00:00</td><td>3 KB</td></tr>"
+                              "<tr><td>45.13.2012</td><td>05:00:00</td><td>9 KB</td></tr></table>");
+    const Outcome run =
+        Count({"--no-settings", "--split", "--period", "1;01.12.2012,31.01.2013;03:00,06:00", "--csv", report});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "date,limited_kb,unlimited_kb,total_kb\n"
+                       "2012-12-30,20,100,120\n"
+                       "2012-12-31,0,0,0\n"
+                       "2013-01-01,0,0,0\n"
+                       "2013-01-02,0,3,3\n");
+    EXPECT_EQ(run.err, "korvid-count: entries without a calendar date are in no row: 16 KB with limit, 0 KB without "
+                       "limit\n");
+
+    const Outcome sample = Count({"--no-settings", "--csv", kSample});
+    EXPECT_EQ(sample.err, "");
+    EXPECT_EQ(sample.out, "date,limited_kb,unlimited_kb,total_kb\n2012-03-01,132171,0,132171\n"
+                          "2012-03-02,409493,0,409493\n2012-03-03,115497,0,115497\n2012-03-04,704,0,704\n");
+
+    const std::string empty = dir.Write("empty.htm", "<html></html>");
+    EXPECT_EQ(Count({"--no-settings", "--csv", empty}).out, "date,limited_kb,unlimited_kb,total_kb\n");
+}
+
+TEST(CountPlan, badPlanValuesExitWithTwoAndSayWhy) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--plan-limit", "-5", "--plan", kSample},
+             {"--plan-limit", "lots", kSample},
+             {"--billing-day", "32", "--plan-limit", "5", "--plan", kSample},
+             {"--billing-day", "", kSample},
+             {"--plan", "--csv", kSample},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome run = Count(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("korvid-count: "), std::string::npos);
+    }
+    EXPECT_NE(Count({"--billing-day", "32", kSample}).err.find("1 to 31, not \"32\""), std::string::npos);
+}
+
+} // namespace
+} // namespace korvid::cli
