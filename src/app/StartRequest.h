@@ -11,10 +11,10 @@ namespace korvid::app {
 struct ChartRequest {
     static constexpr int kDefaultWidth = 1200;
     static constexpr int kDefaultHeight = 800;
-    // Large enough for a poster, small enough that the image's pixels (4 bytes each) stay far below
-    // what a cron job may take.
+    // Large enough for a poster, small enough that the image's pixels (4 bytes each) stay within
+    // 64 MB, which a cron job on a small server can spare.
     static constexpr int kMinSide = 200;
-    static constexpr int kMaxSide = 8000;
+    static constexpr int kMaxSide = 4000;
 
     std::string imagePath;
     std::string reportPath;

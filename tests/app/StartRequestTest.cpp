@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChartCase{{"--chart", "out.png", "march.htm"}, "out.png", "march.htm", 1200, 800},
                       ChartCase{{"out.svg", "--chart", "/r/march.htm"}, "out.svg", "/r/march.htm", 1200, 800},
                       ChartCase{{"--chart", "o.png", "m.htm", "--chart-size", "640x480"}, "o.png", "m.htm", 640, 480},
-                      ChartCase{{"--chart-size=8000X200", "--chart", "o.png", "m.htm"}, "o.png", "m.htm", 8000, 200},
+                      ChartCase{{"--chart-size=4000X200", "--chart", "o.png", "m.htm"}, "o.png", "m.htm", 4000, 200},
                       ChartCase{{"--chart", "./-dash.png", "m.htm"}, "./-dash.png", "m.htm", 1200, 800}));
 
 class BadChartArguments : public ::testing::TestWithParam<Arguments> {};
@@ -85,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Bad, BadChartArguments,
 
 TEST(ChartSize, takesTwoDecimalSidesWithinTheLimits) {
     EXPECT_EQ(ChartSizeFromText("1200x800"), (std::pair{1200, 800}));
-    EXPECT_EQ(ChartSizeFromText("200X8000"), (std::pair{200, 8000}));
+    EXPECT_EQ(ChartSizeFromText("200X4000"), (std::pair{200, 4000}));
     for (const char* bad : {"", "x", "1200", "1200x", "x800", "1200x800x3", "1200*800", " 1200x800", "1200x800 ",
-                            "+1200x800", "-1200x800", "1200x-800", "0x0", "199x800", "1200x8001", "1e3x800",
+                            "+1200x800", "-1200x800", "1200x-800", "0x0", "199x800", "1200x4001", "1e3x800",
                             "99999999999999999999x800", "1200 x800", "０x800"}) {
         EXPECT_EQ(ChartSizeFromText(bad), std::nullopt) << bad;
     }
