@@ -233,14 +233,14 @@ QWidget* ChartPanel::HourChartView(const TrafficTotals& totals) {
 
     for (QBarSet* set : bars->barSets()) {
         connect(set, &QBarSet::hovered, this,
-                [this, totals = std::pair{totals.limitedHours, totals.unlimitedHours}](bool entered, int index) {
+                [this, hours = std::pair{totals.limitedHours, totals.unlimitedHours}](bool entered, int index) {
                     if (!entered || index < 0 || index >= 24) {
                         emit barHovered(QString());
                         return;
                     }
                     const auto hour = static_cast<std::size_t>(index);
                     emit barHovered(HoverText(QStringLiteral("%1:00–%1:59").arg(index, 2, 10, QLatin1Char('0')),
-                                              totals.first[hour], totals.second[hour]));
+                                              hours.first[hour], hours.second[hour]));
                 });
     }
     return NewChartView(m_hourChart);
