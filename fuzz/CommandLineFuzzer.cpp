@@ -1,8 +1,10 @@
 // The program's command-line rules on arbitrary argument lists (zero bytes separate the arguments):
 // the report the window opens is always one of the arguments, never a switch; a chart request
-// names two of the arguments and a size within the limits; a refusal always says why.
+// names two of the arguments and a size within the limits, and its image name has a format or none;
+// a refusal always says why.
 #include "ArgumentList.h"
 #include "CommandLine.h"
+#include "ImageFileFormat.h"
 #include "StartRequest.h"
 
 #include <algorithm>
@@ -21,6 +23,7 @@ void CheckStartRequest(const std::vector<std::string>& arguments) {
     using namespace korvid::app;
     const StartRequest request = StartRequestFromCommandLine(arguments);
     if (const auto* chart = std::get_if<ChartRequest>(&request)) {
+        (void)korvid::ImageFileFormatOfPath(chart->imagePath);
         if (!IsOneOf(chart->imagePath, arguments) || !IsOneOf(chart->reportPath, arguments) ||
             chart->imagePath.empty() || chart->reportPath.empty() || chart->imagePath.front() == '-' ||
             chart->reportPath.front() == '-' || chart->width < ChartRequest::kMinSide ||
