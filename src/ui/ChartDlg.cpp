@@ -50,7 +50,12 @@ CChartDlg::CChartDlg(std::string settingsPath, QWidget* parent)
     m_ui->saveButton->setFocus();
 }
 
-CChartDlg::~CChartDlg() = default;
+CChartDlg::~CChartDlg() {
+    // A field that loses the focus while its window is torn down must not reach this half-destroyed
+    // window; closing the window has already taken in what was typed.
+    m_ui->planLimitEdit->disconnect(this);
+    m_ui->billingDayEdit->disconnect(this);
+}
 
 void CChartDlg::ShowReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals) {
     m_reportPath = reportPath;
@@ -92,7 +97,8 @@ void CChartDlg::Redraw() {
     auto* panel = new ChartPanel(m_numbers, m_ui->chartArea);
     connect(panel, &ChartPanel::barHovered, this, &CChartDlg::OnBarHovered);
     if (m_panel) {
-        m_ui->chartArea->layout()->replaceWidget(m_panel, panel);
+        // The layout hands back the old panel's item, which is ours to delete.
+        delete m_ui->chartArea->layout()->replaceWidget(m_panel, panel);
         delete m_panel;
     } else {
         m_ui->chartArea->layout()->addWidget(panel);

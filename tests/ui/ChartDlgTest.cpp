@@ -397,6 +397,18 @@ private slots:
         QVERIFY(window->panel()->planSummary()->text().contains(QStringLiteral("4096.000 MB")));
     }
 
+    void closingTheWindowTakesInWhatWasTyped() {
+        MainDlgHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        CChartDlg* window = OpenChart(harness);
+        window->activateWindow();
+        QLineEdit* limit = Item<QLineEdit>(window, ChartId::PlanLimitEdit);
+        limit->setFocus();
+        QTest::keyClicks(limit, QStringLiteral("700"));
+        window->close();
+        QVERIFY(harness.SettingsText().find("PlanLimitMB=700") != std::string::npos);
+    }
+
     void fieldsTakeOnlyWhatTheSettingsCanHold() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
