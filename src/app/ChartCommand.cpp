@@ -18,6 +18,10 @@ void Say(const std::string& line) {
 
 } // namespace
 
+std::string ProgramSettingsPath() {
+    return SettingsPathOfThisProgram();
+}
+
 int RunChartCommand(const ChartRequest& request) {
     // Refused before the report is read, so a mistyped name costs no scan.
     if (!ImageFileFormatOfPath(request.imagePath)) {
@@ -26,7 +30,7 @@ int RunChartCommand(const ChartRequest& request) {
         return kChartNotWritten;
     }
 
-    StoredSettings settings = SettingsStore(SettingsPathOfThisProgram()).Load();
+    StoredSettings settings = SettingsStore(ProgramSettingsPath()).Load();
     PeriodMembership membership(settings.periods);
     TrafficCount count = CountReportTraffic(request.reportPath, settings.usePeriods, membership);
     if (count.failure) {

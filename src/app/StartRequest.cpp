@@ -99,7 +99,7 @@ StartRequest StartRequestFromCommandLine(const std::vector<std::string>& argumen
     return WindowRequest{};
 }
 
-std::string UsageText() {
+std::string UsageText(const std::string& settingsPath) {
     return "Использование:\n"
            "  korvid [ОТЧЁТ]\n"
            "      открыть окно Korvid; ОТЧЁТ — HTML-файл детализации, который сразу будет посчитан\n"
@@ -109,8 +109,11 @@ std::string UsageText() {
            "  korvid --help       показать эту справку\n"
            "  korvid --version    показать версию\n"
            "\n"
-           "Периоды, переключатель и тарифный план читаются из файла настроек Korvid.ini,\n"
-           "который ищется в папке программы.\n"
+           "Периоды, переключатель и тарифный план (и окно, и --chart) читаются из файла\n"
+           "настроек Korvid.ini; файл рядом с программой, если он там есть, главнее других.\n"
+           "Сейчас это: " +
+           (settingsPath.empty() ? std::string("(папка программы неизвестна)") : settingsPath) +
+           "\n"
            "\n"
            "Код выхода --chart: 0 — готово, 1 — отчёт не открывается, 2 — неверные параметры\n"
            "или файл изображения не записать.\n";

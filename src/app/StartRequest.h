@@ -47,8 +47,8 @@ StartRequest StartRequestFromCommandLine(const std::vector<std::string>& argumen
 // "WxH" with W and H decimal within the chart's limits ("1200x800"; "X" also separates), or none.
 std::optional<std::pair<int, int>> ChartSizeFromText(const std::string& text);
 
-// The text of "korvid --help", lines ending in "\n".
-std::string UsageText();
+// The text of "korvid --help", lines ending in "\n", naming the settings file the program reads.
+std::string UsageText(const std::string& settingsPath);
 // The text of "korvid --version".
 std::string VersionText();
 

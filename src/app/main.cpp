@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         [&](const auto& asked) -> int {
             using Asked = std::decay_t<decltype(asked)>;
             if constexpr (std::is_same_v<Asked, HelpRequest>) {
-                std::fputs(UsageText().c_str(), stdout);
+                std::fputs(UsageText(ProgramSettingsPath()).c_str(), stdout);
                 return 0;
             } else if constexpr (std::is_same_v<Asked, VersionRequest>) {
                 std::fputs(VersionText().c_str(), stdout);

@@ -94,9 +94,9 @@ TEST(ChartSize, takesTwoDecimalSidesWithinTheLimits) {
 }
 
 TEST(ProgramTexts, usageNamesTheArgumentsAndTheSettingsFile) {
-    const std::string usage = UsageText();
-    for (const char* part :
-         {"korvid [ОТЧЁТ]", "--chart ФАЙЛ ОТЧЁТ", "--chart-size", "--help", "--version", "Korvid.ini"})
+    const std::string usage = UsageText("/opt/korvid/Korvid.ini");
+    for (const char* part : {"korvid [ОТЧЁТ]", "--chart ФАЙЛ ОТЧЁТ", "--chart-size", "--help", "--version",
+                             "Сейчас это: /opt/korvid/Korvid.ini"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     EXPECT_EQ(VersionText(), "korvid 2.1\n");
 }
