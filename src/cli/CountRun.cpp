@@ -66,14 +66,17 @@ std::string JsonPlan(const std::optional<PlanForecast>& plan) {
            ",\n    \"runs_out\": " + (plan->runsOut ? JsonString(DayKeyOf(*plan->runsOut)) : "null") + "\n  }";
 }
 
-// The plan's lines for a terminal; a plan over a report without a dated day has no figures.
-void WritePlan(const std::optional<PlanForecast>& plan, std::ostream& out) {
-    if (!plan) {
+// The plan's lines for a terminal. A plan needs a dated day, and a billing period around the last
+// one that the calendar holds (a hostile report may end in its first or last month).
+void WritePlan(const DatedTraffic& traffic, const PlanSettings& settings, std::ostream& out) {
+    const std::optional<PlanForecast> plan = ForecastPlan(traffic, settings);
+    if (!traffic.HasDays())
         out << "В отчёте нет ни одного дня с датой: считать расход по лимиту не из чего.\n";
-        return;
-    }
-    for (const std::string& line : PlanSummaryLines(*plan))
-        out << line << "\n";
+    else if (!plan)
+        out << "Расчётный период последнего дня отчёта выходит за пределы календаря: считать не из чего.\n";
+    else
+        for (const std::string& line : PlanSummaryLines(*plan))
+            out << line << "\n";
 }
 
 } // namespace
@@ -165,7 +168,7 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         out << TotalsJson(count.totals, ForecastPlan(count.totals, settings.plan));
         break;
     case CountOptions::Output::Plan:
-        WritePlan(ForecastPlan(count.totals, settings.plan), out);
+        WritePlan(DatedTrafficOf(count.totals), settings.plan, out);
         break;
     case CountOptions::Output::Csv: {
         const DatedTraffic traffic = DatedTrafficOf(count.totals);

@@ -38,7 +38,8 @@ std::int64_t ForecastKb(std::int64_t usedKb, std::int64_t periodDays, std::int64
 std::optional<CalendarDay> RunsOutDay(CalendarDay start, const std::vector<std::int64_t>& runningUsedKb,
                                       std::int64_t limitKb, std::int64_t forecastKb);
 
-// The figures of the plan; empty without a plan or without a dated day in the report.
+// The figures of the plan; empty without a plan, without a dated day in the report, or when the
+// billing period of the last day leaves the calendar DayNumber knows.
 std::optional<PlanForecast> ForecastPlan(const DatedTraffic& traffic, const PlanSettings& plan);
 std::optional<PlanForecast> ForecastPlan(const TrafficTotals& totals, const PlanSettings& plan);
 

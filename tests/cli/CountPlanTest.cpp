@@ -55,7 +55,7 @@ TEST(CountPlan, takesThePlanFromTheSettingsFileUnlessTheCommandLineSaysOtherwise
     EXPECT_NE(noPlan.err.find("--plan-limit"), std::string::npos);
 }
 
-TEST(CountPlan, aReportWithoutDaysHasNoPlanFigures) {
+TEST(CountPlan, noPlanFiguresWithoutADayOrAPeriodInTheCalendar) {
     test::TempDir dir;
     const std::string undated = dir.Write("undated.htm", "<table><tr><td>5 KB</td></tr></table>");
     const Outcome plan = Count({"--no-settings", "--plan-limit", "10", "--plan", undated});
@@ -64,6 +64,15 @@ TEST(CountPlan, aReportWithoutDaysHasNoPlanFigures) {
 
     const Outcome json = Count({"--no-settings", "--plan-limit", "10", "--json", undated});
     EXPECT_NE(json.out.find("\"plan\": null,\n"), std::string::npos) << json.out;
+
+    // The period holding 5 January 1601 would start in December 1600, before the calendar.
+    const std::string first = dir.Write("first.htm", "<table><tr><td>05.01.1601</td><td>5 KB</td></tr></table>");
+    const Outcome edge = Count({"--no-settings", "--plan-limit", "10", "--billing-day", "15", "--plan", first});
+    EXPECT_EQ(edge.status, 0);
+    EXPECT_EQ(edge.out, "Расчётный период последнего дня отчёта выходит за пределы календаря: считать не из чего.\n");
+    EXPECT_NE(Count({"--no-settings", "--plan-limit", "10", "--billing-day", "1", "--plan", first})
+                  .out.find("Расчётный период: 1601.01.01 - 1601.01.31"),
+              std::string::npos);
 }
 
 TEST(CountPlan, jsonAddsTheHoursAndThePlanAndKeepsEveryKey) {

@@ -72,8 +72,9 @@ TEST(BillingPeriod, thePeriodsOfABillingDayFollowEachOtherWithoutGapOrOverlap) {
             ASSERT_GE(period->end, day);
             ASSERT_GE(period->Days(), 28);
             ASSERT_LE(period->Days(), 31);
-            if (previous && *previous != *period)
+            if (previous && *previous != *period) {
                 ASSERT_EQ(period->start, previous->end + 1);
+            }
             previous = period;
         }
     }

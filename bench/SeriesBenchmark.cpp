@@ -1,0 +1,54 @@
+#include "DaySeries.h"
+#include "PlanForecast.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A report with traffic on every one of `days` days, both sides.
+korvid::TrafficTotals EveryDay(std::int64_t days) {
+    korvid::TrafficTotals totals;
+    const korvid::CalendarDay first = *korvid::CalendarDayOfKey("1700.01.01");
+    for (std::int64_t i = 0; i < days; ++i) {
+        korvid::VolumeEntry entry;
+        entry.dayKey = korvid::DayKeyOf(first + i);
+        entry.kilobytes = 1000 + i % 7;
+        totals.Add(entry, false);
+        totals.Add(entry, true);
+    }
+    return totals;
+}
+
+// The days of a scan into the series and the plan: grows with the report's days, not their span.
+void BM_SeriesAndPlanOfEveryDay(benchmark::State& state) {
+    const korvid::TrafficTotals totals = EveryDay(state.range(0));
+    for (auto _ : state) {
+        const korvid::DatedTraffic traffic = korvid::DatedTrafficOf(totals);
+        benchmark::DoNotOptimize(korvid::DaySeriesOf(traffic).rows.size());
+        benchmark::DoNotOptimize(korvid::ForecastPlan(traffic, korvid::PlanSettings{2048, 15}));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SeriesAndPlanOfEveryDay)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The widest span a report's four-digit years allow (1601 to 9999, three million days) with two
+// entries: the walk the CSV makes, holding nothing per day.
+void BM_WalkTheWidestSpan(benchmark::State& state) {
+    korvid::TrafficTotals totals;
+    for (const char* key : {"1601.01.01", "9999.12.31"}) {
+        korvid::VolumeEntry entry;
+        entry.dayKey = key;
+        entry.kilobytes = 1;
+        totals.Add(entry, false);
+    }
+    const korvid::DatedTraffic traffic = korvid::DatedTrafficOf(totals);
+    for (auto _ : state) {
+        std::int64_t kb = 0;
+        korvid::ForEachDayOfSpan(traffic, [&](const korvid::DayRow& row) { kb += row.limitedKb; });
+        benchmark::DoNotOptimize(kb);
+    }
+    state.SetItemsProcessed(state.iterations() * traffic.SpanDays());
+}
+BENCHMARK(BM_WalkTheWidestSpan)->Unit(benchmark::kMillisecond);
+
+} // namespace
