@@ -1,7 +1,11 @@
-// The program's command-line rule on arbitrary argument lists (zero bytes separate the arguments):
-// the report it names is always one of the arguments, never a switch.
+// The program's command-line rules on arbitrary argument lists (zero bytes separate the arguments):
+// the report the window opens is always one of the arguments, never a switch; a chart request
+// names two of the arguments and a size within the limits, and its image name has a format or none;
+// a refusal always says why.
 #include "ArgumentList.h"
 #include "CommandLine.h"
+#include "ImageFileFormat.h"
+#include "StartRequest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,13 +13,40 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+bool IsOneOf(const std::string& value, const std::vector<std::string>& arguments) {
+    return std::find(arguments.begin(), arguments.end(), value) != arguments.end();
+}
+
+void CheckStartRequest(const std::vector<std::string>& arguments) {
+    using namespace korvid::app;
+    const StartRequest request = StartRequestFromCommandLine(arguments);
+    if (const auto* chart = std::get_if<ChartRequest>(&request)) {
+        (void)korvid::ImageFileFormatOfPath(chart->imagePath);
+        if (!IsOneOf(chart->imagePath, arguments) || !IsOneOf(chart->reportPath, arguments) ||
+            chart->imagePath.empty() || chart->reportPath.empty() || chart->imagePath.front() == '-' ||
+            chart->reportPath.front() == '-' || chart->width < ChartRequest::kMinSide ||
+            chart->width > ChartRequest::kMaxSide || chart->height < ChartRequest::kMinSide ||
+            chart->height > ChartRequest::kMaxSide)
+            std::abort();
+    } else if (const auto* bad = std::get_if<BadArguments>(&request)) {
+        if (bad->message.empty())
+            std::abort();
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> arguments = korvid::fuzz::ArgumentList(data, size);
+    CheckStartRequest(arguments);
+    if (!arguments.empty())
+        (void)korvid::app::ChartSizeFromText(arguments.front());
     const auto report = korvid::app::ReportPathFromCommandLine(arguments);
     if (!report)
         return 0;
-    if (report->empty() || report->front() == '-' ||
-        std::find(arguments.begin(), arguments.end(), *report) == arguments.end())
+    if (report->empty() || report->front() == '-' || !IsOneOf(*report, arguments))
         std::abort();
     return 0;
 }

@@ -34,6 +34,8 @@ printf '1\n31\n1601.01.01 1\n30827.12.31 9223372036854775807\n2012.02.29 -5' >"$
 [ -d tests/data/ini ] && seed ini_fuzzer tests/data/ini/*.ini
 seed command_line_fuzzer
 printf -- '/home/user/march.htm\0-p\0/Embedding\0second.htm' >"$corpus/command_line_fuzzer/all"
+printf -- '--chart\0out.png\0march.htm\0--chart-size\0%s' 1200x800 >"$corpus/command_line_fuzzer/chart"
+printf -- '--chart-size=640x480\0--chart\0out.svg\0march.htm' >"$corpus/command_line_fuzzer/chart-size"
 
 harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then

@@ -1,9 +1,16 @@
+#include "ChartCommand.h"
 #include "CounterApp.h"
 #include "QtTranslation.h"
+#include "StartRequest.h"
 
 #include <QApplication>
 
-int main(int argc, char** argv) {
+#include <cstdio>
+#include <type_traits>
+
+// The window: Qt takes its own options (-style, -platform, ...) first, and today's command-line
+// rule finds the report among the rest. Outside any namespace, as Q_INIT_RESOURCE must be.
+static int RunWindow(int argc, char** argv) {
     // The window grows with its font through dialog units, as at 120 or 144 dpi on Windows. A
     // fractional device scale on top of that (Xft.dpi 120 gives 1.25) adds nothing, and at such a
     // scale Qt's scroll areas paint over parts of their own frame lines.
@@ -11,7 +18,53 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(korvid);
     korvid::ui::InstallQtTranslation();
-    // QApplication has removed the options it handles itself (-style, -platform, ...).
     korvid::app::CCounterApp counterApp(std::vector<std::string>(argv + 1, argv + argc));
     return counterApp.InitInstance();
+}
+
+namespace {
+
+// No window and no display: the offscreen platform draws the same widgets with the same fonts
+// wherever it runs (a cron job, a web server), unless the caller chose a platform. Qt is not given
+// the arguments, so none of them is taken for one of its options.
+int RunChart(const korvid::app::ChartRequest& request, char* programName) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A cron job mails whatever a command prints: Qt's notes about the platform are no news to its
+    // user, only the command's own message on a failure is.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    QApplication application(argc, argv);
+    return korvid::app::RunChartCommand(request);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace korvid::app;
+    // Decided before any window start-up: none of these ever joins or opens a window.
+    const StartRequest request = StartRequestFromCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    return std::visit(
+        [&](const auto& asked) -> int {
+            using Asked = std::decay_t<decltype(asked)>;
+            if constexpr (std::is_same_v<Asked, HelpRequest>) {
+                std::fputs(UsageText(ProgramSettingsPath()).c_str(), stdout);
+                return 0;
+            } else if constexpr (std::is_same_v<Asked, VersionRequest>) {
+                std::fputs(VersionText().c_str(), stdout);
+                return 0;
+            } else if constexpr (std::is_same_v<Asked, BadArguments>) {
+                std::fprintf(stderr, "%s\nkorvid --help: как запускать программу\n", asked.message.c_str());
+                return kChartNotWritten;
+            } else if constexpr (std::is_same_v<Asked, ChartRequest>) {
+                return RunChart(asked, argv[0]);
+            } else {
+                return RunWindow(argc, argv);
+            }
+        },
+        request);
 }

@@ -20,11 +20,6 @@ std::string Megabytes(std::int64_t kb) {
     return crt::FixedOfBinaryFraction(kb, 10, 3);
 }
 
-std::string SummaryLine(const char* title, std::int64_t kb) {
-    return std::string(title) + " = " + std::to_string(kb) + " KB = " + Megabytes(kb) +
-           " MB = " + crt::FixedOfBinaryFraction(kb, 20, 4) + " GB";
-}
-
 void AppendDayLines(std::string& text, const DayTotals& days) {
     for (const auto& [key, kb] : days)
         text += "\r\n" + key + " : " + Megabytes(kb) + " MB";
@@ -45,6 +40,15 @@ bool SameDayKey(const std::string& a, const std::string& b) {
 constexpr const char* kSeparator = "\r\n\r\n-------------------------\r\n\r\n";
 
 } // namespace
+
+std::string SummaryLine(const char* title, std::int64_t kb) {
+    return std::string(title) + " = " + std::to_string(kb) + " KB = " + Megabytes(kb) +
+           " MB = " + crt::FixedOfBinaryFraction(kb, 20, 4) + " GB";
+}
+
+std::string MegabytesText(std::int64_t kb) {
+    return Megabytes(kb);
+}
 
 void TrafficTotals::Add(const VolumeEntry& entry, bool inside) {
     std::int64_t& sum = inside ? unlimitedKb : limitedKb;

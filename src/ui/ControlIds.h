@@ -27,7 +27,17 @@ inline constexpr int AddPeriodButton = 1009;
 inline constexpr int DeletePeriodButton = 1010;
 inline constexpr int EditPeriodButton = 1011;
 inline constexpr int RenameByDateButton = 1029;
+inline constexpr int ChartButton = 1035;
 } // namespace MainDlgId
+
+// The chart window.
+namespace ChartDlgId {
+inline constexpr int ChartArea = 1100;
+inline constexpr int PlanLimitEdit = 1101;
+inline constexpr int BillingDayEdit = 1102;
+inline constexpr int HoverText = 1103;
+inline constexpr int SaveButton = 1104;
+} // namespace ChartDlgId
 
 // Dialog 129, the period editor.
 namespace PeriodDlgId {

@@ -20,6 +20,17 @@ AnsweringState& Answering() {
     return state;
 }
 
+std::optional<QString> TakeAnswer(AnsweringState& answering, const FileChooser::Request& request) {
+    answering.asked.append(request);
+    if (answering.nextAnswers.empty())
+        return std::nullopt;
+    const QString answer = answering.nextAnswers.front();
+    answering.nextAnswers.pop_front();
+    if (answer.isNull())
+        return std::nullopt;
+    return answer;
+}
+
 } // namespace
 
 QString FileChooser::DialogFilter(const QString& filter) {
@@ -38,16 +49,8 @@ QString FileChooser::DialogFilter(const QString& filter) {
 
 std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
-    if (answering.enabled) {
-        answering.asked.append(request);
-        if (answering.nextAnswers.empty())
-            return std::nullopt;
-        const QString answer = answering.nextAnswers.front();
-        answering.nextAnswers.pop_front();
-        if (answer.isNull())
-            return std::nullopt;
-        return answer;
-    }
+    if (answering.enabled)
+        return TakeAnswer(answering, request);
 
     QFileDialog dialog(parent, request.title, request.initialFolder);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -57,6 +60,23 @@ std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Reque
     for (const QString& filter : request.filters)
         filters.append(DialogFilter(filter));
     dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> FileChooser::GetSaveFileName(QWidget* parent, const Request& request) {
+    AnsweringState& answering = Answering();
+    if (answering.enabled)
+        return TakeAnswer(answering, request);
+
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(request.filters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.initialFolder.isEmpty())
+        dialog.selectFile(request.initialFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

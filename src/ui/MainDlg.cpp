@@ -1,8 +1,10 @@
 #include "MainDlg.h"
 
 #include "AboutDlg.h"
+#include "ChartDlg.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
+#include "DisplayPath.h"
 #include "FileChooser.h"
 #include "FileMove.h"
 #include "HyperLink.h"
@@ -14,6 +16,7 @@
 #include "ProgramIcon.h"
 #include "ReportFileName.h"
 #include "SettingsStore.h"
+#include "SettingsWriteMessage.h"
 #include "TrafficCount.h"
 #include "WindowTexts.h"
 #include "ui_MainDlg.h"
@@ -23,7 +26,6 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,26 +36,9 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include <filesystem>
-
 namespace korvid::ui {
 
 namespace {
-
-QString DecodedPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string EncodedPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-// A path as a message shows it: in full, also when it was given relative to the current folder.
-QString FullDisplayPath(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return DecodedPath(error ? path : full.string());
-}
 
 // The first local file of a drop; anything else (web addresses, text) is not a report.
 std::optional<std::string> FirstDroppedFile(const QMimeData* mimeData) {
@@ -109,15 +94,6 @@ void ClearSelection(QListWidget* listBox) {
 
 QString PeriodLine(const Period& period) {
     return QString::fromStdString(PeriodDisplayText(period));
-}
-
-// A write that did not reach the file would lose the change at the next start, so the user hears
-// of it; the change holds in the window all the same.
-void TellIfNotStored(QWidget* parent, const SettingsWriteResult& failure) {
-    if (failure) {
-        MessageBox::Show(
-            parent, QStringLiteral("Не удалось сохранить настройки в файл\n(%1).").arg(FullDisplayPath(failure->path)));
-    }
 }
 
 void TellNoneSelected(QWidget* parent) {
@@ -183,6 +159,8 @@ CMainDlg::CMainDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui:
     connect(DlgItem<QPushButton>(MainDlgId::RenameByDateButton), &QPushButton::clicked, this,
             &CMainDlg::OnRenameByDate);
     connect(DlgItem<QPushButton>(MainDlgId::Cancel), &QPushButton::clicked, this, &CMainDlg::reject);
+    connect(DlgItem<QPushButton>(MainDlgId::ChartButton), &QPushButton::clicked, this, &CMainDlg::OnChart);
+    DlgItem(MainDlgId::ChartButton)->setEnabled(false);
 }
 
 CMainDlg::~CMainDlg() = default;
@@ -229,6 +207,9 @@ bool CMainDlg::OnInitDialog() {
     const auto runAboutCommand = [this] { OnSysCommand(IDM_ABOUTBOX); };
     connect(m_aboutAction, &QAction::triggered, this, runAboutCommand, Qt::QueuedConnection);
     addAction(m_aboutAction);
+    m_chartAction = new QAction(QStringLiteral("График..."), this);
+    m_chartAction->setEnabled(false);
+    connect(m_chartAction, &QAction::triggered, this, &CMainDlg::OnChart, Qt::QueuedConnection);
 
     m_hIcon = ProgramIcon();
     setWindowIcon(m_hIcon);
@@ -336,11 +317,16 @@ void CMainDlg::ProcessReport() {
 void CMainDlg::CountTraffic() {
     m_daySpan.clear();
     PeriodMembership membership(m_periods);
-    const TrafficCount count = CountReportTraffic(m_reportPath, m_usePeriods, membership);
+    TrafficCount count = CountReportTraffic(m_reportPath, m_usePeriods, membership);
     m_resultText = QString::fromStdString(count.totals.ResultText());
     if (count.totals.HasDays())
         m_daySpan = count.totals.DaySpan();
     DlgItem(MainDlgId::RenameByDateButton)->setEnabled(!m_daySpan.empty());
+    DlgItem(MainDlgId::ChartButton)->setEnabled(!m_daySpan.empty());
+    m_chartAction->setEnabled(!m_daySpan.empty());
+    m_lastTotals = std::make_shared<const TrafficTotals>(std::move(count.totals));
+    if (m_chartDlg)
+        m_chartDlg->ShowReport(m_reportPath, m_lastTotals);
     UpdateData(false);
 
     // Zero totals alone would read as an empty report.
@@ -366,6 +352,7 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(m_aboutAction);
+    menu->addAction(m_chartAction);
     menu->popup(event->globalPos());
 }
 
@@ -432,6 +419,21 @@ void CMainDlg::OnDropFiles(const std::string& droppedPath) {
     UpdateData(true);
     m_reportPath = droppedPath;
     ProcessReport();
+}
+
+void CMainDlg::OnChart() {
+    if (!m_lastTotals)
+        return;
+    if (!m_chartDlg) {
+        m_chartDlg = new CChartDlg(m_settingsPath, this);
+        m_chartDlg->setAttribute(Qt::WA_DeleteOnClose);
+        m_chartDlg->ShowReport(m_reportPath, m_lastTotals);
+        // Closed with the main window, which only hides when it ends.
+        connect(this, &QDialog::finished, m_chartDlg.data(), &QWidget::close);
+    }
+    m_chartDlg->show();
+    m_chartDlg->raise();
+    m_chartDlg->activateWindow();
 }
 
 void CMainDlg::OnRenameByDate() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Period.h"
+#include "TrafficTotals.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -20,6 +22,7 @@ class CMainDlg;
 
 namespace korvid::ui {
 
+class CChartDlg;
 class HyperLink;
 
 // The main window and the owner of all state of a run: the report, the texts of the path and
@@ -77,6 +80,8 @@ protected:
     void OnOpen();
     void OnDropFiles(const std::string& droppedPath);
     void OnRenameByDate();
+    // "График...": the chart window of the last scan, opened once and raised when open.
+    void OnChart();
 
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -92,6 +97,10 @@ private:
     std::unique_ptr<Ui::CMainDlg> m_ui;
     std::optional<std::string> m_givenSettingsPath;
     QAction* m_aboutAction = nullptr;
+    QAction* m_chartAction = nullptr;
+    // The chart window follows every scan while it is open, and closes with this window.
+    QPointer<CChartDlg> m_chartDlg;
+    std::shared_ptr<const TrafficTotals> m_lastTotals;
 
     QIcon m_hIcon;
     QString m_pathText;       // edit 1000

@@ -59,6 +59,7 @@ private slots:
         row("add", Id::AddPeriodButton, "", "QPushButton", QStringLiteral("Добавить период"));
         row("edit", Id::EditPeriodButton, "", "QPushButton", QStringLiteral("Изменить период"));
         row("delete", Id::DeletePeriodButton, "", "QPushButton", QStringLiteral("Удалить период"));
+        row("chart", Id::ChartButton, "", "QPushButton", QStringLiteral("График..."));
     }
     void showsEveryControlOfTheFormWithItsText() {
         QFETCH(int, id);
@@ -126,7 +127,8 @@ private slots:
                                   Id::PeriodList,
                                   Id::AddPeriodButton,
                                   Id::EditPeriodButton,
-                                  Id::DeletePeriodButton};
+                                  Id::DeletePeriodButton,
+                                  Id::ChartButton};
         QCOMPARE(order, expected);
     }
 

@@ -1,28 +1,45 @@
-// Draws the main window with a report into a PNG file, without a display:
-//   QT_QPA_PLATFORM=offscreen korvid-screenshot OUTPUT.png REPORT SETTINGS.ini
+// Draws the main window, or the chart window it opens, with a report into a PNG file, without a
+// display:
+//   QT_QPA_PLATFORM=offscreen korvid-screenshot [--chart] OUTPUT.png REPORT SETTINGS.ini
+#include "ChartDlg.h"
+#include "ControlIds.h"
 #include "MainDlg.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 4) {
-        std::fputs("usage: korvid-screenshot OUTPUT.png REPORT SETTINGS.ini\n", stderr);
+    const bool chart = argc == 5 && std::strcmp(argv[1], "--chart") == 0;
+    if (argc != 4 && !chart) {
+        std::fputs("usage: korvid-screenshot [--chart] OUTPUT.png REPORT SETTINGS.ini\n", stderr);
         return 2;
     }
+    char** files = chart ? argv + 2 : argv + 1;
     Q_INIT_RESOURCE(korvid);
 
     korvid::ui::CMainDlg dialog;
-    dialog.SetReportPath(argv[2]);
-    dialog.UseSettingsPath(argv[3]);
+    dialog.SetReportPath(files[1]);
+    dialog.UseSettingsPath(files[2]);
     dialog.show();
     dialog.OnInitDialog();
+    QWidget* shown = &dialog;
+    if (chart) {
+        // As a user opens it: the button of the main window.
+        korvid::ui::FindControl<QAbstractButton>(&dialog, korvid::ui::MainDlgId::ChartButton)->click();
+        shown = dialog.findChild<korvid::ui::CChartDlg*>();
+        if (!shown) {
+            std::fputs("korvid-screenshot: the report has no day to chart\n", stderr);
+            return 1;
+        }
+    }
     QApplication::processEvents();
-    if (!dialog.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "korvid-screenshot: cannot write %s\n", argv[1]);
+    if (!shown->grab().save(QString::fromLocal8Bit(files[0]))) {
+        std::fprintf(stderr, "korvid-screenshot: cannot write %s\n", files[0]);
         return 1;
     }
     return 0;

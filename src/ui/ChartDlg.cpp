@@ -1,0 +1,143 @@
+#include "ChartDlg.h"
+
+#include "ChartImage.h"
+#include "ControlIds.h"
+#include "DisplayPath.h"
+#include "FileChooser.h"
+#include "MessageBox.h"
+#include "ReportFileName.h"
+#include "SettingsWriteMessage.h"
+#include "ui_ChartDlg.h"
+
+#include <QCursor>
+#include <QRegularExpressionValidator>
+#include <QToolTip>
+
+#include <filesystem>
+
+namespace korvid::ui {
+
+namespace {
+
+// Digits only, and few enough that every typed allowance fits the settings' range.
+const QRegularExpression kPlanLimitPattern(QStringLiteral("\\d{0,15}"));
+const QRegularExpression kBillingDayPattern(QStringLiteral("([1-9]|[12]\\d|3[01])?"));
+
+// The picture's suggested name: the report's, with the image's extension.
+QString SuggestedImagePath(const std::string& reportPath) {
+    if (reportPath.empty())
+        return QStringLiteral("korvid.png");
+    std::filesystem::path path(reportPath);
+    path.replace_extension(".png");
+    return DecodedPath(path.string());
+}
+
+} // namespace
+
+CChartDlg::CChartDlg(std::string settingsPath, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::CChartDlg>()), m_settingsPath(std::move(settingsPath)) {
+    m_ui->setupUi(this);
+    m_ui->planLimitEdit->setValidator(new QRegularExpressionValidator(kPlanLimitPattern, this));
+    m_ui->billingDayEdit->setValidator(new QRegularExpressionValidator(kBillingDayPattern, this));
+    connect(m_ui->planLimitEdit, &QLineEdit::editingFinished, this, &CChartDlg::OnPlanLimitEdited);
+    connect(m_ui->billingDayEdit, &QLineEdit::editingFinished, this, &CChartDlg::OnBillingDayEdited);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &CChartDlg::OnSave);
+
+    m_numbers.plan = SettingsStore(m_settingsPath).Load().plan;
+    ShowPlanFields();
+    Redraw();
+    // Not in a field, where a stray key would change the plan.
+    m_ui->saveButton->setFocus();
+}
+
+CChartDlg::~CChartDlg() {
+    // A field that loses the focus while its window is torn down must not reach this half-destroyed
+    // window; closing the window has already taken in what was typed.
+    m_ui->planLimitEdit->disconnect(this);
+    m_ui->billingDayEdit->disconnect(this);
+}
+
+void CChartDlg::ShowReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals) {
+    m_reportPath = reportPath;
+    m_numbers.totals = std::move(totals);
+    setWindowTitle(QStringLiteral("График — ") + DecodedPath(FileNamePart(reportPath)));
+    Redraw();
+}
+
+// Without a plan both fields stay empty, so an empty allowance reads as "no plan".
+void CChartDlg::ShowPlanFields() {
+    const bool hasPlan = m_numbers.plan.HasPlan();
+    m_ui->planLimitEdit->setText(hasPlan ? QString::number(m_numbers.plan.limitMb) : QString());
+    m_ui->billingDayEdit->setText(hasPlan ? QString::number(m_numbers.plan.billingDay) : QString());
+}
+
+void CChartDlg::OnPlanLimitEdited() {
+    const QString text = m_ui->planLimitEdit->text().trimmed();
+    const std::int64_t limitMb = text.isEmpty() ? 0 : PlanLimitMbOfText(text.toStdString()).value_or(0);
+    if (limitMb == m_numbers.plan.limitMb)
+        return;
+    m_numbers.plan.limitMb = limitMb;
+    ShowPlanFields();
+    Redraw();
+    TellIfNotStored(this, SettingsStore(m_settingsPath).StorePlanLimitMb(limitMb));
+}
+
+void CChartDlg::OnBillingDayEdited() {
+    const QString text = m_ui->billingDayEdit->text().trimmed();
+    // An emptied day is the day a period starts on without one.
+    const int billingDay = text.isEmpty() ? 1 : BillingDayOfText(text.toStdString()).value_or(1);
+    if (billingDay == m_numbers.plan.billingDay)
+        return;
+    m_numbers.plan.billingDay = billingDay;
+    Redraw();
+    TellIfNotStored(this, SettingsStore(m_settingsPath).StoreBillingDay(billingDay));
+}
+
+void CChartDlg::Redraw() {
+    auto* panel = new ChartPanel(m_numbers, m_ui->chartArea);
+    connect(panel, &ChartPanel::barHovered, this, &CChartDlg::OnBarHovered);
+    if (m_panel) {
+        // The layout hands back the old panel's item, which is ours to delete.
+        delete m_ui->chartArea->layout()->replaceWidget(m_panel, panel);
+        delete m_panel;
+    } else {
+        m_ui->chartArea->layout()->addWidget(panel);
+    }
+    m_panel = panel;
+    OnBarHovered(QString());
+}
+
+void CChartDlg::OnBarHovered(const QString& text) {
+    m_ui->hoverText->setText(text);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), text, this);
+}
+
+void CChartDlg::OnSave() {
+    const FileChooser::Request request{
+        QStringLiteral("Сохранить график"),
+        SuggestedImagePath(m_reportPath),
+        {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")},
+        QStringLiteral("png"),
+    };
+    const std::optional<QString> chosen = FileChooser::GetSaveFileName(this, request);
+    if (!chosen)
+        return;
+    const std::string path = EncodedPath(*chosen);
+    // The picture is what the window shows, at the window's size.
+    const std::optional<ChartImageError> failure = WriteChartImage(m_numbers, size(), path);
+    if (!failure)
+        return;
+    if (failure->unknownFormat) {
+        MessageBox::Show(this, QStringLiteral("Неизвестный формат изображения\n(%1).\n"
+                                              "Имя файла должно кончаться на .png или .svg.")
+                                   .arg(FullDisplayPath(path)));
+    } else {
+        MessageBox::Show(this, QStringLiteral("Невозможно сохранить график в файл\n(%1):\n%2.")
+                                   .arg(FullDisplayPath(path), QString::fromStdString(failure->reason)));
+    }
+}
+
+} // namespace korvid::ui

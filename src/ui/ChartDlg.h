@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ChartPanel.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace Ui {
+class CChartDlg;
+}
+
+namespace korvid::ui {
+
+// The chart window: the charts of the main window's last scan, the plan's two settings and the
+// command that saves the picture. It shows what it is given and draws nothing of its own: the
+// numbers come from the scan, the charts from ChartPanel.
+class CChartDlg : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the plan from the settings file at `settingsPath` and stores its changes there.
+    explicit CChartDlg(std::string settingsPath, QWidget* parent = nullptr);
+    ~CChartDlg() override;
+
+    // The charts of the scan of `reportPath` that gave `totals`, in place of the ones shown.
+    void ShowReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals);
+
+    const ChartNumbers& numbers() const { return m_numbers; }
+    ChartPanel* panel() const { return m_panel; }
+
+    // "Сохранить...": asks for a file and writes the picture there as PNG or SVG.
+    void OnSave();
+
+private:
+    void OnPlanLimitEdited();
+    void OnBillingDayEdited();
+    void ShowPlanFields();
+    void Redraw();
+    void OnBarHovered(const QString& text);
+
+    std::unique_ptr<Ui::CChartDlg> m_ui;
+    std::string m_settingsPath;
+    std::string m_reportPath;
+    ChartNumbers m_numbers;
+    ChartPanel* m_panel = nullptr;
+};
+
+} // namespace korvid::ui

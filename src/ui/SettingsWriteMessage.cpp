@@ -1,0 +1,15 @@
+#include "SettingsWriteMessage.h"
+
+#include "DisplayPath.h"
+#include "MessageBox.h"
+
+namespace korvid::ui {
+
+void TellIfNotStored(QWidget* parent, const SettingsWriteResult& failure) {
+    if (failure) {
+        MessageBox::Show(
+            parent, QStringLiteral("Не удалось сохранить настройки в файл\n(%1).").arg(FullDisplayPath(failure->path)));
+    }
+}
+
+} // namespace korvid::ui

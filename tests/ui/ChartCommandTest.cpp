@@ -1,0 +1,140 @@
+// korvid --chart, --help and --version run as a user runs them: the built program, with no display.
+#include "TempDir.h"
+#include "Unwritable.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+class ChartCommandTest : public QObject {
+    Q_OBJECT
+
+    korvid::test::TempDir m_home;
+
+    // The program without a display of any kind, and with a home of its own so that no settings
+    // of the user running the tests are read.
+    Run Korvid(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(m_home.path().string()));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           QString::fromStdString((m_home.path() / "config").string()));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KORVID_EXECUTABLE), arguments);
+        if (!process.waitForFinished(60000))
+            process.kill();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+    static QString Sample() { return QStringLiteral(KORVID_EXAMPLES_DIR "/sample-report.html"); }
+
+private slots:
+    void writesAPngOfTheDefaultSizeWithoutADisplayAndSaysNothing() {
+        korvid::test::TempDir dir;
+        const QString image = QString::fromStdString((dir.path() / "traffic.png").string());
+        const Run run = Korvid({QStringLiteral("--chart"), image, Sample()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray());
+        QImage png;
+        QVERIFY(png.load(image, "PNG"));
+        QCOMPARE(png.size(), QSize(1200, 800));
+    }
+
+    void takesTheSizeAndWritesSvg() {
+        korvid::test::TempDir dir;
+        const QString png = QString::fromStdString((dir.path() / "small.png").string());
+        const QString svg = QString::fromStdString((dir.path() / "small.svg").string());
+        QCOMPARE(Korvid({QStringLiteral("--chart"), png, Sample(), QStringLiteral("--chart-size"),
+                         QStringLiteral("640x480")})
+                     .exitCode,
+                 0);
+        QCOMPARE(QImage(png).size(), QSize(640, 480));
+        QCOMPARE(Korvid({QStringLiteral("--chart-size=800x600"), QStringLiteral("--chart"), svg, Sample()}).exitCode,
+                 0);
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<svg"));
+    }
+
+    void failuresSayWhyExitWithTheirStatusAndLeaveNoFile_data() {
+        QTest::addColumn<QString>("imageName");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("report missing") << "out.png"
+                                        << "missing.htm" << 1;
+        QTest::newRow("report is a folder") << "out.png"
+                                            << "." << 1;
+        QTest::newRow("unknown extension") << "out.jpg" << Sample() << 2;
+        QTest::newRow("no such folder") << "no/such/out.png" << Sample() << 2;
+    }
+    void failuresSayWhyExitWithTheirStatusAndLeaveNoFile() {
+        QFETCH(QString, imageName);
+        QFETCH(QString, report);
+        QFETCH(int, exitCode);
+        korvid::test::TempDir dir;
+        const QString folder = QString::fromStdString(dir.path().string());
+        const QString reportPath = report.startsWith('/') ? report : folder + '/' + report;
+        const Run run = Korvid({QStringLiteral("--chart"), folder + '/' + imageName, reportPath});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(run.err.startsWith("korvid: "));
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(fs::is_empty(dir.path()));
+    }
+
+    void anUnwritableFolderIsRefusedAndKeepsNothing() {
+        korvid::test::TempDir dir;
+        korvid::test::Unwritable lock(dir.path().string());
+        if (!lock.active())
+            QSKIP("cannot make a folder unwritable here");
+        const Run run =
+            Korvid({QStringLiteral("--chart"), QString::fromStdString((dir.path() / "out.png").string()), Sample()});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains("out.png"));
+        QVERIFY(fs::is_empty(dir.path()));
+    }
+
+    void badArgumentsAreRefusedWithStatus2() {
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("--chart"), QStringLiteral("out.png")},
+              QStringList{QStringLiteral("--chart"), QStringLiteral("a.png"), Sample(), QStringLiteral("--chart-size"),
+                          QStringLiteral("10x10")},
+              QStringList{QStringLiteral("--chart-size"), QStringLiteral("640x480"), Sample()}}) {
+            const Run run = Korvid(arguments);
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY(run.err.contains("--help"));
+        }
+    }
+
+    void helpAndVersionPrintAndOpenNoWindow() {
+        // Without a display a window could not even start, so status 0 means none was tried.
+        const Run help = Korvid({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        const QString usage = QString::fromUtf8(help.out);
+        for (const char* part : {"korvid [ОТЧЁТ]", "--chart ФАЙЛ ОТЧЁТ", "--chart-size", "Korvid.ini"})
+            QVERIFY2(usage.contains(QString::fromUtf8(part)), part);
+        const Run version = Korvid({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QByteArray("korvid 2.1\n"));
+    }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(ChartCommandTest)
+#include "ChartCommandTest.moc"
