@@ -3,6 +3,7 @@
 #include "CountSettings.h"
 #include "PeriodMembership.h"
 #include "PeriodText.h"
+#include "SettingsLocation.h"
 #include "SettingsStore.h"
 #include "TrafficCount.h"
 
@@ -47,6 +48,13 @@ std::string JsonDays(const DayTotals& days) {
 
 } // namespace
 
+std::string SettingsFileHelp(const std::string& defaultSettingsPath) {
+    return "Without --settings the settings file is Korvid.ini beside the program when there is one, else\n"
+           "$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),\n"
+           "the file the Korvid window uses. Here that is:\n  " +
+           defaultSettingsPath + "\n";
+}
+
 std::string TotalsJson(const TrafficTotals& totals) {
     return "{\n"
            "  \"limited_kb\": " +
@@ -69,7 +77,7 @@ std::string WithUnixLineEnds(const std::string& text) {
 }
 
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    return RunCount(arguments, out, err, SettingsPathOfThisProgram());
+    return RunCount(arguments, out, err, SettingsFileOfThisProgram().path);
 }
 
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
@@ -83,7 +91,7 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const CountOptions& options = *parsed.options;
     if (options.help) {
-        out << kCountUsage;
+        out << kCountUsage << "\n" << SettingsFileHelp(defaultSettingsPath);
         return 0;
     }
     if (options.version) {

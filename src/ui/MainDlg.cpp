@@ -12,6 +12,7 @@
 #include "PeriodText.h"
 #include "ProgramIcon.h"
 #include "ReportFileName.h"
+#include "SettingsLocation.h"
 #include "SettingsStore.h"
 #include "TrafficCount.h"
 #include "WindowTexts.h"
@@ -166,7 +167,11 @@ void CMainDlg::SetReportPath(std::string reportPath) {
 }
 
 void CMainDlg::UseSettingsPath(std::string settingsPath) {
-    m_givenSettingsPath = std::move(settingsPath);
+    m_givenSettingsFile = SettingsFile{std::move(settingsPath), false};
+}
+
+void CMainDlg::UseSettingsFile(SettingsFile settingsFile) {
+    m_givenSettingsFile = std::move(settingsFile);
 }
 
 template <typename Control> Control* CMainDlg::DlgItem(int id) const {
@@ -215,7 +220,9 @@ bool CMainDlg::OnInitDialog() {
     m_adText = AdText();
     m_infoText = ExplanatoryText();
 
-    m_settingsPath = m_givenSettingsPath ? *m_givenSettingsPath : SettingsPathOfThisProgram();
+    const SettingsFile settingsFile = m_givenSettingsFile ? *m_givenSettingsFile : SettingsFileOfThisProgram();
+    m_settingsPath = settingsFile.path;
+    m_settingsPerUser = settingsFile.perUser;
     LoadSettings();
     setAcceptDrops(true);
     DlgItem(MainDlgId::RenameByDateButton)->setEnabled(false);
@@ -242,7 +249,7 @@ bool CMainDlg::UpdateData(bool saveAndValidate) {
 }
 
 void CMainDlg::LoadSettings() {
-    const StoredSettings stored = SettingsStore(m_settingsPath).Load();
+    const StoredSettings stored = SettingsStore(m_settingsPath, m_settingsPerUser).Load();
     m_usePeriods = stored.usePeriods;
     for (const Period& period : stored.periods) {
         m_periods.push_back(period);
@@ -256,7 +263,7 @@ void CMainDlg::OnAddPeriod() {
         return;
     m_periods.push_back(period);
     m_periodListBox->addItem(PeriodLine(period));
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StorePeriod(m_periods.size() - 1, period));
+    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StorePeriod(m_periods.size() - 1, period));
 }
 
 void CMainDlg::OnEditPeriod() {
@@ -271,7 +278,7 @@ void CMainDlg::OnEditPeriod() {
     m_periods[*index] = workingCopy;
     m_periodListBox->item(static_cast<int>(*index))->setText(PeriodLine(workingCopy));
     ClearSelection(m_periodListBox);
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StorePeriod(*index, workingCopy));
+    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StorePeriod(*index, workingCopy));
 }
 
 void CMainDlg::OnDblclkPeriodList() {
@@ -292,12 +299,12 @@ void CMainDlg::OnDeletePeriod() {
     delete m_periodListBox->takeItem(row);
     m_periods.erase(m_periods.begin() + static_cast<std::ptrdiff_t>(*index));
     ClearSelection(m_periodListBox);
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StoreAfterDeletion(m_periods));
+    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StoreAfterDeletion(m_periods));
 }
 
 void CMainDlg::OnUsePeriodsClicked() {
     UpdateData(true);
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StoreUsePeriods(m_usePeriods));
+    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StoreUsePeriods(m_usePeriods));
 }
 
 void CMainDlg::ProcessReport() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Period.h"
+#include "SettingsLocation.h"
 
 #include <QColor>
 #include <QDialog>
@@ -35,8 +36,9 @@ public:
 
     // The report given on the command line; set before OnInitDialog.
     void SetReportPath(std::string reportPath);
-    // The settings file to use instead of Korvid.ini beside the executable; set before OnInitDialog.
+    // The settings file to use instead of the program's own; set before OnInitDialog.
     void UseSettingsPath(std::string settingsPath);
+    void UseSettingsFile(SettingsFile settingsFile);
 
     // Shows the window, fills it and runs it until the user closes it.
     int DoModal();
@@ -86,7 +88,7 @@ private:
     void FocusFirstTabStop();
 
     std::unique_ptr<Ui::CMainDlg> m_ui;
-    std::optional<std::string> m_givenSettingsPath;
+    std::optional<SettingsFile> m_givenSettingsFile;
     QAction* m_aboutAction = nullptr;
 
     QIcon m_hIcon;
@@ -103,7 +105,8 @@ private:
     QListWidget* m_periodListBox = nullptr;
     PeriodList m_periods;
     std::string m_settingsPath;
-    bool m_usePeriods = false; // check box 1007
+    bool m_settingsPerUser = false; // the first write makes the settings file's missing folders
+    bool m_usePeriods = false;      // check box 1007
     // No m_periodsPrepared here: each scan's PeriodMembership works out its per-period values afresh.
     std::string m_daySpan; // "<first day> - <last day>" of the last scan, empty when it found none
 };
