@@ -29,6 +29,9 @@ printf -- '--settings\0a.ini\0--period\0001;01.03.2012,31.03.2012;03:00,08:00\0-
 [ -d tests/data/ini ] && seed ini_fuzzer tests/data/ini/*.ini
 seed command_line_fuzzer
 printf -- '/home/user/march.htm\0-p\0/Embedding\0second.htm' >"$corpus/command_line_fuzzer/all"
+seed hand_over_fuzzer
+printf 'KVH1\0\0\0\023/home/user/march.htm' >"$corpus/hand_over_fuzzer/report"
+printf 'KVH1\0\0\0\0' >"$corpus/hand_over_fuzzer/front"
 
 harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then

@@ -19,6 +19,7 @@
 #include "ui_MainDlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -31,9 +32,11 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
+#include <utility>
 
 namespace korvid::ui {
 
@@ -381,6 +384,29 @@ void CMainDlg::OnDropFiles(const std::string& droppedPath) {
     UpdateData(true);
     m_reportPath = droppedPath;
     ProcessReport();
+}
+
+void CMainDlg::OnReportHandedOver(const std::string& reportPath) {
+    if (!reportPath.empty())
+        m_handedOverReport = reportPath;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    OpenHandedOverReport();
+}
+
+void CMainDlg::OpenHandedOverReport() {
+    if (!m_handedOverReport)
+        return;
+    // An editor, a message or the file dialog is open: a scan now would change the window under it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        QTimer::singleShot(250, this, &CMainDlg::OpenHandedOverReport);
+        return;
+    }
+    const std::string reportPath = *std::exchange(m_handedOverReport, std::nullopt);
+    OnDropFiles(reportPath);
 }
 
 void CMainDlg::OnRenameByDate() {

@@ -40,6 +40,11 @@ public:
     void UseSettingsPath(std::string settingsPath);
     void UseSettingsFile(SettingsFile settingsFile);
 
+    // A later start of the program handed over its report (as if it had been dropped on the window),
+    // or only asked for the window (empty path). Either way the window comes to the front. While a
+    // modal window of Korvid is open, the report waits until it has closed.
+    void OnReportHandedOver(const std::string& reportPath);
+
     // Shows the window, fills it and runs it until the user closes it.
     int DoModal();
 
@@ -86,9 +91,11 @@ protected:
 private:
     template <typename Control = QWidget> Control* DlgItem(int id) const;
     void FocusFirstTabStop();
+    void OpenHandedOverReport();
 
     std::unique_ptr<Ui::CMainDlg> m_ui;
     std::optional<SettingsFile> m_givenSettingsFile;
+    std::optional<std::string> m_handedOverReport; // waits for a modal window of Korvid to close
     QAction* m_aboutAction = nullptr;
 
     QIcon m_hIcon;
