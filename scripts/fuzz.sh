@@ -30,7 +30,7 @@ printf -- '--settings\0a.ini\0--period\0001;01.03.2012,31.03.2012;03:00,08:00\0-
 seed command_line_fuzzer
 printf -- '/home/user/march.htm\0-p\0/Embedding\0second.htm' >"$corpus/command_line_fuzzer/all"
 seed hand_over_fuzzer
-printf 'KVH1\0\0\0\023/home/user/march.htm' >"$corpus/hand_over_fuzzer/report"
+printf 'KVH1\0\0\0\024/home/user/march.htm' >"$corpus/hand_over_fuzzer/report"
 printf 'KVH1\0\0\0\0' >"$corpus/hand_over_fuzzer/front"
 
 harnesses=("$@")
