@@ -393,6 +393,11 @@ void CMainDlg::OnReportHandedOver(const std::string& reportPath) {
     show();
     raise();
     activateWindow();
+    // An editor or a message of this window stays above it, where the user can answer it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
     OpenHandedOverReport();
 }
 
