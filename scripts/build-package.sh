@@ -22,7 +22,8 @@ if ((${#missing[@]})); then
 fi
 
 build=build-package
-# Debian's hardening flags, as a package built by dpkg-buildpackage gets them.
+# Debian's hardening flags, all of them (immediate binding too), as dpkg-buildpackage would give them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 generator=()

@@ -31,7 +31,7 @@ SingleInstance::Outcome StartAgain(const QString& socketPath, const HandOver& ha
         outcome = instance.ClaimOrHandOver(handOver).outcome;
         done = true;
     });
-    QTest::qWaitFor([&] { return done.load(); }, 15000);
+    [[maybe_unused]] const bool finished = QTest::qWaitFor([&] { return done.load(); }, 15000);
     later.join();
     return outcome;
 }
@@ -50,7 +50,7 @@ bool AnsweredRawBytes(const QString& socketPath, const QByteArray& bytes) {
         }
         done = true;
     });
-    QTest::qWaitFor([&] { return done.load(); }, 15000);
+    [[maybe_unused]] const bool finished = QTest::qWaitFor([&] { return done.load(); }, 15000);
     client.join();
     return answered;
 }
