@@ -36,6 +36,9 @@ seed command_line_fuzzer
 printf -- '/home/user/march.htm\0-p\0/Embedding\0second.htm' >"$corpus/command_line_fuzzer/all"
 printf -- '--chart\0out.png\0march.htm\0--chart-size\0%s' 1200x800 >"$corpus/command_line_fuzzer/chart"
 printf -- '--chart-size=640x480\0--chart\0out.svg\0march.htm' >"$corpus/command_line_fuzzer/chart-size"
+seed hand_over_fuzzer
+printf 'KVH1\0\0\0\024/home/user/march.htm' >"$corpus/hand_over_fuzzer/report"
+printf 'KVH1\0\0\0\0' >"$corpus/hand_over_fuzzer/front"
 
 harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then

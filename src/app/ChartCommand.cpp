@@ -3,6 +3,7 @@
 #include "ChartImage.h"
 #include "ImageFileFormat.h"
 #include "PeriodMembership.h"
+#include "SettingsLocation.h"
 #include "SettingsStore.h"
 #include "TrafficCount.h"
 
@@ -19,7 +20,7 @@ void Say(const std::string& line) {
 } // namespace
 
 std::string ProgramSettingsPath() {
-    return SettingsPathOfThisProgram();
+    return SettingsFileOfThisProgram().path;
 }
 
 int RunChartCommand(const ChartRequest& request) {

@@ -11,7 +11,8 @@ public:
     // The arguments after the program's name, once Qt has taken its own options.
     explicit CCounterApp(std::vector<std::string> arguments) : m_arguments(std::move(arguments)) {}
 
-    // Runs the window; the program ends when it returns. The exit status is always 0.
+    // Runs the window, or hands the report to the window that already runs on the same settings file;
+    // the program ends when it returns. 0 unless neither could be done.
     int InitInstance();
 
 private:

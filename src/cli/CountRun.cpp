@@ -4,6 +4,7 @@
 #include "PeriodMembership.h"
 #include "PeriodText.h"
 #include "PlanSummary.h"
+#include "SettingsLocation.h"
 #include "SettingsStore.h"
 #include "TrafficCount.h"
 
@@ -81,6 +82,13 @@ void WritePlan(const DatedTraffic& traffic, const PlanSettings& settings, std::o
 
 } // namespace
 
+std::string SettingsFileHelp(const std::string& defaultSettingsPath) {
+    return "Without --settings the settings file is Korvid.ini beside the program when there is one, else\n"
+           "$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),\n"
+           "the file the Korvid window uses. Here that is:\n  " +
+           defaultSettingsPath + "\n";
+}
+
 std::string TotalsJson(const TrafficTotals& totals, const std::optional<PlanForecast>& plan) {
     // "span" stays the last key, as it always was; keys added later stand before it.
     return "{\n"
@@ -113,7 +121,7 @@ std::string WithUnixLineEnds(const std::string& text) {
 }
 
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    return RunCount(arguments, out, err, SettingsPathOfThisProgram());
+    return RunCount(arguments, out, err, SettingsFileOfThisProgram().path);
 }
 
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
@@ -127,7 +135,7 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const CountOptions& options = *parsed.options;
     if (options.help) {
-        out << kCountUsage;
+        out << kCountUsage << "\n" << SettingsFileHelp(defaultSettingsPath);
         return 0;
     }
     if (options.version) {

@@ -3,13 +3,13 @@
 #include "AtomicFile.h"
 #include "CrtScan.h"
 #include "FileBytes.h"
+#include "Folder.h"
 #include "IniFile.h"
 #include "PeriodText.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
-#include <unistd.h>
 
 namespace korvid {
 
@@ -28,7 +28,8 @@ std::string PeriodKey(std::size_t index) {
 // Reads the file, edits its text and puts it back, unless the edit left the text as it was. A
 // missing file starts empty; a file that exists but cannot be read is left alone, since rewriting it
 // would lose what it holds.
-SettingsWriteResult EditFile(const std::string& path, const std::function<bool(IniFile&)>& edit) {
+SettingsWriteResult EditFile(const std::string& path, bool makeMissingFolders,
+                             const std::function<bool(IniFile&)>& edit) {
     FileBytes file = ReadFileBytes(path, SettingsStore::kMaxFileSize);
     if (file.error && file.error->code != ENOENT)
         return SettingsWriteError{path, file.error->reason};
@@ -36,6 +37,11 @@ SettingsWriteResult EditFile(const std::string& path, const std::function<bool(I
     file.bytes.clear();
     if (!edit(ini))
         return std::nullopt;
+    // The per-user folder is made only now: a run that changes nothing leaves no trace.
+    if (file.error && makeMissingFolders) {
+        if (const auto failure = MakeUserOnlyFolders(FolderOf(path)))
+            return SettingsWriteError{path, failure->reason};
+    }
     if (const auto failure = ReplaceFileAtomically(path, ini.Text()))
         return SettingsWriteError{path, failure->reason};
     return std::nullopt;
@@ -51,20 +57,6 @@ std::string SettingsPathForExecutable(std::string_view executablePath) {
     const auto slash = executablePath.rfind('/');
     const std::string folder(slash == std::string_view::npos ? std::string_view(".") : executablePath.substr(0, slash));
     return folder + "/Korvid.ini";
-}
-
-std::string SettingsPathOfThisProgram() {
-    std::string buffer(256, '\0');
-    for (;;) {
-        const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0)
-            return {};
-        if (static_cast<std::size_t>(length) < buffer.size()) {
-            buffer.resize(static_cast<std::size_t>(length));
-            return SettingsPathForExecutable(buffer);
-        }
-        buffer.resize(buffer.size() * 2);
-    }
 }
 
 StoredSettings SettingsStore::Load() const {
@@ -101,29 +93,31 @@ SettingsLoad SettingsStore::LoadChecked() const {
 }
 
 SettingsWriteResult SettingsStore::StoreUsePeriods(bool usePeriods) const {
-    return EditFile(m_path, [&](IniFile& ini) {
+    return EditFile(m_path, m_makeMissingFolders, [&](IniFile& ini) {
         return Changed(ini.Write(kSettingsSection, kUsePeriodsKey, usePeriods ? "1" : "0"));
     });
 }
 
 SettingsWriteResult SettingsStore::StorePlanLimitMb(std::int64_t limitMb) const {
     const std::string text = std::to_string(std::clamp<std::int64_t>(limitMb, 0, kMaxPlanLimitMb));
-    return EditFile(m_path, [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kPlanLimitKey, text)); });
+    return EditFile(m_path, m_makeMissingFolders,
+                    [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kPlanLimitKey, text)); });
 }
 
 SettingsWriteResult SettingsStore::StoreBillingDay(int billingDay) const {
     const std::string text = std::to_string(billingDay >= 1 && billingDay <= 31 ? billingDay : 1);
-    return EditFile(m_path, [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kBillingDayKey, text)); });
+    return EditFile(m_path, m_makeMissingFolders,
+                    [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kBillingDayKey, text)); });
 }
 
 SettingsWriteResult SettingsStore::StorePeriod(std::size_t index, const Period& period) const {
-    return EditFile(m_path, [&](IniFile& ini) {
+    return EditFile(m_path, m_makeMissingFolders, [&](IniFile& ini) {
         return Changed(ini.Write(kPeriodsSection, PeriodKey(index), PeriodStoredText(period)));
     });
 }
 
 SettingsWriteResult SettingsStore::StoreAfterDeletion(const PeriodList& remaining) const {
-    return EditFile(m_path, [&](IniFile& ini) {
+    return EditFile(m_path, m_makeMissingFolders, [&](IniFile& ini) {
         bool changed = Changed(ini.Remove(kPeriodsSection, PeriodKey(remaining.size())));
         for (std::size_t index = 0; index < remaining.size(); ++index)
             changed =

@@ -14,9 +14,6 @@ namespace korvid {
 // The settings file of the program: "Korvid.ini" in the folder of the executable, whatever the
 // executable is called. A bare file name stands in the current folder.
 std::string SettingsPathForExecutable(std::string_view executablePath);
-// The same for the running program, found through /proc/self/exe (not the current folder); empty
-// when the system does not tell where the program is.
-std::string SettingsPathOfThisProgram();
 
 struct StoredSettings {
     bool usePeriods = false;
@@ -52,7 +49,10 @@ public:
     // A larger file is not a settings file; it is treated as unreadable rather than read into memory.
     static constexpr std::size_t kMaxFileSize = 64u << 20;
 
-    explicit SettingsStore(std::string settingsPath) : m_path(std::move(settingsPath)) {}
+    // With `makeMissingFolders` (the per-user place, which starts out without its folders) a write
+    // first makes the missing folders, for the user alone; otherwise a missing folder fails the write.
+    explicit SettingsStore(std::string settingsPath, bool makeMissingFolders = false)
+        : m_path(std::move(settingsPath)), m_makeMissingFolders(makeMissingFolders) {}
 
     const std::string& path() const { return m_path; }
 
@@ -80,6 +80,7 @@ public:
 
 private:
     std::string m_path;
+    bool m_makeMissingFolders = false;
 };
 
 } // namespace korvid

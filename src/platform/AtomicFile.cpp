@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -33,12 +34,14 @@ std::string ResolvedTarget(const std::string& path) {
     return target;
 }
 
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kSuffixLength = 8;
+
 std::string RandomSuffix() {
     static std::atomic<unsigned> counter{0};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::minstd_rand random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                             (static_cast<unsigned>(::getpid()) << 16) ^ counter.fetch_add(1));
-    std::string suffix(8, 'x');
+    std::string suffix(kSuffixLength, 'x');
     for (char& c : suffix)
         c = kLetters[random() % (sizeof kLetters - 1)];
     return suffix;
@@ -112,6 +115,37 @@ std::optional<FileError> ReplaceFileAtomically(const std::string& path, std::str
     // Makes the rename itself durable.
     SyncFolder(folder);
     return std::nullopt;
+}
+
+bool IsTemporaryFileNameOf(std::string_view entryName, std::string_view fileName) {
+    if (fileName.empty() || entryName.size() != fileName.size() + 2 + kSuffixLength || entryName.front() != '.' ||
+        entryName.substr(1, fileName.size()) != fileName || entryName[1 + fileName.size()] != '.')
+        return false;
+    const std::string_view suffix = entryName.substr(2 + fileName.size());
+    return suffix.find_first_not_of(std::string_view(kLetters, sizeof kLetters - 1)) == std::string_view::npos;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& path) {
+    const std::string target = ResolvedTarget(path);
+    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return 0;
+    int removed = 0;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!IsTemporaryFileNameOf(entry->d_name, name))
+            continue;
+        struct stat status {};
+        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid())
+            continue;
+        if (::unlinkat(folderFd, entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 } // namespace korvid

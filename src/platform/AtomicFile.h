@@ -17,4 +17,13 @@ namespace korvid {
 // as writing it in place would be, and nothing changes. Empty result when the file was replaced.
 std::optional<FileError> ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
+// Whether `entryName` is the name ReplaceFileAtomically gives its temporary file for a file named
+// `fileName`: "." + fileName + "." + eight letters or digits.
+bool IsTemporaryFileNameOf(std::string_view entryName, std::string_view fileName);
+
+// Removes the temporary files that interrupted replacements of `path` left beside it (regular files
+// of this user with IsTemporaryFileNameOf's names, nothing else). Only safe while no other process
+// replaces that file. Returns how many were removed.
+int RemoveLeftoverTemporaryFiles(const std::string& path);
+
 } // namespace korvid

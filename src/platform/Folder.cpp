@@ -1,6 +1,8 @@
 #include "Folder.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvid {
@@ -18,6 +20,23 @@ void SyncFolder(const std::string& folder) {
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+std::optional<FileError> MakeUserOnlyFolders(const std::string& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? std::nullopt : std::optional(FileErrorFromErrno(ENOTDIR));
+    if (errno != ENOENT)
+        return FileErrorFromErrno(errno);
+    const std::string parent = FolderOf(folder);
+    if (parent != folder) {
+        if (auto failure = MakeUserOnlyFolders(parent))
+            return failure;
+    }
+    // Another process may make it meanwhile; that is as good.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return FileErrorFromErrno(errno);
+    return std::nullopt;
 }
 
 } // namespace korvid

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FileError.h"
+
+#include <optional>
 #include <string>
 
 namespace korvid {
@@ -11,5 +14,10 @@ std::string FolderOf(const std::string& path);
 // Flushes a folder's entries to disk, so that a rename or a new name in it survives a power cut.
 // Some file systems refuse this; the name is in place either way, so that is not reported.
 void SyncFolder(const std::string& folder);
+
+// Makes `folder` and any missing folder above it, each new one readable only by its owner (the
+// base-directory rules ask this of a user's configuration folders). Folders that exist are left as
+// they are. Empty result when the folder exists afterwards.
+std::optional<FileError> MakeUserOnlyFolders(const std::string& folder);
 
 } // namespace korvid

@@ -34,8 +34,8 @@ QString SuggestedImagePath(const std::string& reportPath) {
 
 } // namespace
 
-CChartDlg::CChartDlg(std::string settingsPath, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::CChartDlg>()), m_settingsPath(std::move(settingsPath)) {
+CChartDlg::CChartDlg(SettingsFile settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::CChartDlg>()), m_settingsFile(std::move(settingsFile)) {
     m_ui->setupUi(this);
     m_ui->planLimitEdit->setValidator(new QRegularExpressionValidator(kPlanLimitPattern, this));
     m_ui->billingDayEdit->setValidator(new QRegularExpressionValidator(kBillingDayPattern, this));
@@ -43,7 +43,7 @@ CChartDlg::CChartDlg(std::string settingsPath, QWidget* parent)
     connect(m_ui->billingDayEdit, &QLineEdit::editingFinished, this, &CChartDlg::OnBillingDayEdited);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &CChartDlg::OnSave);
 
-    m_numbers.plan = SettingsStore(m_settingsPath).Load().plan;
+    m_numbers.plan = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load().plan;
     ShowPlanFields();
     Redraw();
     // Not in a field, where a stray key would change the plan.
@@ -79,7 +79,7 @@ void CChartDlg::OnPlanLimitEdited() {
     m_numbers.plan.limitMb = limitMb;
     ShowPlanFields();
     Redraw();
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StorePlanLimitMb(limitMb));
+    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StorePlanLimitMb(limitMb));
 }
 
 void CChartDlg::OnBillingDayEdited() {
@@ -90,7 +90,7 @@ void CChartDlg::OnBillingDayEdited() {
         return;
     m_numbers.plan.billingDay = billingDay;
     Redraw();
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StoreBillingDay(billingDay));
+    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreBillingDay(billingDay));
 }
 
 void CChartDlg::Redraw() {

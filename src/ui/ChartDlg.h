@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartPanel.h"
+#include "SettingsLocation.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ class CChartDlg : public QWidget {
 
 public:
     // Reads the plan from the settings file at `settingsPath` and stores its changes there.
-    explicit CChartDlg(std::string settingsPath, QWidget* parent = nullptr);
+    explicit CChartDlg(SettingsFile settingsFile, QWidget* parent = nullptr);
     ~CChartDlg() override;
 
     // The charts of the scan of `reportPath` that gave `totals`, in place of the ones shown.
@@ -41,7 +42,7 @@ private:
     void OnBarHovered(const QString& text);
 
     std::unique_ptr<Ui::CChartDlg> m_ui;
-    std::string m_settingsPath;
+    SettingsFile m_settingsFile;
     std::string m_reportPath;
     ChartNumbers m_numbers;
     ChartPanel* m_panel = nullptr;

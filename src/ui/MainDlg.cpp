@@ -15,6 +15,7 @@
 #include "PeriodText.h"
 #include "ProgramIcon.h"
 #include "ReportFileName.h"
+#include "SettingsLocation.h"
 #include "SettingsStore.h"
 #include "SettingsWriteMessage.h"
 #include "TrafficCount.h"
@@ -22,6 +23,7 @@
 #include "ui_MainDlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -34,7 +36,11 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
+
+#include <filesystem>
+#include <utility>
 
 namespace korvid::ui {
 
@@ -170,7 +176,11 @@ void CMainDlg::SetReportPath(std::string reportPath) {
 }
 
 void CMainDlg::UseSettingsPath(std::string settingsPath) {
-    m_givenSettingsPath = std::move(settingsPath);
+    m_givenSettingsFile = SettingsFile{std::move(settingsPath), false};
+}
+
+void CMainDlg::UseSettingsFile(SettingsFile settingsFile) {
+    m_givenSettingsFile = std::move(settingsFile);
 }
 
 template <typename Control> Control* CMainDlg::DlgItem(int id) const {
@@ -222,7 +232,9 @@ bool CMainDlg::OnInitDialog() {
     m_adText = AdText();
     m_infoText = ExplanatoryText();
 
-    m_settingsPath = m_givenSettingsPath ? *m_givenSettingsPath : SettingsPathOfThisProgram();
+    const SettingsFile settingsFile = m_givenSettingsFile ? *m_givenSettingsFile : SettingsFileOfThisProgram();
+    m_settingsPath = settingsFile.path;
+    m_settingsPerUser = settingsFile.perUser;
     LoadSettings();
     setAcceptDrops(true);
     WatchChildren();
@@ -250,7 +262,7 @@ bool CMainDlg::UpdateData(bool saveAndValidate) {
 }
 
 void CMainDlg::LoadSettings() {
-    const StoredSettings stored = SettingsStore(m_settingsPath).Load();
+    const StoredSettings stored = SettingsStore(m_settingsPath, m_settingsPerUser).Load();
     m_usePeriods = stored.usePeriods;
     for (const Period& period : stored.periods) {
         m_periods.push_back(period);
@@ -264,7 +276,7 @@ void CMainDlg::OnAddPeriod() {
         return;
     m_periods.push_back(period);
     m_periodListBox->addItem(PeriodLine(period));
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StorePeriod(m_periods.size() - 1, period));
+    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StorePeriod(m_periods.size() - 1, period));
 }
 
 void CMainDlg::OnEditPeriod() {
@@ -279,7 +291,7 @@ void CMainDlg::OnEditPeriod() {
     m_periods[*index] = workingCopy;
     m_periodListBox->item(static_cast<int>(*index))->setText(PeriodLine(workingCopy));
     ClearSelection(m_periodListBox);
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StorePeriod(*index, workingCopy));
+    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StorePeriod(*index, workingCopy));
 }
 
 void CMainDlg::OnDblclkPeriodList() {
@@ -300,12 +312,12 @@ void CMainDlg::OnDeletePeriod() {
     delete m_periodListBox->takeItem(row);
     m_periods.erase(m_periods.begin() + static_cast<std::ptrdiff_t>(*index));
     ClearSelection(m_periodListBox);
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StoreAfterDeletion(m_periods));
+    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StoreAfterDeletion(m_periods));
 }
 
 void CMainDlg::OnUsePeriodsClicked() {
     UpdateData(true);
-    TellIfNotStored(this, SettingsStore(m_settingsPath).StoreUsePeriods(m_usePeriods));
+    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StoreUsePeriods(m_usePeriods));
 }
 
 void CMainDlg::ProcessReport() {
@@ -425,7 +437,7 @@ void CMainDlg::OnChart() {
     if (!m_lastTotals)
         return;
     if (!m_chartDlg) {
-        m_chartDlg = new CChartDlg(m_settingsPath, this);
+        m_chartDlg = new CChartDlg(SettingsFile{m_settingsPath, m_settingsPerUser}, this);
         m_chartDlg->setAttribute(Qt::WA_DeleteOnClose);
         m_chartDlg->ShowReport(m_reportPath, m_lastTotals);
         // Closed with the main window, which only hides when it ends.
@@ -434,6 +446,34 @@ void CMainDlg::OnChart() {
     m_chartDlg->show();
     m_chartDlg->raise();
     m_chartDlg->activateWindow();
+}
+
+void CMainDlg::OnReportHandedOver(const std::string& reportPath) {
+    if (!reportPath.empty())
+        m_handedOverReport = reportPath;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // An editor or a message of this window stays above it, where the user can answer it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    OpenHandedOverReport();
+}
+
+void CMainDlg::OpenHandedOverReport() {
+    if (!m_handedOverReport)
+        return;
+    // An editor, a message or the file dialog is open: a scan now would change the window under it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        QTimer::singleShot(250, this, &CMainDlg::OpenHandedOverReport);
+        return;
+    }
+    const std::string reportPath = *std::exchange(m_handedOverReport, std::nullopt);
+    OnDropFiles(reportPath);
 }
 
 void CMainDlg::OnRenameByDate() {

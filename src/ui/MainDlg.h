@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Period.h"
+#include "SettingsLocation.h"
 #include "TrafficTotals.h"
 
 #include <QColor>
@@ -38,8 +39,14 @@ public:
 
     // The report given on the command line; set before OnInitDialog.
     void SetReportPath(std::string reportPath);
-    // The settings file to use instead of Korvid.ini beside the executable; set before OnInitDialog.
+    // The settings file to use instead of the program's own; set before OnInitDialog.
     void UseSettingsPath(std::string settingsPath);
+    void UseSettingsFile(SettingsFile settingsFile);
+
+    // A later start of the program handed over its report (as if it had been dropped on the window),
+    // or only asked for the window (empty path). Either way the window comes to the front. While a
+    // modal window of Korvid is open, the report waits until it has closed.
+    void OnReportHandedOver(const std::string& reportPath);
 
     // Shows the window, fills it and runs it until the user closes it.
     int DoModal();
@@ -93,9 +100,11 @@ private:
     void FocusFirstTabStop();
     void WatchChildren();
     bool TakeFileDrag(QEvent* event);
+    void OpenHandedOverReport();
 
     std::unique_ptr<Ui::CMainDlg> m_ui;
-    std::optional<std::string> m_givenSettingsPath;
+    std::optional<SettingsFile> m_givenSettingsFile;
+    std::optional<std::string> m_handedOverReport; // waits for a modal window of Korvid to close
     QAction* m_aboutAction = nullptr;
     QAction* m_chartAction = nullptr;
     // The chart window follows every scan while it is open, and closes with this window.
@@ -116,7 +125,8 @@ private:
     QListWidget* m_periodListBox = nullptr;
     PeriodList m_periods;
     std::string m_settingsPath;
-    bool m_usePeriods = false; // check box 1007
+    bool m_settingsPerUser = false; // the first write makes the settings file's missing folders
+    bool m_usePeriods = false;      // check box 1007
     // No m_periodsPrepared here: each scan's PeriodMembership works out its per-period values afresh.
     std::string m_daySpan; // "<first day> - <last day>" of the last scan, empty when it found none
 };

@@ -136,5 +136,44 @@ TEST(CountProgram, readsKorvidIniBesideTheExecutable) {
     EXPECT_EQ(output, kAfternoon + "\n");
 }
 
+std::string OutputOf(const std::string& command, int& status) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        status = -1;
+        return {};
+    }
+    std::string output;
+    char buffer[256];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, got);
+    status = ::pclose(pipe);
+    return output;
+}
+
+// Installed, with no Korvid.ini beside it, the counter reads the user's file, and says so in --help.
+TEST(CountProgram, withoutAFileBesideItReadsTheUsersConfigFolder) {
+    test::TempDir programFolder;
+    test::TempDir config;
+    const fs::path program = programFolder.path() / "korvid-count";
+    fs::copy_file(KORVID_COUNT_EXECUTABLE, program);
+    fs::permissions(program, fs::perms::owner_all);
+    fs::create_directories(config.path() / "korvid");
+    config.Write("korvid/Korvid.ini", kNightsIni);
+    const std::string userFile = (config.path() / "korvid" / "Korvid.ini").string();
+
+    int status = 0;
+    const std::string withXdg = "XDG_CONFIG_HOME='" + config.path().string() + "' '" + program.string() + "'";
+    EXPECT_EQ(OutputOf(withXdg + " --periods 2>&1", status), kNights + "\n");
+    EXPECT_EQ(status, 0);
+    const std::string help = OutputOf(withXdg + " --help 2>&1", status);
+    EXPECT_NE(help.find("\n  " + userFile + "\n"), std::string::npos) << help;
+
+    const std::string withHome =
+        "env -u XDG_CONFIG_HOME HOME='" + config.path().string() + "/home' '" + program.string() + "' --help";
+    EXPECT_NE(OutputOf(withHome, status).find(config.path().string() + "/home/.config/korvid/Korvid.ini"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(config.path() / "home")) << "reading makes no folder";
+}
+
 } // namespace
 } // namespace korvid::cli

@@ -430,5 +430,37 @@ TEST_F(SettingsStoreTest, newFileGetsTheUsualPermissions) {
     EXPECT_EQ(fs::status(Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// The per-user place starts out without its folders; only a write makes them, for the user alone.
+TEST_F(SettingsStoreTest, firstWriteMakesTheMissingFoldersForTheUserAlone) {
+    const fs::path config = m_dir.path() / "config";
+    const std::string path = (config / "korvid" / "Korvid.ini").string();
+    const SettingsStore store(path, true);
+
+    EXPECT_TRUE(store.Load().periods.empty());
+    EXPECT_FALSE(fs::exists(config)) << "a load makes nothing";
+
+    const SettingsWriteResult result = store.StorePeriod(0, kNights);
+    ASSERT_FALSE(result) << result->reason;
+    EXPECT_EQ(fs::status(config).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(config / "korvid").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(DisplayTexts(store.Load().periods), DisplayTexts({kNights}));
+
+    // An existing folder keeps its own permissions.
+    fs::permissions(config / "korvid", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    fs::remove(path);
+    EXPECT_FALSE(store.StoreUsePeriods(true));
+    EXPECT_EQ(fs::status(config / "korvid").permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+TEST_F(SettingsStoreTest, aFileWhereTheFolderShouldBeFailsTheWriteWithAReason) {
+    m_dir.Write("config", "not a folder");
+    const SettingsWriteResult result =
+        SettingsStore((m_dir.path() / "config" / "korvid" / "Korvid.ini").string(), true).StoreUsePeriods(true);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->reason.empty());
+    EXPECT_EQ(test::ReadFileBytes((m_dir.path() / "config").string()), "not a folder");
+}
+
 } // namespace
 } // namespace korvid

@@ -7,6 +7,8 @@
 #include "Unwritable.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <filesystem>
@@ -16,10 +18,13 @@ using korvid::Period;
 using korvid::PeriodKind;
 using korvid::test::MainDlgHarness;
 using korvid::test::PeriodEditorAnswers;
+using korvid::test::ReadFileBytes;
 using korvid::test::StoredPeriod;
+using korvid::test::TempDir;
 using korvid::ui::CMainDlg;
 using korvid::ui::CPeriodDlg;
 using korvid::ui::FileChooser;
+using korvid::ui::FindControl;
 using korvid::ui::MessageBox;
 namespace Id = korvid::ui::MainDlgId;
 namespace EditorId = korvid::ui::PeriodDlgId;
@@ -643,6 +648,45 @@ private slots:
                      QStringList({kAfternoonLine, QString::fromStdString(PeriodDisplayText(added))}));
         }
         QVERIFY(TakeShownTexts().isEmpty());
+    }
+
+    // An installed window finds no Korvid.ini beside it: the first added period goes to the user's
+    // configuration folder, made then and for the user alone, and the next start finds it there.
+    void withoutAFileBesideTheProgramAnAddedPeriodIsStoredUnderXdgConfigHome() {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Korvid.ini");
+        if (QFile::exists(beside))
+            QSKIP("a Korvid.ini stands beside the test program");
+        TempDir config;
+        const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+        const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path().string()));
+        const auto restore = qScopeGuard([&] {
+            if (hadXdg)
+                qputenv("XDG_CONFIG_HOME", oldXdg);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+        });
+        const fs::path folder = config.path() / "korvid";
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+
+        {
+            CMainDlg dialog;
+            dialog.show();
+            dialog.OnInitDialog();
+            QVERIFY(!fs::exists(folder));
+            QTest::mouseClick(FindControl<QPushButton>(&dialog, Id::AddPeriodButton), Qt::LeftButton);
+        }
+
+        QVERIFY(TakeShownTexts().isEmpty());
+        QCOMPARE(fs::status(folder).permissions(), fs::perms::owner_all);
+        QCOMPARE(QByteArray::fromStdString(ReadFileBytes((folder / "Korvid.ini").string())),
+                 QByteArray("[Periods]\r\nPeriod0=") + kLateNight + "\r\n");
+        CMainDlg restarted;
+        restarted.show();
+        restarted.OnInitDialog();
+        QCOMPARE(FindControl<QListWidget>(&restarted, Id::PeriodList)->count(), 1);
+        QCOMPARE(FindControl<QListWidget>(&restarted, Id::PeriodList)->item(0)->text(), kLateNightLine);
     }
 };
 

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the Debian package korvid_<version>_<arch>.deb in build-package/ from a release build, and
+# checks it with the standard tools: desktop-file-validate on the desktop entry, appstreamcli on the
+# AppStream metainfo, man on both manual pages, and lintian on the package (no error allowed).
+# Installs what is missing with apt-get.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+# Needed only here: the packager's tools and the checkers.
+tools=(dpkg-dev file desktop-file-utils appstream lintian man-db)
+missing=()
+for package in "${tools[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build=build-package
+# Debian's hardening flags, all of them (immediate binding too), as dpkg-buildpackage would give them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+ldflags="$(dpkg-buildflags --get LDFLAGS)"
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" "${generator[@]}" >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVID_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+rm -f "$build"/korvid_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/korvid_*.deb)
+
+echo "== checking $deb"
+contents=$(mktemp -d)
+trap 'rm -rf "$contents"' EXIT
+dpkg-deb -x "$deb" "$contents"
+desktop-file-validate "$contents/usr/share/applications/korvid.desktop"
+appstreamcli validate --no-net "$contents"/usr/share/metainfo/*.metainfo.xml
+for page in korvid korvid-count; do
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$contents/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$rendered" ] || { echo "man $page: $rendered" >&2; exit 1; }
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$contents/usr/share/man/man1/$page.1.gz" | grep -q "^NAME" ||
+        { echo "man $page renders no page" >&2; exit 1; }
+done
+# Warnings judged fine are kept visible; only errors fail the check.
+lintian --fail-on error --allow-root --tag-display-limit 0 "$deb"
+echo "== $deb: built and checked"
