@@ -9,8 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
-scripts/install-deps.sh
-command -v /usr/bin/time >/dev/null || { apt-get install -y -qq time >/dev/null; }
+scripts/install-deps.sh time
 scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release -DKORVID_BUILD_BENCHMARKS=ON -DKORVID_BUILD_UI=OFF \
     -DKORVID_BUILD_TESTS=OFF >/dev/null
 

@@ -5,21 +5,8 @@
 # Installs what is missing with apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-
-# Needed only here: the packager's tools and the checkers.
-tools=(dpkg-dev file desktop-file-utils appstream lintian man-db)
-missing=()
-for package in "${tools[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# With what only this script needs: the packager's tools and the checkers.
+scripts/install-deps.sh dpkg-dev file desktop-file-utils appstream lintian man-db
 
 build=build-package
 # Debian's hardening flags, all of them (immediate binding too), as dpkg-buildpackage would give them.

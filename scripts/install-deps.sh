@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Korvid needs to build and test, when any is missing.
+# Installs the Debian packages Korvid needs to build and test, when any is missing:
+# install-deps.sh [MORE PACKAGES...] adds the packages a script needs for itself.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     fonts-dejavu-core
     qt6-translations-l10n
+    "$@"
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,20 +1,10 @@
 #include "DaySeries.h"
 
+#include "SaturatingSum.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace korvid {
-
-namespace {
-
-std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum))
-        return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
-
-} // namespace
 
 std::int64_t DayRow::TotalKb() const {
     return SaturatingSum(limitedKb, unlimitedKb);

@@ -1,20 +1,13 @@
 #include "TrafficTotals.h"
 
 #include "CrtPrint.h"
+#include "SaturatingSum.h"
 
 #include <cstring>
-#include <limits>
 
 namespace korvid {
 
 namespace {
-
-std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum))
-        return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
 
 std::string Megabytes(std::int64_t kb) {
     return crt::FixedOfBinaryFraction(kb, 10, 3);

@@ -1,5 +1,4 @@
-#include "CountRun.h"
-
+#include "CountHarness.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,21 +8,7 @@
 namespace korvid::cli {
 namespace {
 
-const std::string kSample = std::string(KORVID_EXAMPLES_DIR) + "/sample-report.html";
-const std::string kNights = "1;01.03.2012,31.03.2012;03:00,08:00";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Count(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCount(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using namespace harness;
 
 TEST(CountRun, printsTheSampleReportSplitByANightWindow) {
     const Outcome run = Count({"--no-settings", "--split", "--period", kNights, kSample});
