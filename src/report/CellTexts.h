@@ -14,9 +14,10 @@ namespace korvid {
 // bytes follow every text, as the classifier's sixteen-byte loads need.
 class CellTexts {
 public:
-    static constexpr std::size_t kPadding = 32;
+    static constexpr std::size_t kPadding = 64;
+    static constexpr std::size_t kShortCell = 32;
 
-    // Adds the `length` bytes at `text`, of which at least kPadding more bytes must be readable.
+    // Adds the `length` bytes at `text`, after which at least kShortCell more bytes must be readable.
     void Add(const char* text, std::size_t length) {
         const std::size_t needed = m_size + sizeof(std::uint32_t) + length + kPadding;
         if (m_bytes.size() < needed)
@@ -25,8 +26,8 @@ public:
         const auto stored = static_cast<std::uint32_t>(length);
         std::memcpy(at, &stored, sizeof stored);
         // Nearly every cell is short: one copy of fixed size needs no call and no loop.
-        if (length <= kPadding)
-            std::memcpy(at + sizeof stored, text, kPadding);
+        if (length <= kShortCell)
+            std::memcpy(at + sizeof stored, text, kShortCell);
         else
             std::memcpy(at + sizeof stored, text, length);
         m_size += sizeof stored + length;

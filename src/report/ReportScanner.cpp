@@ -65,6 +65,20 @@ std::optional<std::array<std::uint32_t, 3>> NumbersOfDateCell(std::string_view c
     return numbers;
 }
 
+// A volume as atoi reads the text before its unit. Nearly every volume is a few digits, read here
+// directly; a sign, a text that does not begin with a digit or a number of many digits goes to
+// the general reader.
+std::int64_t VolumeOf(std::string_view textBeforeUnit) {
+    constexpr std::size_t kQuickDigits = 18; // below 10^18: no overflow to check
+    std::int64_t value = 0;
+    std::size_t digits = 0;
+    for (; digits < textBeforeUnit.size() && digits < kQuickDigits && IsDigit(textBeforeUnit[digits]); ++digits)
+        value = value * 10 + (textBeforeUnit[digits] - '0');
+    if (digits == 0 || digits == kQuickDigits)
+        return crt::LeadingInteger(textBeforeUnit);
+    return value;
+}
+
 // "%04u.%02u.%02u" of year, month and day.
 std::string DayKeyOf(std::uint32_t year, std::uint32_t month, std::uint32_t day) {
     if (year > 9999 || month > 99 || day > 99)
@@ -259,9 +273,9 @@ void ReportScanner::ReadTime(std::string_view cell) {
 }
 
 void ReportScanner::ReadVolume(std::string_view textBeforeUnit) {
-    // atoi passes over leading white space and stops at the first non-digit, so the trailing white
-    // space that the rules trim away changes nothing here.
-    m_current.kilobytes = crt::LeadingInteger(textBeforeUnit);
+    // The text is trimmed, and atoi stops at the first non-digit: the trailing white space that
+    // the rules trim away changes nothing here.
+    m_current.kilobytes = VolumeOf(textBeforeUnit);
     m_consumer(m_current);
 }
 
