@@ -30,7 +30,8 @@ public:
     static constexpr std::size_t kChunkSize = 5000;
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
-    // file order, on the caller's thread (a second thread only reads the file a few blocks ahead).
+    // file order, on the caller's thread (a second thread reads the file a few blocks ahead and
+    // finds its cells).
     // A path that cannot be opened as a regular file (missing, unreadable, a folder, a FIFO, a
     // device) yields no entries and a failure. A read error part way ends the scan like the end of
     // the file.
