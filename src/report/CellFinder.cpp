@@ -123,9 +123,22 @@ void CellFinder::FindCells(CellTexts& cells) {
             signs.Seek(cellEnd + kCellEnd.size());
         }
         front = cellEnd + kCellEnd.size();
-        cells.Add(text + cellText, cellEnd - cellText);
+        AddCell(cells, text + cellText, cellEnd - cellText);
     }
     m_front = m_bufferStart + front;
+}
+
+void CellFinder::AddCell(CellTexts& cells, const char* text, std::size_t length) const {
+    if (length <= kLongCell || !m_shortEquivalent) {
+        cells.Add(text, length);
+        return;
+    }
+    const std::string shortText = m_shortEquivalent(std::string_view(text, length));
+    // Padded, as CellTexts::Add reads past the text.
+    std::array<char, kShortText + CellTexts::kShortCell> padded{};
+    const std::size_t shortLength = std::min(shortText.size(), kShortText);
+    std::copy_n(shortText.data(), shortLength, padded.data());
+    cells.Add(padded.data(), shortLength);
 }
 
 void CellFinder::DropConsumedText() {

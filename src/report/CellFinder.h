@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace korvid {
@@ -17,6 +18,15 @@ namespace korvid {
 // other objects, so it may work on another thread than the one that reads the cells it finds.
 class CellFinder {
 public:
+    // A cell longer than this is handed over as the short text that reads the same way, when the
+    // finder is given a way to make one: the reading thread holds no second copy of a long cell.
+    static constexpr std::size_t kLongCell = 4096;
+    // The short text that reads as the cell text does; at most kShortText bytes.
+    using ShortEquivalent = std::string (*)(std::string_view cellText);
+    static constexpr std::size_t kShortText = 32;
+
+    explicit CellFinder(ShortEquivalent shortEquivalent = nullptr) : m_shortEquivalent(shortEquivalent) {}
+
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
     char* Room(std::size_t length) { return m_buffer.Room(length); }
     // Takes `length` bytes written into Room() as text, their '<' signs indexed beforehand by
@@ -43,11 +53,13 @@ private:
     static constexpr CaseFreeToken kNestedTable{"<TABLE"};
 
     void FindCells(CellTexts& cells);
+    void AddCell(CellTexts& cells, const char* text, std::size_t length) const;
     std::uint64_t Find(TokenSearch& search, std::uint64_t from);
     void DropConsumedText();
 
     std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
 
+    ShortEquivalent m_shortEquivalent;
     ScanBuffer m_buffer;             // text read but not yet dropped
     std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
     std::uint64_t m_front = 0;       // stream position of the first unconsumed byte

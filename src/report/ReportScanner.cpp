@@ -127,6 +127,57 @@ CellMarks MarksOf(const char* cell, std::size_t length) {
     return {fullStops != 0, colons != 0, pluses != 0, unitAt};
 }
 
+enum class CellKind { None, Date, Time, Volume };
+
+// What the cell holds decides its kind; the first kind that applies wins.
+CellKind KindOf(const CellMarks& marks) {
+    if (marks.fullStop)
+        return CellKind::Date;
+    if (marks.colon && !marks.plus)
+        return CellKind::Time;
+    if (marks.unitAt != std::string_view::npos)
+        return CellKind::Volume;
+    return CellKind::None;
+}
+
+// A field of a date cell as "%0<width>u" reads it back: its digits, or a minus sign and the digits
+// when the number came with one (and so wrapped).
+std::string DateFieldText(std::uint32_t value, unsigned width) {
+    const std::uint32_t largest = width == 2 ? 99 : 9999;
+    if (value <= largest)
+        return crt::ZeroPadded(value, width);
+    std::string text = std::to_string(0u - value);
+    text.insert(text.begin(), '-');
+    return text;
+}
+
+// The short text that reads exactly as `cellText` does: the same kind, the same numbers, or nothing.
+std::string ShortEquivalentOf(std::string_view cellText) {
+    const std::string_view cell = crt::TrimSpace(cellText);
+    const CellMarks marks = MarksOf(cell.data(), cell.size());
+    switch (KindOf(marks)) {
+    case CellKind::Date:
+        if (!CanBeginNumber(cell.front()))
+            return {};
+        if (const auto numbers = NumbersOfDateCell(cell)) {
+            const auto [day, month, year] = *numbers;
+            return DateFieldText(day, 2) + "." + DateFieldText(month, 2) + "." + DateFieldText(year, 4);
+        }
+        return {};
+    case CellKind::Time:
+        if (!CanBeginNumber(cell.front()))
+            return {};
+        if (const auto minute = MinuteOfDayOfTimeCell(cell))
+            return std::to_string(*minute / 60) + ":" + crt::ZeroPadded(*minute % 60, 2) + ":00";
+        return {};
+    case CellKind::Volume:
+        return std::to_string(VolumeOf(cell.substr(0, marks.unitAt))) + " KB";
+    case CellKind::None:
+        break;
+    }
+    return {};
+}
+
 // Cuts each chunk of the `length` bytes at `text` at its first zero byte and closes the gaps.
 // Returns how many bytes are left.
 std::size_t KeepTextBeforeZeroBytes(char* text, std::size_t length) {
@@ -156,7 +207,7 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     // lies does not.
     constexpr std::size_t kBlocksAhead = 4;
     std::array<CellTexts, kBlocksAhead> cells;
-    CellFinder finder;
+    CellFinder finder(&ShortEquivalentOf);
     std::vector<std::uint64_t> signs((kReadSize + 63) / 64);
     ReadAhead reader(file.get(), kReadSize, kBlocksAhead, [&](std::size_t slot, char* bytes, std::size_t length) {
         if (std::memchr(bytes, 0, length))
@@ -176,7 +227,7 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     return std::nullopt;
 }
 
-ReportScanner::ReportScanner(Consumer consumer) : m_consumer(std::move(consumer)) {}
+ReportScanner::ReportScanner(Consumer consumer) : m_consumer(std::move(consumer)), m_finder(&ShortEquivalentOf) {}
 
 void ReportScanner::FeedChunk(std::string_view chunk) {
     const void* zero = std::memchr(chunk.data(), 0, chunk.size());
@@ -229,15 +280,21 @@ void ReportScanner::Classify(const char* text, const char* textEnd) {
     const auto length = static_cast<std::size_t>(textEnd - text);
     if (m_dateCell.Matches(text, length) || m_refusedDateCell.Matches(text, length))
         return;
-    // What the cell holds decides its kind; the first kind that applies wins.
     const CellMarks marks = MarksOf(text, length);
     const std::string_view cell(text, length);
-    if (marks.fullStop)
+    switch (KindOf(marks)) {
+    case CellKind::Date:
         ReadDate(cell);
-    else if (marks.colon && !marks.plus)
+        break;
+    case CellKind::Time:
         ReadTime(cell);
-    else if (marks.unitAt != std::string_view::npos)
+        break;
+    case CellKind::Volume:
         ReadVolume(cell.substr(0, marks.unitAt));
+        break;
+    case CellKind::None:
+        break;
+    }
 }
 
 void ReportScanner::ReadDate(std::string_view cell) {
