@@ -128,11 +128,7 @@ void CellFinder::FindCells(CellTexts& cells) {
     m_front = m_bufferStart + front;
 }
 
-void CellFinder::AddCell(CellTexts& cells, const char* text, std::size_t length) const {
-    if (length <= kLongCell || !m_shortEquivalent) {
-        cells.Add(text, length);
-        return;
-    }
+void CellFinder::AddShortEquivalent(CellTexts& cells, const char* text, std::size_t length) const {
     const std::string shortText = m_shortEquivalent(std::string_view(text, length));
     // Padded, as CellTexts::Add reads past the text.
     std::array<char, kShortText + CellTexts::kShortCell> padded{};

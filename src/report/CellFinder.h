@@ -53,7 +53,13 @@ private:
     static constexpr CaseFreeToken kNestedTable{"<TABLE"};
 
     void FindCells(CellTexts& cells);
-    void AddCell(CellTexts& cells, const char* text, std::size_t length) const;
+    void AddCell(CellTexts& cells, const char* text, std::size_t length) const {
+        if (length > kLongCell && m_shortEquivalent)
+            AddShortEquivalent(cells, text, length);
+        else
+            cells.Add(text, length);
+    }
+    void AddShortEquivalent(CellTexts& cells, const char* text, std::size_t length) const;
     std::uint64_t Find(TokenSearch& search, std::uint64_t from);
     void DropConsumedText();
 

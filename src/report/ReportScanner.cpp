@@ -104,7 +104,7 @@ struct CellMarks {
 
 // Sixteen bytes at a time; the cell's text lies in a buffer with readable padding after it, and
 // the bytes loaded past the cell are masked off.
-CellMarks MarksOf(const char* cell, std::size_t length) {
+inline CellMarks MarksOf(const char* cell, std::size_t length) {
     unsigned fullStops = 0;
     unsigned colons = 0;
     unsigned pluses = 0;
