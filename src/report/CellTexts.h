@@ -19,18 +19,17 @@ public:
 
     // Adds the `length` bytes at `text`, after which at least kShortCell more bytes must be readable.
     void Add(const char* text, std::size_t length) {
-        const std::size_t needed = m_size + sizeof(std::uint32_t) + length + kPadding;
+        const std::size_t needed = m_size + sizeof length + length + kPadding;
         if (m_bytes.size() < needed)
             m_bytes.resize(std::max(needed, m_bytes.size() * 2)); // zeroed: padding never uninitialised
         char* const at = m_bytes.data() + m_size;
-        const auto stored = static_cast<std::uint32_t>(length);
-        std::memcpy(at, &stored, sizeof stored);
+        std::memcpy(at, &length, sizeof length);
         // Nearly every cell is short: one copy of fixed size needs no call and no loop.
         if (length <= kShortCell)
-            std::memcpy(at + sizeof stored, text, kShortCell);
+            std::memcpy(at + sizeof length, text, kShortCell);
         else
-            std::memcpy(at + sizeof stored, text, length);
-        m_size += sizeof stored + length;
+            std::memcpy(at + sizeof length, text, length);
+        m_size += sizeof length + length;
     }
 
     // Forgets the texts, keeping the room unless a cell of unusual length made it large.
@@ -47,7 +46,7 @@ public:
         const char* at = m_bytes.data();
         const char* const end = at + m_size;
         while (at < end) {
-            std::uint32_t length;
+            std::size_t length;
             std::memcpy(&length, at, sizeof length);
             at += sizeof length;
             visit(at, at + length);
