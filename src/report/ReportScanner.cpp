@@ -1,7 +1,6 @@
 #include "ReportScanner.h"
 
 #include "ByteGroups.h"
-#include "CaseFreeToken.h"
 #include "CrtPrint.h"
 #include "CrtScan.h"
 #include "ReadAhead.h"
@@ -18,19 +17,11 @@ namespace korvid {
 
 namespace {
 
-// The report's letter case does not matter: every token matches in any case.
-constexpr CaseFreeToken kCellStart("<TD");
-constexpr CaseFreeToken kPlainTag("<TD>");
-constexpr CaseFreeToken kRightAlignedTag("<TD ALIGN=\"RIGHT\">");
 constexpr crt::UnsignedFormat kDateFormat("%02u.%02u.%04u");
 constexpr crt::UnsignedFormat kTimeFormat("%u:%02u:%02u");
 
 // Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
 constexpr std::size_t kReadSize = ReportScanner::kChunkSize * 16;
-
-// A cell without markup is found by its first '<'; looking only this far ahead for it keeps a long
-// cell, still waiting for its end, from being searched again with every chunk.
-constexpr std::size_t kPlainCellLookAhead = 256;
 
 constexpr bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') <= 9;
@@ -74,6 +65,20 @@ std::optional<std::array<std::uint32_t, 3>> NumbersOfDateCell(std::string_view c
     return numbers;
 }
 
+// A volume as atoi reads the text before its unit. Nearly every volume is a few digits, read here
+// directly; a sign, a text that does not begin with a digit or a number of many digits goes to
+// the general reader.
+std::int64_t VolumeOf(std::string_view textBeforeUnit) {
+    constexpr std::size_t kQuickDigits = 18; // below 10^18: no overflow to check
+    std::int64_t value = 0;
+    std::size_t digits = 0;
+    for (; digits < textBeforeUnit.size() && digits < kQuickDigits && IsDigit(textBeforeUnit[digits]); ++digits)
+        value = value * 10 + (textBeforeUnit[digits] - '0');
+    if (digits == 0 || digits == kQuickDigits)
+        return crt::LeadingInteger(textBeforeUnit);
+    return value;
+}
+
 // "%04u.%02u.%02u" of year, month and day.
 std::string DayKeyOf(std::uint32_t year, std::uint32_t month, std::uint32_t day) {
     if (year > 9999 || month > 99 || day > 99)
@@ -99,7 +104,7 @@ struct CellMarks {
 
 // Sixteen bytes at a time; the cell's text lies in a buffer with readable padding after it, and
 // the bytes loaded past the cell are masked off.
-CellMarks MarksOf(const char* cell, std::size_t length) {
+inline CellMarks MarksOf(const char* cell, std::size_t length) {
     unsigned fullStops = 0;
     unsigned colons = 0;
     unsigned pluses = 0;
@@ -120,6 +125,57 @@ CellMarks MarksOf(const char* cell, std::size_t length) {
         }
     }
     return {fullStops != 0, colons != 0, pluses != 0, unitAt};
+}
+
+enum class CellKind { None, Date, Time, Volume };
+
+// What the cell holds decides its kind; the first kind that applies wins.
+CellKind KindOf(const CellMarks& marks) {
+    if (marks.fullStop)
+        return CellKind::Date;
+    if (marks.colon && !marks.plus)
+        return CellKind::Time;
+    if (marks.unitAt != std::string_view::npos)
+        return CellKind::Volume;
+    return CellKind::None;
+}
+
+// A field of a date cell as "%0<width>u" reads it back: its digits, or a minus sign and the digits
+// when the number came with one (and so wrapped).
+std::string DateFieldText(std::uint32_t value, unsigned width) {
+    const std::uint32_t largest = width == 2 ? 99 : 9999;
+    if (value <= largest)
+        return crt::ZeroPadded(value, width);
+    std::string text = std::to_string(0u - value);
+    text.insert(text.begin(), '-');
+    return text;
+}
+
+// The short text that reads exactly as `cellText` does: the same kind, the same numbers, or nothing.
+std::string ShortEquivalentOf(std::string_view cellText) {
+    const std::string_view cell = crt::TrimSpace(cellText);
+    const CellMarks marks = MarksOf(cell.data(), cell.size());
+    switch (KindOf(marks)) {
+    case CellKind::Date:
+        if (!CanBeginNumber(cell.front()))
+            return {};
+        if (const auto numbers = NumbersOfDateCell(cell)) {
+            const auto [day, month, year] = *numbers;
+            return DateFieldText(day, 2) + "." + DateFieldText(month, 2) + "." + DateFieldText(year, 4);
+        }
+        return {};
+    case CellKind::Time:
+        if (!CanBeginNumber(cell.front()))
+            return {};
+        if (const auto minute = MinuteOfDayOfTimeCell(cell))
+            return std::to_string(*minute / 60) + ":" + crt::ZeroPadded(*minute % 60, 2) + ":00";
+        return {};
+    case CellKind::Volume:
+        return std::to_string(VolumeOf(cell.substr(0, marks.unitAt))) + " KB";
+    case CellKind::None:
+        break;
+    }
+    return {};
 }
 
 // Cuts each chunk of the `length` bytes at `text` at its first zero byte and closes the gaps.
@@ -146,146 +202,45 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     const FileDescriptor& file = std::get<RegularFile>(opened).descriptor;
 
     ReportScanner scanner(consumer);
-    // The next blocks are read while the scanner works on this one, and their zero bytes and '<'
-    // signs are dealt with on the reading thread too.
+    // The reading thread also finds the cells of each block, a few blocks ahead, while this thread
+    // reads the cells found before: what a cell means depends on the cells before it, where a cell
+    // lies does not.
     constexpr std::size_t kBlocksAhead = 4;
-    std::array<std::vector<std::uint64_t>, kBlocksAhead> signs;
-    for (auto& words : signs)
-        words.resize((kReadSize + 63) / 64);
+    std::array<CellTexts, kBlocksAhead> cells;
+    CellFinder finder(&ShortEquivalentOf);
+    std::vector<std::uint64_t> signs((kReadSize + 63) / 64);
     ReadAhead reader(file.get(), kReadSize, kBlocksAhead, [&](std::size_t slot, char* bytes, std::size_t length) {
         if (std::memchr(bytes, 0, length))
             length = KeepTextBeforeZeroBytes(bytes, length);
-        ScanBuffer::IndexLessThanSigns(bytes, length, signs[slot].data());
+        ScanBuffer::IndexLessThanSigns(bytes, length, signs.data());
+        std::memcpy(finder.Room(length), bytes, length);
+        cells[slot].Clear();
+        finder.Grow(length, signs.data(), cells[slot]);
         return length;
     });
     for (;;) {
         const ReadAhead::Block block = reader.Next();
-        std::memcpy(scanner.m_buffer.Room(block.bytes.size()), block.bytes.data(), block.bytes.size());
-        scanner.m_buffer.Grow(block.bytes.size(), signs[block.slot].data());
-        scanner.RunCellLoop();
-        scanner.DropConsumedText();
+        scanner.ReadCells(cells[block.slot]);
         if (block.last)
             break;
     }
     return std::nullopt;
 }
 
-ReportScanner::ReportScanner(Consumer consumer) : m_consumer(std::move(consumer)) {}
+ReportScanner::ReportScanner(Consumer consumer) : m_consumer(std::move(consumer)), m_finder(&ShortEquivalentOf) {}
 
 void ReportScanner::FeedChunk(std::string_view chunk) {
     const void* zero = std::memchr(chunk.data(), 0, chunk.size());
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chunk.data()) : chunk.size();
-    std::memcpy(m_buffer.Room(length), chunk.data(), length);
-    m_buffer.Grow(length);
-    RunCellLoop();
-    DropConsumedText();
+    std::memcpy(m_finder.Room(length), chunk.data(), length);
+    m_cells.Clear();
+    m_finder.Grow(length, m_cells);
+    ReadCells(m_cells);
 }
 
-std::uint64_t ReportScanner::Find(TokenSearch& search, std::uint64_t from) {
-    if (search.foundAt != kNone && search.foundAt >= from)
-        return search.foundAt;
-    const std::uint64_t start = std::max(from, search.searchedFrom);
-    // Every token begins with '<': only those places are compared.
-    ScanBuffer::LessThanSigns signs(m_buffer, static_cast<std::size_t>(start - m_bufferStart));
-    for (std::size_t at = signs.Next(); at != ScanBuffer::kNone; at = signs.Next()) {
-        const std::size_t available = m_buffer.size() - at;
-        bool undecided = false;
-        for (const CaseFreeToken* token : search.tokens) {
-            if (!token)
-                continue;
-            if (available < token->size()) {
-                undecided = true;
-            } else if (token->IsAt(m_buffer.data() + at)) {
-                search.foundAt = m_bufferStart + at;
-                search.found = token;
-                return search.foundAt;
-            }
-        }
-        if (undecided) {
-            // This '<' may still begin a token once more text arrives: look here again then.
-            search.foundAt = kNone;
-            search.searchedFrom = m_bufferStart + at;
-            return kNone;
-        }
-    }
-    search.foundAt = kNone;
-    search.searchedFrom = End();
-    return kNone;
-}
-
-void ReportScanner::RunCellLoop() {
-    const char* const text = m_buffer.data();
-    const std::size_t size = m_buffer.size();
-    constexpr std::size_t kNoSign = ScanBuffer::kNone;
-    std::size_t front = static_cast<std::size_t>(m_front - m_bufferStart);
-    // Every token begins with '<', and every '<' is looked at in turn.
-    ScanBuffer::LessThanSigns signs(m_buffer, front);
-    for (;;) {
-        const std::size_t p = signs.Next();
-        if (p == kNoSign) {
-            // Text before a "<TD" is never read: keep only what may begin one.
-            front = std::max(front, size - std::min<std::size_t>(size, 2));
-            break;
-        }
-        const char* const at = text + p;
-        const std::size_t available = size - p;
-        std::size_t tagLength;
-        if (available >= kRightAlignedTag.size()) {
-            // Nearly every '<' has both tags' worth of text after it. Which tag it is comes from
-            // the page, not from a pattern a branch could learn: both are tested, then one choice.
-            const bool plain = kPlainTag.IsAt(at);
-            const bool rightAligned = kRightAlignedTag.IsAt(at);
-            tagLength = plain ? kPlainTag.size() : rightAligned ? kRightAlignedTag.size() : 0;
-            if (tagLength == 0)
-                continue; // not a cell, or some other tag beginning with "<TD": never read
-        } else if (available >= kPlainTag.size() && kPlainTag.IsAt(at)) {
-            tagLength = kPlainTag.size();
-        } else if (available < kCellStart.size()) {
-            front = p; // may still begin "<TD"
-            break;
-        } else if (!kCellStart.IsAt(at)) {
-            continue;
-        } else {
-            front = p; // its tag is not complete yet
-            break;
-        }
-        const std::size_t cellText = p + tagLength;
-
-        // Most cells hold no markup: then the next '<' (the opening tags hold no other) begins their
-        // "</TD>", and no "<TABLE" can lie before it.
-        std::size_t cellEnd = signs.NextBefore(cellText + kPlainCellLookAhead);
-        if (cellEnd == kNoSign || size - cellEnd < kCellEnd.size() || !kCellEnd.IsAt(text + cellEnd)) {
-            const std::uint64_t cellStart = m_bufferStart + p;
-            const std::uint64_t endPosition = Find(m_cellEndOrTable, cellStart);
-            if (endPosition == kNone) {
-                front = p;
-                break;
-            }
-            if (m_cellEndOrTable.found == &kNestedTable) {
-                // A cell that never ends waits for its end even when it holds a table.
-                if (Find(m_cellEnd, endPosition) == kNone) {
-                    front = p;
-                    break;
-                }
-                // Only the inner table's own cells are read.
-                signs.Seek(cellText);
-                continue;
-            }
-            cellEnd = static_cast<std::size_t>(endPosition - m_bufferStart);
-            signs.Seek(cellEnd + kCellEnd.size());
-        }
-        front = cellEnd + kCellEnd.size();
-        Classify(text + cellText, text + cellEnd);
-    }
-    m_front = m_bufferStart + front;
-}
-
-void ReportScanner::DropConsumedText() {
-    const auto consumed = static_cast<std::size_t>(m_front - m_bufferStart);
-    if (consumed == 0 || consumed * 2 < m_buffer.size())
-        return;
-    m_bufferStart += m_buffer.DropFront(consumed);
+void ReportScanner::ReadCells(const CellTexts& cells) {
+    cells.ForEach([this](const char* text, const char* textEnd) { Classify(text, textEnd); });
 }
 
 bool ReportScanner::RememberedCell::Matches(const char* cell, std::size_t cellLength) const {
@@ -325,15 +280,21 @@ void ReportScanner::Classify(const char* text, const char* textEnd) {
     const auto length = static_cast<std::size_t>(textEnd - text);
     if (m_dateCell.Matches(text, length) || m_refusedDateCell.Matches(text, length))
         return;
-    // What the cell holds decides its kind; the first kind that applies wins.
     const CellMarks marks = MarksOf(text, length);
     const std::string_view cell(text, length);
-    if (marks.fullStop)
+    switch (KindOf(marks)) {
+    case CellKind::Date:
         ReadDate(cell);
-    else if (marks.colon && !marks.plus)
+        break;
+    case CellKind::Time:
         ReadTime(cell);
-    else if (marks.unitAt != std::string_view::npos)
+        break;
+    case CellKind::Volume:
         ReadVolume(cell.substr(0, marks.unitAt));
+        break;
+    case CellKind::None:
+        break;
+    }
 }
 
 void ReportScanner::ReadDate(std::string_view cell) {
@@ -369,9 +330,9 @@ void ReportScanner::ReadTime(std::string_view cell) {
 }
 
 void ReportScanner::ReadVolume(std::string_view textBeforeUnit) {
-    // atoi passes over leading white space and stops at the first non-digit, so the trailing white
-    // space that the rules trim away changes nothing here.
-    m_current.kilobytes = crt::LeadingInteger(textBeforeUnit);
+    // The text is trimmed, and atoi stops at the first non-digit: the trailing white space that
+    // the rules trim away changes nothing here.
+    m_current.kilobytes = VolumeOf(textBeforeUnit);
     m_consumer(m_current);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CaseFreeToken.h"
+#include "CellFinder.h"
+#include "CellTexts.h"
 #include "FileError.h"
-#include "ScanBuffer.h"
 #include "VolumeEntry.h"
 
 #include <array>
@@ -17,9 +17,8 @@ namespace korvid {
 // Why a report could not be read at all.
 using ScanFailure = FileError;
 
-// Finds the table cells of a call-detail report that hold dates, times and volumes. It knows a
-// handful of fixed tokens, not HTML: a cell opens with "<TD>" or "<TD ALIGN="RIGHT">" (any case)
-// and ends at "</TD>"; a cell holding "<TABLE" is skipped in favour of the inner cells.
+// Reads the table cells of a call-detail report that hold dates, times and volumes (the cells are
+// found by CellFinder), and hands over the volumes with the date and time stated last before them.
 //
 // The file is read in chunks of 5000 bytes and each chunk counts only up to its first zero byte;
 // otherwise where the chunks end never changes the entries. Work is linear in the input, and
@@ -31,7 +30,8 @@ public:
     static constexpr std::size_t kChunkSize = 5000;
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
-    // file order, on the caller's thread (a second thread only reads the file a few blocks ahead).
+    // file order, on the caller's thread (a second thread reads the file a few blocks ahead and
+    // finds its cells).
     // A path that cannot be opened as a regular file (missing, unreadable, a folder, a FIFO, a
     // device) yields no entries and a failure. A read error part way ends the scan like the end of
     // the file.
@@ -44,18 +44,9 @@ public:
     void FeedChunk(std::string_view chunk);
 
     // How many bytes are held back for cells not yet complete.
-    std::size_t BufferedBytes() const { return static_cast<std::size_t>(End() - m_front); }
+    std::size_t BufferedBytes() const { return m_finder.BufferedBytes(); }
 
 private:
-    // Caches the first place at or after a position that only ever grows where one of (up to) two
-    // tokens begins, so that no byte is searched twice. Positions count bytes from the scan's start.
-    struct TokenSearch {
-        std::array<const CaseFreeToken*, 2> tokens;
-        std::uint64_t foundAt;
-        const CaseFreeToken* found = nullptr; // the token that begins at foundAt
-        std::uint64_t searchedFrom = 0;
-    };
-
     // A short cell text kept to recognise the same text when it comes again.
     struct RememberedCell {
         static constexpr std::size_t kMaxLength = 16;
@@ -67,28 +58,16 @@ private:
         void Remember(const char* cell, std::size_t cellLength);
     };
 
-    static constexpr std::uint64_t kNone = UINT64_MAX;
-    static constexpr CaseFreeToken kCellEnd{"</TD>"};
-    static constexpr CaseFreeToken kNestedTable{"<TABLE"};
-
-    void RunCellLoop();
-    std::uint64_t Find(TokenSearch& search, std::uint64_t from);
-    void DropConsumedText();
+    // Reads the cells found, in order: the steps that depend on the cells before.
+    void ReadCells(const CellTexts& cells);
     void Classify(const char* text, const char* textEnd);
     void ReadDate(std::string_view cell);
     void ReadTime(std::string_view cell);
     void ReadVolume(std::string_view textBeforeUnit);
 
-    std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
-
     Consumer m_consumer;
-    ScanBuffer m_buffer;             // text read but not yet dropped
-    std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
-    std::uint64_t m_front = 0;       // stream position of the first unconsumed byte
-    // The first "</TD>" or "<TABLE" after a cell's start tells both where it ends and whether it
-    // holds a table, in one pass; the second search is only needed behind a table.
-    TokenSearch m_cellEndOrTable{{&kCellEnd, &kNestedTable}, kNone};
-    TokenSearch m_cellEnd{{&kCellEnd, nullptr}, kNone};
+    CellFinder m_finder; // for chunks fed by the caller
+    CellTexts m_cells;
 
     // The date and time stated last.
     VolumeEntry m_current;

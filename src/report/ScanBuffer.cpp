@@ -41,13 +41,21 @@ void ScanBuffer::Grow(std::size_t length, const std::uint64_t* signs) {
 }
 
 void ScanBuffer::IndexLessThanSigns(const char* text, std::size_t length, std::uint64_t* signs) {
-    std::fill(signs, signs + (length + 63) / 64, 0);
-    std::size_t group = 0;
-    for (; group + bytes::kGroup <= length; group += bytes::kGroup)
-        signs[group / 64] |= std::uint64_t{bytes::MaskOf(text + group, '<')} << (group % 64);
+    // Each word of the index from four sixteen-byte tests, written once.
+    std::size_t word = 0;
+    for (; (word + 1) * 64 <= length; ++word) {
+        const char* const at = text + word * 64;
+        signs[word] = std::uint64_t{bytes::MaskOf(at, '<')} | std::uint64_t{bytes::MaskOf(at + 16, '<')} << 16 |
+                      std::uint64_t{bytes::MaskOf(at + 32, '<')} << 32 |
+                      std::uint64_t{bytes::MaskOf(at + 48, '<')} << 48;
+    }
     // The last bytes one by one: nothing past the text is read.
-    for (std::size_t i = group; i < length; ++i)
-        signs[i / 64] |= std::uint64_t{text[i] == '<'} << (i % 64);
+    if (word * 64 < length) {
+        std::uint64_t last = 0;
+        for (std::size_t i = word * 64; i < length; ++i)
+            last |= std::uint64_t{text[i] == '<'} << (i % 64);
+        signs[word] = last;
+    }
 }
 
 std::size_t ScanBuffer::DropFront(std::size_t length) {

@@ -1,7 +1,8 @@
 // The scanner against the scanning rules written out plainly, on reports made at random from the
 // pieces that matter to it: every kind of tag in any letter case, half tags, markup inside cells,
-// cell texts of each kind in their usual and unusual forms, white space, long texts without markup,
-// and zero bytes.
+// cell texts of each kind in their usual and unusual forms, white space, long texts without markup
+// (and cells longer than a few kilobytes, which the reading thread hands over in short), and zero
+// bytes.
 #include "PlainReportRules.h"
 #include "ReportScanner.h"
 #include "TempDir.h"
@@ -32,7 +33,7 @@ const std::vector<std::string>& Pieces() {
         "15.03.2012", "1.3.2012", "45.13.2012", "15.03.12", "15.03", "1.50", "0.00", ".",
         "10:20:30", "25:70:00", "10:20", "11:", ":", "+7 900", "+", "-", "-5",
         "12345", "0", "7", "99999999999999999999", "x", "Передача данных", "&nbsp;",
-        std::string(300, 'y'), std::string(20, ' '),
+        std::string(300, 'y'), std::string(20, ' '), std::string(5000, ' '), std::string(4100, '7'),
         "<td align='right'>", "<TD ALIGN=RIGHT>", "<td class='v'>", "<i>", "</i>", "<span class=\"v\">",
         "</span>", "01.01.2005", "1.1.2005", "15.03.20121", "15.03.2012x", "99.99.9999", "00.00.0000",
         "15.03.2012 10:20:30", "1.01.2012", "04:43:07 MSK", "07:59:04", "1:2:3", "12:34:567", "40:116:12",
@@ -87,6 +88,43 @@ TEST(ReportScannerRules, largeFilesReadAheadGiveTheEntriesOfThePlainRules) {
     std::string exact = RandomReport(random, 20000, false);
     exact.resize(ReportScanner::kChunkSize * 32, ' ');
     ASSERT_EQ(ScanFile(dir.Write("exact.htm", exact)), test::PlainReportRules::EntriesOfFile(exact));
+}
+
+TEST(ReportScannerRules, longCellsOfEveryKindGiveTheEntriesOfThePlainRules) {
+    const std::string padding(5000, ' ');
+    const std::string cells[] = {
+        "15.03.2013" + padding,
+        "1." + padding + "2." + padding + "2014 and more",
+        "-5.-3.-999" + std::string(5000, 'x'),
+        "+7.+8.+2015" + padding,
+        "15.03" + padding,
+        "x15.03.2012" + padding,
+        padding + "10:20:30" + padding,
+        "4294967295:59:00" + std::string(5000, 'z'),
+        "7:" + padding + "8:" + padding + "9",
+        "10:20" + padding,
+        "-1:-2:-3" + padding,
+        "+7 900 000-00-00 :" + padding,
+        std::string(5000, '9') + " KB",
+        "-" + std::string(5000, '9') + " KB",
+        "123" + padding + " KB",
+        "+42" + std::string(5000, 'y') + "kb",
+        "99999999999999999 KB" + padding,
+        std::string(5000, 'y'),
+        padding,
+    };
+    std::string report;
+    for (const std::string& cell : cells)
+        report += "<td>" + cell + "</td><TD ALIGN=\"RIGHT\">5 KB</TD>\r\n";
+    test::TempDir dir;
+    const Entries expected = test::PlainReportRules::EntriesOfFile(report);
+    ASSERT_EQ(expected.size(), 24u);
+    EXPECT_EQ(ScanFile(dir.Write("long.htm", report)), expected);
+    Entries fed;
+    ReportScanner scanner([&](const VolumeEntry& e) { fed.push_back(e); });
+    for (std::size_t at = 0; at < report.size(); at += 1000)
+        scanner.FeedChunk(std::string_view(report).substr(at, 1000));
+    EXPECT_EQ(fed, expected);
 }
 
 TEST(ReportScannerRules, aSavedPageOfMixedShapesGivesTheEntriesOfThePlainRules) {

@@ -93,6 +93,13 @@ TEST_F(ReportScannerTest, classifiesCellsByTheCharactersTheyHold) {
         {"\r\n\t 42 \n KB \r\n", {Entry(42, "2012.03.15", 15, 3, 2012, 620)}},
         {"99999999999999999999 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, 620)}},
         {"-99999999999999999999 KB", {Entry(INT64_MIN, "2012.03.15", 15, 3, 2012, 620)}},
+        {"+7 KB", {Entry(7, "2012.03.15", 15, 3, 2012, 620)}},
+        {"0042KB", {Entry(42, "2012.03.15", 15, 3, 2012, 620)}},
+        {"12345678901234567 KB", {Entry(12345678901234567, "2012.03.15", 15, 3, 2012, 620)}},
+        {"123456789012345678 KB", {Entry(123456789012345678, "2012.03.15", 15, 3, 2012, 620)}},
+        {"9223372036854775807 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, 620)}},
+        {"9223372036854775808 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, 620)}},
+        {"1234567890123456789012 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, 620)}},
         {"no unit", {}},
     };
     for (const auto& c : cases)
@@ -114,6 +121,13 @@ TEST_F(ReportScannerTest, takesOutOfRangeDatesAndTimesAsWritten) {
 TEST_F(ReportScannerTest, volumeBeforeAnyDateCarriesAnEmptyKey) {
     EXPECT_EQ(ScanBytes("<td>3 KB</td>" + kRow),
               (Entries{Entry(3, "", 0, 0, 0, kNoTime), Entry(123, "2012.03.15", 15, 3, 2012, 620)}));
+}
+
+TEST_F(ReportScannerTest, readsACellLongerThanManyReadBlocksWhole) {
+    const std::string longCell = "<td>" + std::string(3'000'000, ' ') + "7 KB" + std::string(70'000, '\n') + "</td>";
+    EXPECT_EQ(ScanBytes(kRow + longCell + kRow),
+              (Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620), Entry(7, "2012.03.15", 15, 3, 2012, 620),
+                       Entry(123, "2012.03.15", 15, 3, 2012, 620)}));
 }
 
 TEST_F(ReportScannerTest, dropsACellCutOffByTheEndOfTheFile) {
