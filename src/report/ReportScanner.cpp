@@ -36,19 +36,25 @@ constexpr std::uint32_t TwoDigits(const char* c) {
     return static_cast<std::uint32_t>((c[0] - '0') * 10 + (c[1] - '0'));
 }
 
-// Hours * 60 + minutes of a time cell, read with "%u:%02u:%02u"; empty unless all three numbers read.
+// A time cell as read: hours * 60 + minutes, and the seconds.
+struct TimeOfCell {
+    std::uint32_t minuteOfDay = 0;
+    std::uint32_t second = 0;
+};
+
+// The time of a time cell, read with "%u:%02u:%02u"; empty unless all three numbers read.
 // Nearly every time cell begins "hh:mm:ss", which is read here directly: the seconds take two digits
 // at most, and whatever follows them (a zone such as MSK) is not read.
-std::optional<std::uint32_t> MinuteOfDayOfTimeCell(std::string_view cell) {
+std::optional<TimeOfCell> TimeOfTimeCell(std::string_view cell) {
     const char* c = cell.data();
     if (cell.size() >= 8 && c[2] == ':' && c[5] == ':' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
         IsDigit(c[4]) && IsDigit(c[6]) && IsDigit(c[7])) {
-        return TwoDigits(c) * 60u + TwoDigits(c + 3);
+        return TimeOfCell{TwoDigits(c) * 60u + TwoDigits(c + 3), TwoDigits(c + 6)};
     }
     std::array<std::uint32_t, 3> numbers;
     if (crt::ScanUnsigned(cell, kTimeFormat, numbers) != 3)
         return std::nullopt;
-    return numbers[0] * 60u + numbers[1];
+    return TimeOfCell{numbers[0] * 60u + numbers[1], numbers[2]};
 }
 
 // Day, month and year of a date cell, read with "%02u.%02u.%04u"; empty unless all three numbers read.
@@ -140,9 +146,9 @@ CellKind KindOf(const CellMarks& marks) {
     return CellKind::None;
 }
 
-// A field of a date cell as "%0<width>u" reads it back: its digits, or a minus sign and the digits
-// when the number came with one (and so wrapped).
-std::string DateFieldText(std::uint32_t value, unsigned width) {
+// A field of a date cell, or the seconds of a time cell, as "%0<width>u" reads it back: its digits, or a minus sign and
+// the digits when the number came with one (and so wrapped).
+std::string FieldText(std::uint32_t value, unsigned width) {
     const std::uint32_t largest = width == 2 ? 99 : 9999;
     if (value <= largest)
         return crt::ZeroPadded(value, width);
@@ -161,14 +167,15 @@ std::string ShortEquivalentOf(std::string_view cellText) {
             return {};
         if (const auto numbers = NumbersOfDateCell(cell)) {
             const auto [day, month, year] = *numbers;
-            return DateFieldText(day, 2) + "." + DateFieldText(month, 2) + "." + DateFieldText(year, 4);
+            return FieldText(day, 2) + "." + FieldText(month, 2) + "." + FieldText(year, 4);
         }
         return {};
     case CellKind::Time:
         if (!CanBeginNumber(cell.front()))
             return {};
-        if (const auto minute = MinuteOfDayOfTimeCell(cell))
-            return std::to_string(*minute / 60) + ":" + crt::ZeroPadded(*minute % 60, 2) + ":00";
+        if (const auto time = TimeOfTimeCell(cell))
+            return std::to_string(time->minuteOfDay / 60) + ":" + crt::ZeroPadded(time->minuteOfDay % 60, 2) + ":" +
+                   FieldText(time->second, 2);
         return {};
     case CellKind::Volume:
         return std::to_string(VolumeOf(cell.substr(0, marks.unitAt))) + " KB";
@@ -323,8 +330,9 @@ void ReportScanner::ReadTime(std::string_view cell) {
     // A time wrapped in markup, or any other text, is refused at its first character.
     if (!CanBeginNumber(cell.front()))
         return;
-    if (const auto minute = MinuteOfDayOfTimeCell(cell)) {
-        m_current.minuteOfDay = *minute;
+    if (const auto time = TimeOfTimeCell(cell)) {
+        m_current.minuteOfDay = time->minuteOfDay;
+        m_current.second = time->second;
         m_current.hasTime = true;
     }
 }

@@ -15,18 +15,30 @@ namespace korvid {
 
 void PrintTo(const VolumeEntry& e, std::ostream* os) {
     *os << "{" << e.kilobytes << " KB, [" << e.dayKey << "] " << e.day << "." << e.month << "." << e.year << " minute "
-        << e.minuteOfDay << (e.hasTime ? "" : " (no time cell)") << "}";
+        << e.minuteOfDay << " second " << e.second << (e.hasTime ? "" : " (no time cell)") << "}";
 }
 
 namespace {
 
 using Entries = std::vector<VolumeEntry>;
 
-constexpr std::optional<std::uint32_t> kNoTime;
+struct CellTime {
+    std::uint32_t minuteOfDay = 0;
+    std::uint32_t second = 0;
+};
+
+constexpr std::optional<CellTime> kNoTime;
+constexpr CellTime k102030{10 * 60 + 20, 30};
 
 VolumeEntry Entry(std::int64_t kb, std::string key, std::uint32_t day, std::uint32_t month, std::uint32_t year,
-                  std::optional<std::uint32_t> minute) {
-    return VolumeEntry{kb, std::move(key), day, month, year, minute.value_or(0), minute.has_value()};
+                  std::optional<CellTime> time) {
+    VolumeEntry entry{kb, std::move(key), day, month, year};
+    if (time) {
+        entry.minuteOfDay = time->minuteOfDay;
+        entry.second = time->second;
+        entry.hasTime = true;
+    }
+    return entry;
 }
 
 class ReportScannerTest : public ::testing::Test {
@@ -54,10 +66,10 @@ protected:
 const std::string kRow = "<td>15.03.2012</td><td>10:20:30</td><td>123 kb</td>";
 
 TEST_F(ReportScannerTest, readsDateTimeAndVolumeCellsInAnyLetterCase) {
-    EXPECT_EQ(ScanBytes(kRow), Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620)});
+    EXPECT_EQ(ScanBytes(kRow), Entries{Entry(123, "2012.03.15", 15, 3, 2012, k102030)});
     EXPECT_EQ(
         ScanBytes(R"(<TD ALIGN="RIGHT">15.03.2012</TD><td align="right">10:20:30</td><Td AlIgN="rIgHt">123 Kb</tD>)"),
-        Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620)});
+        Entries{Entry(123, "2012.03.15", 15, 3, 2012, k102030)});
 }
 
 TEST_F(ReportScannerTest, skipsCellsOpenedByAnyOtherTag) {
@@ -82,24 +94,24 @@ TEST_F(ReportScannerTest, classifiesCellsByTheCharactersTheyHold) {
         const char* cell;
         Entries entries;
     } cases[] = {
-        {"1 234 KB", {Entry(1, "2012.03.15", 15, 3, 2012, 620)}},
-        {"-5 KB", {Entry(-5, "2012.03.15", 15, 3, 2012, 620)}},
-        {"KB", {Entry(0, "2012.03.15", 15, 3, 2012, 620)}},
-        {"Объём, KB", {Entry(0, "2012.03.15", 15, 3, 2012, 620)}},
-        {"<b>99</b> KB", {Entry(0, "2012.03.15", 15, 3, 2012, 620)}},
-        {"1+1:2 KB", {Entry(1, "2012.03.15", 15, 3, 2012, 620)}},
+        {"1 234 KB", {Entry(1, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"-5 KB", {Entry(-5, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"KB", {Entry(0, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"Объём, KB", {Entry(0, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"<b>99</b> KB", {Entry(0, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"1+1:2 KB", {Entry(1, "2012.03.15", 15, 3, 2012, k102030)}},
         {"1.5 KB", {}},
         {"10:20 KB", {}},
-        {"\r\n\t 42 \n KB \r\n", {Entry(42, "2012.03.15", 15, 3, 2012, 620)}},
-        {"99999999999999999999 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, 620)}},
-        {"-99999999999999999999 KB", {Entry(INT64_MIN, "2012.03.15", 15, 3, 2012, 620)}},
-        {"+7 KB", {Entry(7, "2012.03.15", 15, 3, 2012, 620)}},
-        {"0042KB", {Entry(42, "2012.03.15", 15, 3, 2012, 620)}},
-        {"12345678901234567 KB", {Entry(12345678901234567, "2012.03.15", 15, 3, 2012, 620)}},
-        {"123456789012345678 KB", {Entry(123456789012345678, "2012.03.15", 15, 3, 2012, 620)}},
-        {"9223372036854775807 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, 620)}},
-        {"9223372036854775808 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, 620)}},
-        {"1234567890123456789012 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, 620)}},
+        {"\r\n\t 42 \n KB \r\n", {Entry(42, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"99999999999999999999 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"-99999999999999999999 KB", {Entry(INT64_MIN, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"+7 KB", {Entry(7, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"0042KB", {Entry(42, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"12345678901234567 KB", {Entry(12345678901234567, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"123456789012345678 KB", {Entry(123456789012345678, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"9223372036854775807 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"9223372036854775808 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, k102030)}},
+        {"1234567890123456789012 KB", {Entry(INT64_MAX, "2012.03.15", 15, 3, 2012, k102030)}},
         {"no unit", {}},
     };
     for (const auto& c : cases)
@@ -109,30 +121,49 @@ TEST_F(ReportScannerTest, classifiesCellsByTheCharactersTheyHold) {
 TEST_F(ReportScannerTest, dateAndTimeCellsThatDoNotReadWholeLeaveTheStateAsItWas) {
     const std::string report =
         kRow + "<td>15.03</td><td>1.50</td><td><b>16.03.2012</b></td><td>10:20</td><td>11:</td>" + "<td>5 KB</td>";
-    EXPECT_EQ(ScanBytes(report).back(), Entry(5, "2012.03.15", 15, 3, 2012, 620));
+    EXPECT_EQ(ScanBytes(report).back(), Entry(5, "2012.03.15", 15, 3, 2012, k102030));
 }
 
 TEST_F(ReportScannerTest, takesOutOfRangeDatesAndTimesAsWritten) {
     EXPECT_EQ(ScanBytes("<td>45.13.2012</td><td>25:70:00</td><td>1 KB</td><td>15.03.12</td><td>2 KB</td>"),
-              (Entries{Entry(1, "2012.13.45", 45, 13, 2012, 1570), Entry(2, "0012.03.15", 15, 3, 12, 1570)}));
+              (Entries{Entry(1, "2012.13.45", 45, 13, 2012, CellTime{1570, 0}),
+                       Entry(2, "0012.03.15", 15, 3, 12, CellTime{1570, 0})}));
     EXPECT_EQ(ScanBytes("<td>1.3.2012</td><td>1 KB</td>"), Entries{Entry(1, "2012.03.01", 1, 3, 2012, kNoTime)});
+}
+
+TEST_F(ReportScannerTest, carriesTheSecondsOfTheTimeCell) {
+    struct Case {
+        std::string timeCell;
+        CellTime time;
+    };
+    const Case cases[] = {
+        {"10:20:30", {620, 30}},
+        {"7:5:9", {425, 9}},
+        {"23:59:59 MSK", {1439, 59}},
+        {" 00:00:07 ", {0, 7}},
+        {std::string(5000, ' ') + "10:20:45", {620, 45}}, // a long cell, handed over as its short twin
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScanBytes("<td>15.03.2012</td><td>" + c.timeCell + "</td><td>1 KB</td>"),
+                  Entries{Entry(1, "2012.03.15", 15, 3, 2012, c.time)})
+            << c.timeCell;
 }
 
 TEST_F(ReportScannerTest, volumeBeforeAnyDateCarriesAnEmptyKey) {
     EXPECT_EQ(ScanBytes("<td>3 KB</td>" + kRow),
-              (Entries{Entry(3, "", 0, 0, 0, kNoTime), Entry(123, "2012.03.15", 15, 3, 2012, 620)}));
+              (Entries{Entry(3, "", 0, 0, 0, kNoTime), Entry(123, "2012.03.15", 15, 3, 2012, k102030)}));
 }
 
 TEST_F(ReportScannerTest, readsACellLongerThanManyReadBlocksWhole) {
     const std::string longCell = "<td>" + std::string(3'000'000, ' ') + "7 KB" + std::string(70'000, '\n') + "</td>";
     EXPECT_EQ(ScanBytes(kRow + longCell + kRow),
-              (Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620), Entry(7, "2012.03.15", 15, 3, 2012, 620),
-                       Entry(123, "2012.03.15", 15, 3, 2012, 620)}));
+              (Entries{Entry(123, "2012.03.15", 15, 3, 2012, k102030), Entry(7, "2012.03.15", 15, 3, 2012, k102030),
+                       Entry(123, "2012.03.15", 15, 3, 2012, k102030)}));
 }
 
 TEST_F(ReportScannerTest, dropsACellCutOffByTheEndOfTheFile) {
-    EXPECT_EQ(ScanBytes(kRow + "<td>5 KB"), Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620)});
-    EXPECT_EQ(ScanBytes(kRow + "<td align=\"ri"), Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620)});
+    EXPECT_EQ(ScanBytes(kRow + "<td>5 KB"), Entries{Entry(123, "2012.03.15", 15, 3, 2012, k102030)});
+    EXPECT_EQ(ScanBytes(kRow + "<td align=\"ri"), Entries{Entry(123, "2012.03.15", 15, 3, 2012, k102030)});
 }
 
 // The cell lies across the first 5000-byte boundary, which falls at `offset` bytes into it.
@@ -142,7 +173,7 @@ std::string CellAcrossFirstChunkEnd(const std::string& cells, std::size_t offset
 
 TEST_F(ReportScannerTest, chunkBoundaryInsideACellChangesNothing) {
     const std::string cells = R"(<td>15.03.2012</td><TD ALIGN="RIGHT">10:20:30</TD><td align="right">12345 KB</td>)";
-    const Entries expected{Entry(12345, "2012.03.15", 15, 3, 2012, 620)};
+    const Entries expected{Entry(12345, "2012.03.15", 15, 3, 2012, k102030)};
     const std::size_t volumeCell = cells.find("<td align=\"right\">1");
     const struct {
         const char* where;
@@ -225,7 +256,7 @@ TEST_F(ReportScannerTest, longStretchWithoutCellsIsNotKeptInMemory) {
 }
 
 TEST_F(ReportScannerTest, findsTheCellAfterALongStretchWithoutCells) {
-    EXPECT_EQ(ScanBytes(std::string(3'000'000, '-') + kRow), Entries{Entry(123, "2012.03.15", 15, 3, 2012, 620)});
+    EXPECT_EQ(ScanBytes(std::string(3'000'000, '-') + kRow), Entries{Entry(123, "2012.03.15", 15, 3, 2012, k102030)});
 }
 
 TEST_F(ReportScannerTest, pathsThatAreNoRegularFileFailWithoutEntries) {

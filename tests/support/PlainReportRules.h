@@ -86,6 +86,7 @@ private:
         } else if (holds(":") && !holds("+")) {
             if (crt::ScanUnsigned(cell, kTime, n) == 3) {
                 m_current.minuteOfDay = n[0] * 60 + n[1];
+                m_current.second = n[2];
                 m_current.hasTime = true;
             }
         } else if (holds("KB")) {
