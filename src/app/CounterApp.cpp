@@ -9,11 +9,7 @@
 #include "SingleInstance.h"
 #include "SocketFolder.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,15 +19,6 @@
 namespace korvid::app {
 
 namespace {
-
-// Qt's own texts (the file dialog's buttons and labels) in the user's language; the program's texts
-// are Russian in any locale.
-void LoadQtTranslations() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-}
 
 std::string CurrentFolder() {
     std::error_code error;
@@ -45,7 +32,6 @@ int CCounterApp::InitInstance() {
     QGuiApplication::setWindowIcon(ui::ProgramIcon());
     // Lets the desktop match the window to korvid.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("korvid"));
-    LoadQtTranslations();
 
     const std::optional<std::string> reportPath = ReportPathFromCommandLine(m_arguments);
     const SettingsFile settingsFile = SettingsFileOfThisProgram();
