@@ -1,6 +1,9 @@
 #include "SocketFolder.h"
 
+#include "HandOver.h"
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -13,7 +16,26 @@ namespace {
 // A socket path longer than this does not fit the system's address of a local socket.
 constexpr std::size_t kMaxSocketFolder = 60;
 
-std::optional<std::string> WhyNotUserOnly(const std::string& folder, unsigned userId) {
+bool IsAbsolute(const std::optional<std::string>& path) {
+    return path && !path->empty() && path->front() == '/';
+}
+
+// The path as the system resolves it, or none when it cannot.
+std::optional<std::string> RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved))
+        return std::nullopt;
+    return std::string(resolved);
+}
+
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> WhyNotUserOnlyFolder(const std::string& folder, unsigned userId) {
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0)
         return folder + ": " + std::strerror(errno);
@@ -26,20 +48,9 @@ std::optional<std::string> WhyNotUserOnly(const std::string& folder, unsigned us
     return std::nullopt;
 }
 
-bool IsAbsolute(const std::optional<std::string>& path) {
-    return path && !path->empty() && path->front() == '/';
-}
-
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-} // namespace
-
 SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
                                   const std::optional<std::string>& temporaryDir, unsigned userId) {
-    if (IsAbsolute(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder && !WhyNotUserOnly(*runtimeDir, userId))
+    if (IsAbsolute(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder && !WhyNotUserOnlyFolder(*runtimeDir, userId))
         return {*runtimeDir, {}};
 
     std::string base = IsAbsolute(temporaryDir) ? *temporaryDir : "/tmp";
@@ -50,7 +61,7 @@ SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
         folder = "/tmp/korvid-" + std::to_string(userId);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return {std::nullopt, folder + ": " + std::strerror(errno)};
-    if (const auto why = WhyNotUserOnly(folder, userId))
+    if (const auto why = WhyNotUserOnlyFolder(folder, userId))
         return {std::nullopt, *why};
     return {folder, {}};
 }
@@ -58,6 +69,31 @@ SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
 SocketFolder UserOnlySocketFolder() {
     return UserOnlySocketFolder(Environment("XDG_RUNTIME_DIR"), Environment("TMPDIR"),
                                 static_cast<unsigned>(::getuid()));
+}
+
+std::string InstanceSocketPath(const std::string& folder, unsigned userId, std::string_view settingsPath) {
+    const std::string resolved = RealPath(folder).value_or(folder);
+    return (resolved == "/" ? std::string() : resolved) + "/" + InstanceSocketName(userId, settingsPath);
+}
+
+std::optional<std::string> WhyNotOwnSocket(const std::string& socketPath, unsigned userId) {
+    const std::size_t slash = socketPath.rfind('/');
+    if (slash == std::string::npos || slash + 1 == socketPath.size())
+        return socketPath + ": not a path of a socket";
+    const std::string folder = slash == 0 ? "/" : socketPath.substr(0, slash);
+    // Every step of the way a real folder: a link on it could be turned elsewhere after this check.
+    if (RealPath(folder) != folder)
+        return folder + ": not the folder's own path";
+    if (auto why = WhyNotUserOnlyFolder(folder, userId))
+        return why;
+    struct stat status {};
+    if (::lstat(socketPath.c_str(), &status) != 0)
+        return socketPath + ": " + std::strerror(errno);
+    if (!S_ISSOCK(status.st_mode))
+        return socketPath + ": not a socket";
+    if (status.st_uid != userId)
+        return socketPath + ": belongs to another user";
+    return std::nullopt;
 }
 
 } // namespace korvid::app
