@@ -20,6 +20,19 @@ bool IsAbsolute(const std::optional<std::string>& path) {
     return path && !path->empty() && path->front() == '/';
 }
 
+// Why the entry at `path`, itself and not what a link there names, is not a `kindName` (of file type
+// `kind`) of this user's; its status in `status`.
+std::optional<std::string> WhyNotOwnEntry(const std::string& path, mode_t kind, const char* kindName, unsigned userId,
+                                          struct stat& status) {
+    if (::lstat(path.c_str(), &status) != 0)
+        return path + ": " + std::strerror(errno);
+    if ((status.st_mode & S_IFMT) != kind)
+        return path + ": not a " + kindName;
+    if (status.st_uid != userId)
+        return path + ": belongs to another user";
+    return std::nullopt;
+}
+
 // The path as the system resolves it, or none when it cannot.
 std::optional<std::string> RealPath(const std::string& path) {
     char resolved[PATH_MAX];
@@ -37,12 +50,8 @@ std::optional<std::string> Environment(const char* name) {
 
 std::optional<std::string> WhyNotUserOnlyFolder(const std::string& folder, unsigned userId) {
     struct stat status {};
-    if (::lstat(folder.c_str(), &status) != 0)
-        return folder + ": " + std::strerror(errno);
-    if (!S_ISDIR(status.st_mode))
-        return folder + ": not a folder";
-    if (status.st_uid != userId)
-        return folder + ": belongs to another user";
+    if (auto why = WhyNotOwnEntry(folder, S_IFDIR, "folder", userId, status))
+        return why;
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         return folder + ": other users may use it";
     return std::nullopt;
@@ -87,13 +96,7 @@ std::optional<std::string> WhyNotOwnSocket(const std::string& socketPath, unsign
     if (auto why = WhyNotUserOnlyFolder(folder, userId))
         return why;
     struct stat status {};
-    if (::lstat(socketPath.c_str(), &status) != 0)
-        return socketPath + ": " + std::strerror(errno);
-    if (!S_ISSOCK(status.st_mode))
-        return socketPath + ": not a socket";
-    if (status.st_uid != userId)
-        return socketPath + ": belongs to another user";
-    return std::nullopt;
+    return WhyNotOwnEntry(socketPath, S_IFSOCK, "socket", userId, status);
 }
 
 } // namespace korvid::app
