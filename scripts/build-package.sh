@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package korvid_<version>_<arch>.deb in build-package/ from a release build, and
 # checks it with the standard tools: desktop-file-validate on the desktop entry, appstreamcli on the
-# AppStream metainfo, man on both manual pages, and lintian on the package (no error allowed).
+# AppStream metainfo, man on both manual pages, and lintian on the package (no error allowed); and
+# that the bash completion is in it.
 # Installs what is missing with apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,9 @@ for page in korvid korvid-count; do
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$contents/usr/share/man/man1/$page.1.gz" | grep -q "^NAME" ||
         { echo "man $page renders no page" >&2; exit 1; }
 done
+completions=$contents/usr/share/bash-completion/completions
+[ -f "$completions/korvid" ] && [ "$(readlink "$completions/korvid-count")" = korvid ] ||
+    { echo "the bash completion of korvid and korvid-count is missing" >&2; exit 1; }
 # Warnings judged fine are kept visible; only errors fail the check.
 lintian --fail-on error --allow-root --tag-display-limit 0 "$deb"
 echo "== $deb: built and checked"

@@ -10,6 +10,7 @@ packages=(
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     fonts-dejavu-core
     qt6-translations-l10n
+    bash-completion
     "$@"
 )
 missing=()

@@ -69,6 +69,23 @@ std::string AbsoluteReportPath(const std::string& path, const std::string& curre
     return currentFolder + "/" + path;
 }
 
+HandOverMessage PrepareHandOver(const std::optional<std::string>& reportPath,
+                                const std::optional<std::string>& currentFolder) {
+    HandOverMessage message;
+    HandOver handOver;
+    if (reportPath) {
+        if (!reportPath->starts_with('/') && !currentFolder) {
+            message.problem = HandOverMessage::Problem::StartFolderGone;
+            return message;
+        }
+        handOver.reportPath = AbsoluteReportPath(*reportPath, currentFolder.value_or(std::string()));
+    }
+    message.bytes = EncodeHandOver(handOver);
+    if (!message.bytes)
+        message.problem = HandOverMessage::Problem::PathTooLong;
+    return message;
+}
+
 std::string InstanceSocketName(unsigned userId, std::string_view settingsPath) {
     // FNV-1a: a short, stable name for a path of any length and bytes.
     std::uint64_t hash = 14695981039346656037ull;

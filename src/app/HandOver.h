@@ -42,6 +42,22 @@ HandOverRead ReadHandOver(std::string_view received);
 // since the running window's current folder is another one. Text as given otherwise.
 std::string AbsoluteReportPath(const std::string& path, const std::string& currentFolder);
 
+// The message a later start sends for `reportPath` (none: only come to the front), the path made
+// absolute against `currentFolder` (none: the folder the start was made in no longer exists). Only
+// sending can need it, so a start that owns the window never asks.
+struct HandOverMessage {
+    enum class Problem {
+        None,
+        StartFolderGone, // a relative path, and nothing left to make it absolute against
+        PathTooLong,     // longer than kMaxHandOverPath once absolute (or, never from a command
+                         // line, empty or holding a zero byte)
+    };
+    std::optional<std::string> bytes; // when Problem::None
+    Problem problem = Problem::None;
+};
+HandOverMessage PrepareHandOver(const std::optional<std::string>& reportPath,
+                                const std::optional<std::string>& currentFolder);
+
 // The local socket's name: one per user and settings file, so that a portable copy with its own
 // Korvid.ini runs beside the installed one, while two starts on one file meet. Letters, digits and
 // '-' only.

@@ -1,16 +1,26 @@
 #include "SingleInstance.h"
 
+#include "LockRecord.h"
+#include "SocketFolder.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace korvid::app {
 
 namespace {
 
+// How long a later start looks for the window: the owner may have taken the lock a moment ago and
+// not be listening yet.
+constexpr std::chrono::milliseconds kReachTime{5000};
+constexpr std::chrono::milliseconds kRetryPause{50};
 constexpr int kConnectMs = 1000;
 constexpr int kAnswerMs = 5000;
 // A connection that has not sent a whole request by then is dropped, so no client can hold the window.
@@ -18,49 +28,128 @@ constexpr int kRequestDeadlineMs = 5000;
 constexpr char kAccepted = '\x06';
 constexpr const char* kBufferProperty = "korvidReceived";
 
+unsigned UserId() {
+    return static_cast<unsigned>(::geteuid());
+}
+
+bool Exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+SingleInstance::Claim Failed(SingleInstance::Failure failure, QString reason = {}) {
+    return {SingleInstance::Outcome::Failed, failure, std::move(reason)};
+}
+
+SingleInstance::Claim Send(QLocalSocket& socket, const std::string& bytes) {
+    socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    socket.flush();
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kAnswerMs)) {
+    }
+    if (socket.waitForReadyRead(kAnswerMs) && socket.read(1) == QByteArray(1, kAccepted))
+        return {SingleInstance::Outcome::HandedOver, SingleInstance::Failure::None, {}};
+    return Failed(SingleInstance::Failure::NoAnswer);
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(QString socketPath, QObject* parent)
-    : QObject(parent), m_socketPath(std::move(socketPath)) {}
+SingleInstance::SingleInstance(std::string lockPath, std::optional<QString> socketPath, QString whyNoSocket,
+                               QObject* parent)
+    : QObject(parent), m_lockPath(std::move(lockPath)), m_socketPath(std::move(socketPath)),
+      m_whyNoSocket(std::move(whyNoSocket)) {}
 
 SingleInstance::~SingleInstance() = default;
 
-SingleInstance::Claim SingleInstance::ClaimOrHandOver(const HandOver& handOver) {
-    const std::optional<std::string> request = EncodeHandOver(handOver);
-    if (!request)
-        return {Outcome::Failed, QStringLiteral("the report path cannot be handed over")};
+QString SingleInstance::listeningPath() const {
+    return m_server ? m_server->fullServerName() : QString();
+}
 
-    // Two starts at the same moment must not both find no window and both listen.
-    QLockFile lock(m_socketPath + QStringLiteral(".lock"));
-    if (!lock.tryLock(kAnswerMs))
-        return {Outcome::Failed, QStringLiteral("cannot lock %1.lock").arg(m_socketPath)};
-
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (socket.waitForConnected(kConnectMs)) {
-        lock.unlock();
-        socket.write(request->data(), static_cast<qint64>(request->size()));
-        socket.flush();
-        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kAnswerMs)) {
-        }
-        if (socket.waitForReadyRead(kAnswerMs) && socket.read(1) == QByteArray(1, kAccepted))
-            return {Outcome::HandedOver, {}};
-        return {Outcome::Failed, QStringLiteral("the running Korvid window did not answer")};
+SingleInstance::Claim SingleInstance::ClaimOrHandOver(const HandOverMessage& message) {
+    m_lock = std::make_unique<InstanceLock>(m_lockPath, UserId());
+    switch (m_lock->state()) {
+    case InstanceLock::State::Unavailable:
+        return {Outcome::Unguarded, Failure::None, QString::fromLocal8Bit(m_lock->reason())};
+    case InstanceLock::State::Held:
+        return BecomeOwner();
+    case InstanceLock::State::HeldElsewhere:
+        break;
     }
+    switch (message.problem) {
+    case HandOverMessage::Problem::StartFolderGone:
+        return Failed(Failure::StartFolderGone);
+    case HandOverMessage::Problem::PathTooLong:
+        return Failed(Failure::PathTooLong);
+    case HandOverMessage::Problem::None:
+        break;
+    }
+    return HandOverToOwner(message.bytes.value_or(std::string()));
+}
 
-    // No window listens: whatever is left at the path is a socket of a window that ended without
-    // removing it.
-    QLocalServer::removeServer(m_socketPath);
+SingleInstance::Claim SingleInstance::BecomeOwner() {
+    // Until this process listens, the text still names the socket of a window that has ended.
+    m_lock->Write({});
+    if (!m_socketPath) {
+        m_lock->Write(LockRecordText(std::nullopt));
+        return {Outcome::Owner, Failure::None, m_whyNoSocket};
+    }
+    // Only the lock's holder listens at this path: what is left there is a socket of a window that
+    // ended without removing it.
+    QLocalServer::removeServer(*m_socketPath);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_socketPath)) {
-        const QString reason = m_server->errorString();
+    if (!m_server->listen(*m_socketPath)) {
+        const QString reason = *m_socketPath + QStringLiteral(": ") + m_server->errorString();
         delete m_server;
         m_server = nullptr;
-        return {Outcome::Failed, reason};
+        m_lock->Write(LockRecordText(std::nullopt));
+        return {Outcome::Owner, Failure::None, reason};
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnection);
-    return {Outcome::Owner, {}};
+    if (const auto failure = m_lock->Write(LockRecordText(m_socketPath->toLocal8Bit().toStdString())))
+        return {Outcome::Owner, Failure::None, QString::fromLocal8Bit(*failure)};
+    return {Outcome::Owner, Failure::None, {}};
+}
+
+SingleInstance::Claim SingleInstance::HandOverToOwner(const std::string& bytes) {
+    const auto deadline = std::chrono::steady_clock::now() + kReachTime;
+    Claim lastFailure = Failed(Failure::NoAnswer);
+    for (;;) {
+        switch (m_lock->TryAgain()) {
+        case InstanceLock::State::Held:
+            return BecomeOwner();
+        case InstanceLock::State::Unavailable:
+            return {Outcome::Unguarded, Failure::None, QString::fromLocal8Bit(m_lock->reason())};
+        case InstanceLock::State::HeldElsewhere:
+            break;
+        }
+        const LockRecord record = ReadLockRecord(m_lock->Read(kMaxLockRecordSize));
+        switch (record.state) {
+        case LockRecord::State::Unfinished:
+            break;
+        case LockRecord::State::NoSocket:
+            return Failed(Failure::TakesNoReports);
+        case LockRecord::State::Bad:
+            return Failed(Failure::BadRecord, QString::fromLocal8Bit(m_lockPath + ": " + record.reason));
+        case LockRecord::State::Socket:
+            if (const auto why = WhyNotOwnSocket(record.socketPath, UserId())) {
+                lastFailure = Failed(Failure::BadRecord, QString::fromLocal8Bit(*why));
+                // A socket that is gone may be one of a window that has just ended, which the lock
+                // shows on the next round; one that is there but not this user's alone never changes.
+                if (Exists(record.socketPath))
+                    return lastFailure;
+                break;
+            }
+            QLocalSocket socket;
+            socket.connectToServer(QString::fromLocal8Bit(record.socketPath));
+            if (socket.waitForConnected(kConnectMs))
+                return Send(socket, bytes);
+            lastFailure = Failed(Failure::NoAnswer);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return lastFailure;
+        std::this_thread::sleep_for(kRetryPause);
+    }
 }
 
 void SingleInstance::AcceptConnection() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "HandOver.h"
+#include "InstanceLock.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,42 +16,64 @@ class QLocalSocket;
 
 namespace korvid::app {
 
-// One Korvid window per user and settings file. The first start listens on a local socket named
-// after both; a later start finds it, hands over its report (or asks only for the window to come
-// to the front) and ends. A socket that no window listens on any more (after a crash) is replaced.
+// One Korvid window per user and settings file. Whoever holds the settings file's lock runs the
+// window; it listens on a local socket and writes the socket's path into the lock file. A later
+// start finds the lock held, reads the path, hands over its report (or asks only for the window to
+// come to the front) and ends. The lock, not the socket, decides, so starts whose runtime or
+// temporary folders differ still meet.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
     enum class Outcome {
-        Owner,      // this process listens: it runs the window
-        HandedOver, // a running window took the request: this process ends
-        Failed,     // neither; `reason` says why
+        Owner,      // this process holds the lock: it runs the window
+        HandedOver, // the running window took the request: this process ends
+        Failed,     // another window runs, but the request did not reach it; `failure` says why
+        Unguarded,  // no lock can be had (`reason`): the window runs without the guard
+    };
+    enum class Failure {
+        None,
+        StartFolderGone, // the message could not be made (HandOverMessage::Problem)
+        PathTooLong,
+        NoAnswer,       // the window was not reached, or did not answer in time
+        TakesNoReports, // the window runs without a socket
+        BadRecord,      // the lock file names no socket of this user; `reason` says why
     };
     struct Claim {
         Outcome outcome = Outcome::Failed;
+        Failure failure = Failure::None;
+        // Failed, Unguarded: why. Owner: why later starts cannot hand over, when they cannot.
         QString reason;
     };
 
-    // `socketPath`: the full path of the socket, in a folder only this user can use.
-    explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
+    // `lockPath`: the settings file's lock (InstanceLockPath). `socketPath`: where to listen on
+    // becoming the owner, in a folder only this user can use, or none when there is no such folder
+    // (`whyNoSocket`).
+    SingleInstance(std::string lockPath, std::optional<QString> socketPath, QString whyNoSocket = {},
+                   QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Becomes the owner, or hands `handOver` to the owner that runs. Blocks for at most a few
-    // seconds; may be called from a thread without an event loop.
-    Claim ClaimOrHandOver(const HandOver& handOver);
+    // Becomes the owner, or hands `message` to the owner that runs. Blocks for some seconds at most;
+    // may be called from a thread without an event loop.
+    Claim ClaimOrHandOver(const HandOverMessage& message);
 
-    const QString& socketPath() const { return m_socketPath; }
+    // Where this process listens, once it owns the window; empty otherwise.
+    QString listeningPath() const;
 
 signals:
     // A later start's request, validated; an empty path asks only to come to the front.
     void handedOver(const QByteArray& reportPath);
 
 private:
+    Claim BecomeOwner();
+    Claim HandOverToOwner(const std::string& bytes);
     void AcceptConnection();
     void ReadFrom(QLocalSocket* socket);
 
-    QString m_socketPath;
+    std::string m_lockPath;
+    std::optional<QString> m_socketPath;
+    QString m_whyNoSocket;
+    std::unique_ptr<InstanceLock> m_lock;
     QLocalServer* m_server = nullptr;
 };
 

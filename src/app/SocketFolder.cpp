@@ -1,6 +1,9 @@
 #include "SocketFolder.h"
 
+#include "HandOver.h"
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -13,21 +16,29 @@ namespace {
 // A socket path longer than this does not fit the system's address of a local socket.
 constexpr std::size_t kMaxSocketFolder = 60;
 
-std::optional<std::string> WhyNotUserOnly(const std::string& folder, unsigned userId) {
-    struct stat status {};
-    if (::lstat(folder.c_str(), &status) != 0)
-        return folder + ": " + std::strerror(errno);
-    if (!S_ISDIR(status.st_mode))
-        return folder + ": not a folder";
+bool IsAbsolute(const std::optional<std::string>& path) {
+    return path && !path->empty() && path->front() == '/';
+}
+
+// Why the entry at `path`, itself and not what a link there names, is not a `kindName` (of file type
+// `kind`) of this user's; its status in `status`.
+std::optional<std::string> WhyNotOwnEntry(const std::string& path, mode_t kind, const char* kindName, unsigned userId,
+                                          struct stat& status) {
+    if (::lstat(path.c_str(), &status) != 0)
+        return path + ": " + std::strerror(errno);
+    if ((status.st_mode & S_IFMT) != kind)
+        return path + ": not a " + kindName;
     if (status.st_uid != userId)
-        return folder + ": belongs to another user";
-    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return folder + ": other users may use it";
+        return path + ": belongs to another user";
     return std::nullopt;
 }
 
-bool IsAbsolute(const std::optional<std::string>& path) {
-    return path && !path->empty() && path->front() == '/';
+// The path as the system resolves it, or none when it cannot.
+std::optional<std::string> RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved))
+        return std::nullopt;
+    return std::string(resolved);
 }
 
 std::optional<std::string> Environment(const char* name) {
@@ -37,9 +48,18 @@ std::optional<std::string> Environment(const char* name) {
 
 } // namespace
 
+std::optional<std::string> WhyNotUserOnlyFolder(const std::string& folder, unsigned userId) {
+    struct stat status {};
+    if (auto why = WhyNotOwnEntry(folder, S_IFDIR, "folder", userId, status))
+        return why;
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return folder + ": other users may use it";
+    return std::nullopt;
+}
+
 SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
                                   const std::optional<std::string>& temporaryDir, unsigned userId) {
-    if (IsAbsolute(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder && !WhyNotUserOnly(*runtimeDir, userId))
+    if (IsAbsolute(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder && !WhyNotUserOnlyFolder(*runtimeDir, userId))
         return {*runtimeDir, {}};
 
     std::string base = IsAbsolute(temporaryDir) ? *temporaryDir : "/tmp";
@@ -50,7 +70,7 @@ SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
         folder = "/tmp/korvid-" + std::to_string(userId);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return {std::nullopt, folder + ": " + std::strerror(errno)};
-    if (const auto why = WhyNotUserOnly(folder, userId))
+    if (const auto why = WhyNotUserOnlyFolder(folder, userId))
         return {std::nullopt, *why};
     return {folder, {}};
 }
@@ -58,6 +78,25 @@ SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
 SocketFolder UserOnlySocketFolder() {
     return UserOnlySocketFolder(Environment("XDG_RUNTIME_DIR"), Environment("TMPDIR"),
                                 static_cast<unsigned>(::getuid()));
+}
+
+std::string InstanceSocketPath(const std::string& folder, unsigned userId, std::string_view settingsPath) {
+    const std::string resolved = RealPath(folder).value_or(folder);
+    return (resolved == "/" ? std::string() : resolved) + "/" + InstanceSocketName(userId, settingsPath);
+}
+
+std::optional<std::string> WhyNotOwnSocket(const std::string& socketPath, unsigned userId) {
+    const std::size_t slash = socketPath.rfind('/');
+    if (slash == std::string::npos || slash + 1 == socketPath.size())
+        return socketPath + ": not a path of a socket";
+    const std::string folder = slash == 0 ? "/" : socketPath.substr(0, slash);
+    // Every step of the way a real folder: a link on it could be turned elsewhere after this check.
+    if (RealPath(folder) != folder)
+        return folder + ": not the folder's own path";
+    if (auto why = WhyNotUserOnlyFolder(folder, userId))
+        return why;
+    struct stat status {};
+    return WhyNotOwnEntry(socketPath, S_IFSOCK, "socket", userId, status);
 }
 
 } // namespace korvid::app

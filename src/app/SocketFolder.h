@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvid::app {
 
@@ -19,5 +20,17 @@ SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
 
 // The same from this process's environment.
 SocketFolder UserOnlySocketFolder();
+
+// Why `folder` is not one only this user can use (missing, not a folder itself but a link or a file,
+// another user's, or open to others), or none when it is.
+std::optional<std::string> WhyNotUserOnlyFolder(const std::string& folder, unsigned userId);
+
+// The full path of the window's socket for `settingsPath` in `folder`, the folder written as the
+// system resolves it, since a later start takes no way through links (WhyNotOwnSocket).
+std::string InstanceSocketPath(const std::string& folder, unsigned userId, std::string_view settingsPath);
+
+// Why a report must not be sent to the socket at `socketPath`: its folder is reached through a link
+// or is not one only this user can use, or the entry is no socket of this user. None when it may.
+std::optional<std::string> WhyNotOwnSocket(const std::string& socketPath, unsigned userId);
 
 } // namespace korvid::app

@@ -22,7 +22,7 @@ struct LoadedCountSettings {
     std::optional<std::string> error; // why a settings file named with --settings could not be read
 };
 
-// Reads `--settings FILE`, or else `defaultSettingsPath` (Korvid.ini beside the program) unless
+// Reads `--settings FILE`, or else `defaultSettingsPath` (the settings file the window reads) unless
 // --no-settings; appends the --period texts after the stored periods and lets --split / --no-split
 // override the stored switch, --plan-limit and --billing-day the stored plan. A missing or
 // unreadable default file counts as no settings, as it does for the window; a file named on the

@@ -71,6 +71,39 @@ TEST(HandOver, relativeReportPathsAreMadeAbsoluteAgainstTheStartingFolder) {
     EXPECT_EQ(AbsoluteReportPath("march.html", "/"), "/march.html");
 }
 
+TEST(HandOverMessage, isMadeOnlyForPathsThatCanBeHandedOver) {
+    const std::string longest = "/" + std::string(kMaxHandOverPath - 1, 'a');
+    const struct {
+        const char* name;
+        std::optional<std::string> report;
+        std::optional<std::string> currentFolder;
+        std::optional<std::string> handedOver; // the path the message carries
+        HandOverMessage::Problem problem;
+    } cases[] = {
+        {"no report", std::nullopt, std::nullopt, std::nullopt, HandOverMessage::Problem::None},
+        {"a relative path", "march.html", "/home/u", "/home/u/march.html", HandOverMessage::Problem::None},
+        {"an absolute path, folder gone", "/home/u/march.html", std::nullopt, "/home/u/march.html",
+         HandOverMessage::Problem::None},
+        {"a relative path, folder gone", "march.html", std::nullopt, std::nullopt,
+         HandOverMessage::Problem::StartFolderGone},
+        {"the longest path", longest, std::nullopt, longest, HandOverMessage::Problem::None},
+        {"one byte longer", longest + "a", std::nullopt, std::nullopt, HandOverMessage::Problem::PathTooLong},
+        {"too long once absolute", longest.substr(1), "/home/u", std::nullopt, HandOverMessage::Problem::PathTooLong},
+    };
+    for (const auto& c : cases) {
+        const HandOverMessage message = PrepareHandOver(c.report, c.currentFolder);
+        EXPECT_EQ(message.problem, c.problem) << c.name;
+        if (c.problem != HandOverMessage::Problem::None) {
+            EXPECT_FALSE(message.bytes) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(message.bytes) << c.name;
+        const HandOverRead read = ReadHandOver(*message.bytes);
+        EXPECT_EQ(read.state, HandOverRead::State::Done) << c.name;
+        EXPECT_EQ(read.handOver.reportPath, c.handedOver) << c.name;
+    }
+}
+
 TEST(InstanceSocketName, differsByUserAndSettingsFileOnly) {
     const std::string name = InstanceSocketName(1000, "/home/u/.config/korvid/Korvid.ini");
     EXPECT_EQ(name, InstanceSocketName(1000, "/home/u/.config/korvid/Korvid.ini"));

@@ -1,39 +1,73 @@
 #include "MainDlgHarness.h"
 
 #include "HandOver.h"
+#include "InstanceLock.h"
+#include "LockRecord.h"
 #include "MessageBox.h"
+#include "SettingsLocation.h"
 #include "SingleInstance.h"
+#include "SocketFolder.h"
+#include "WindowClaim.h"
 
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <atomic>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
-using korvid::app::HandOver;
-using korvid::app::InstanceSocketName;
+using korvid::app::HandOverMessage;
+using korvid::app::InstanceLock;
+using korvid::app::InstanceLockPath;
+using korvid::app::InstanceSocketPath;
+using korvid::app::LockRecordText;
+using korvid::app::PrepareHandOver;
 using korvid::app::SingleInstance;
 using korvid::test::MainDlgHarness;
 using korvid::ui::MessageBox;
 
 namespace {
 
+unsigned Me() {
+    return static_cast<unsigned>(::geteuid());
+}
+
+// A folder for sockets, as XDG_RUNTIME_DIR gives one: the user's alone.
+std::string PrivateFolder(const korvid::test::TempDir& dir, const std::string& name) {
+    const std::filesystem::path folder = dir.path() / name;
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder.string();
+}
+
+// One start of the window on `settingsPath`, taking its socket folder from `runtimeFolder`.
+std::unique_ptr<SingleInstance> Start(const std::string& settingsPath, const std::string& runtimeFolder) {
+    return std::make_unique<SingleInstance>(
+        InstanceLockPath(settingsPath), QString::fromStdString(InstanceSocketPath(runtimeFolder, Me(), settingsPath)));
+}
+
+HandOverMessage Message(const std::optional<std::string>& reportPath) {
+    return PrepareHandOver(reportPath, std::string("/"));
+}
+
 // A later start runs in a process of its own and blocks while it hands over; a thread stands in
 // for it, so that this thread's event loop can answer as the running window's does.
-SingleInstance::Outcome StartAgain(const QString& socketPath, const HandOver& handOver) {
+SingleInstance::Claim StartAgain(const std::string& settingsPath, const std::string& runtimeFolder,
+                                 const HandOverMessage& message) {
     std::atomic<bool> done = false;
-    SingleInstance::Outcome outcome = SingleInstance::Outcome::Failed;
-    std::thread later([&] {
-        SingleInstance instance(socketPath);
-        outcome = instance.ClaimOrHandOver(handOver).outcome;
+    SingleInstance::Claim claim;
+    std::thread thread([&] {
+        claim = Start(settingsPath, runtimeFolder)->ClaimOrHandOver(message);
         done = true;
     });
-    [[maybe_unused]] const bool finished = QTest::qWaitFor([&] { return done.load(); }, 15000);
-    later.join();
-    return outcome;
+    [[maybe_unused]] const bool finished = QTest::qWaitFor([&] { return done.load(); }, 30000);
+    thread.join();
+    return claim;
 }
 
 // What another program of the user may send: the bytes, then whether an answer came.
@@ -55,17 +89,16 @@ bool AnsweredRawBytes(const QString& socketPath, const QByteArray& bytes) {
     return answered;
 }
 
-// A socket file that nobody listens on: what a window that crashed leaves behind.
-void LeaveStaleSocket(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(fd >= 0);
+// A socket that takes connections into its queue and never reads them: a window that hangs, or a
+// socket file that nobody listens on any more once it is closed.
+int ListeningSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray bytes = path.toLocal8Bit();
-    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    QCOMPARE(::listen(fd, 1), 0);
-    ::close(fd);
+    std::memcpy(address.sun_path, path.data(), path.size());
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0)
+        return -1;
+    return fd;
 }
 
 } // namespace
@@ -74,9 +107,6 @@ class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private:
-    static QString SocketPath(const MainDlgHarness& harness, const std::string& settingsPath) {
-        return QString::fromStdString((harness.dir().path() / InstanceSocketName(::getuid(), settingsPath)).string());
-    }
     // The running window as the program wires it.
     static void Wire(SingleInstance& instance, korvid::ui::CMainDlg& dialog) {
         QObject::connect(
@@ -91,33 +121,40 @@ private slots:
     }
     void init() { MessageBox::TakeShown(); }
 
-    void secondStartWithAPathOpensThatReportInTheFirstWindow() {
+    // An ssh session beside the desktop, or a terminal with another TMPDIR: other socket folders,
+    // the same settings file, one window.
+    void aLaterStartWithOtherSocketFoldersOpensItsReportInTheFirstWindow() {
         MainDlgHarness harness;
         harness.Start();
-        SingleInstance running(SocketPath(harness, harness.settingsPath()));
-        QCOMPARE(running.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
-        Wire(running, harness.dialog());
+        auto running = Start(harness.settingsPath(), PrivateFolder(harness.dir(), "desktop-run"));
+        QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        Wire(*running, harness.dialog());
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
 
-        QCOMPARE(StartAgain(running.socketPath(), {report}), SingleInstance::Outcome::HandedOver);
+        const std::string sshRuntime = PrivateFolder(harness.dir(), "ssh-run");
+        const auto claim = StartAgain(harness.settingsPath(), sshRuntime, Message(report));
 
+        QCOMPARE(claim.outcome, SingleInstance::Outcome::HandedOver);
         QTRY_COMPARE(harness.PathBox(), QString::fromStdString(report));
         QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
         QCOMPARE(harness.Caption(), QStringLiteral("Korvid - march.html"));
         QVERIFY(harness.RenameButton()->isEnabled());
         QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(std::filesystem::is_empty(sshRuntime));
     }
 
-    void secondStartWithoutAPathLeavesTheReportAsItIs() {
+    void aLaterStartWithoutAPathLeavesTheReportAsItIs() {
         MainDlgHarness harness;
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
         harness.Start(report);
-        SingleInstance running(SocketPath(harness, harness.settingsPath()));
-        QCOMPARE(running.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
-        QSignalSpy handedOver(&running, &SingleInstance::handedOver);
-        Wire(running, harness.dialog());
+        const std::string runtime = PrivateFolder(harness.dir(), "run");
+        auto running = Start(harness.settingsPath(), runtime);
+        QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QSignalSpy handedOver(running.get(), &SingleInstance::handedOver);
+        Wire(*running, harness.dialog());
 
-        QCOMPARE(StartAgain(running.socketPath(), {}), SingleInstance::Outcome::HandedOver);
+        QCOMPARE(StartAgain(harness.settingsPath(), runtime, Message(std::nullopt)).outcome,
+                 SingleInstance::Outcome::HandedOver);
 
         QTRY_COMPARE(handedOver.size(), 1);
         QCOMPARE(handedOver.at(0).at(0).toByteArray(), QByteArray());
@@ -126,36 +163,72 @@ private slots:
         QVERIFY(harness.dialog().isVisible());
     }
 
-    void aStaleSocketIsReplaced() {
+    // A window that was killed leaves its lock file, naming its socket, and the socket file.
+    void aKilledWindowsLeftoversDoNotBlock() {
         MainDlgHarness harness;
-        const QString path = SocketPath(harness, harness.settingsPath());
-        LeaveStaleSocket(path);
-        QVERIFY(QFile::exists(path));
+        const std::string runtime = PrivateFolder(harness.dir(), "run");
+        const std::string socketPath = InstanceSocketPath(runtime, Me(), harness.settingsPath());
+        {
+            InstanceLock killed(InstanceLockPath(harness.settingsPath()), Me());
+            QCOMPARE(killed.state(), InstanceLock::State::Held);
+            QVERIFY(!killed.Write(LockRecordText(socketPath)));
+            const int fd = ListeningSocket(socketPath);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        QVERIFY(QFile::exists(QString::fromStdString(socketPath)));
 
-        SingleInstance running(path);
-        QCOMPARE(running.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
-        QSignalSpy handedOver(&running, &SingleInstance::handedOver);
-        QCOMPARE(StartAgain(path, {}), SingleInstance::Outcome::HandedOver);
+        auto running = Start(harness.settingsPath(), runtime);
+        QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QSignalSpy handedOver(running.get(), &SingleInstance::handedOver);
+        QCOMPARE(StartAgain(harness.settingsPath(), runtime, Message(std::nullopt)).outcome,
+                 SingleInstance::Outcome::HandedOver);
         QCOMPARE(handedOver.size(), 1);
     }
 
-    void copiesWithDifferentSettingsFilesBothRun() {
+    // The window has taken the lock and is not listening yet: a later start waits for it.
+    void aLaterStartWaitsForAWindowThatIsStillStarting() {
         MainDlgHarness harness;
-        SingleInstance installed(SocketPath(harness, "/home/u/.config/korvid/Korvid.ini"));
-        SingleInstance portable(SocketPath(harness, "/media/stick/korvid/Korvid.ini"));
-        QCOMPARE(installed.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
-        QCOMPARE(portable.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
-        QVERIFY(installed.socketPath() != portable.socketPath());
+        const std::string socketPath =
+            InstanceSocketPath(PrivateFolder(harness.dir(), "run"), Me(), harness.settingsPath());
+        InstanceLock starting(InstanceLockPath(harness.settingsPath()), Me());
+        QCOMPARE(starting.state(), InstanceLock::State::Held);
+        QLocalServer server;
+        QTimer::singleShot(300, [&] {
+            QVERIFY(server.listen(QString::fromStdString(socketPath)));
+            QVERIFY(!starting.Write(LockRecordText(socketPath)));
+        });
+        QObject::connect(&server, &QLocalServer::newConnection, [&] {
+            QLocalSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QLocalSocket::readyRead, [socket] { socket->write("\x06", 1); });
+        });
+
+        const auto claim = StartAgain(harness.settingsPath(), PrivateFolder(harness.dir(), "other"),
+                                      Message(std::string("/tmp/march.html")));
+        QCOMPARE(claim.outcome, SingleInstance::Outcome::HandedOver);
+    }
+
+    void copiesWithDifferentSettingsFilesBothRun() {
+        korvid::test::TempDir dir;
+        std::filesystem::create_directories(dir.path() / "home/.config/korvid");
+        std::filesystem::create_directories(dir.path() / "stick/korvid");
+        const std::string runtime = PrivateFolder(dir, "run");
+        auto installed = Start((dir.path() / "home/.config/korvid/Korvid.ini").string(), runtime);
+        auto portable = Start((dir.path() / "stick/korvid/Korvid.ini").string(), runtime);
+        QCOMPARE(installed->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QCOMPARE(portable->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QVERIFY(installed->listeningPath() != portable->listeningPath());
     }
 
     void badBytesOnTheSocketAreDroppedAndTheWindowStillAnswers() {
         MainDlgHarness harness;
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
         harness.Start(report);
-        SingleInstance running(SocketPath(harness, harness.settingsPath()));
-        QCOMPARE(running.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
-        QSignalSpy handedOver(&running, &SingleInstance::handedOver);
-        Wire(running, harness.dialog());
+        const std::string runtime = PrivateFolder(harness.dir(), "run");
+        auto running = Start(harness.settingsPath(), runtime);
+        QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QSignalSpy handedOver(running.get(), &SingleInstance::handedOver);
+        Wire(*running, harness.dialog());
 
         const QByteArray header = QByteArrayLiteral("KVH1");
         const QByteArray cases[] = {
@@ -165,13 +238,117 @@ private slots:
             header + QByteArray("\x00\x00\x00\x04/a\0b", 8),
         };
         for (const QByteArray& bytes : cases)
-            QVERIFY2(!AnsweredRawBytes(running.socketPath(), bytes), bytes.left(20).toHex().constData());
+            QVERIFY2(!AnsweredRawBytes(running->listeningPath(), bytes), bytes.left(20).toHex().constData());
         QCOMPARE(handedOver.size(), 0);
         QCOMPARE(harness.PathBox(), QString::fromStdString(report));
 
         const std::string other = harness.Write("april.html", "");
-        QCOMPARE(StartAgain(running.socketPath(), {other}), SingleInstance::Outcome::HandedOver);
+        QCOMPARE(StartAgain(harness.settingsPath(), runtime, Message(other)).outcome,
+                 SingleInstance::Outcome::HandedOver);
         QTRY_COMPARE(harness.PathBox(), QString::fromStdString(other));
+    }
+
+    // The lock file is any program's to write: a socket it names that others may reach, or that is
+    // reached through a link, gets no report.
+    void aSocketTheLockFileNamesOutsideAPrivateFolderGetsNothing() {
+        korvid::test::TempDir dir;
+        const std::string settings = (dir.path() / "Korvid.ini").string();
+        const std::filesystem::path open = dir.path() / "open";
+        std::filesystem::create_directory(open);
+        std::filesystem::permissions(open, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+        std::filesystem::create_directory_symlink(PrivateFolder(dir, "private"), dir.path() / "link");
+        for (const std::filesystem::path& folder : {open, dir.path() / "link"}) {
+            const std::string socketPath = (folder / "socket").string();
+            QLocalServer stranger;
+            QVERIFY(stranger.listen(QString::fromStdString(socketPath)));
+            InstanceLock holder(InstanceLockPath(settings), Me());
+            QVERIFY(!holder.Write(LockRecordText(socketPath)));
+
+            const auto claim = StartAgain(settings, PrivateFolder(dir, "run"), Message(std::nullopt));
+
+            QCOMPARE(claim.outcome, SingleInstance::Outcome::Failed);
+            QCOMPARE(claim.failure, SingleInstance::Failure::BadRecord);
+            QVERIFY2(claim.reason.contains(QString::fromStdString(folder.string())), qPrintable(claim.reason));
+            QTest::qWait(50);
+            QVERIFY(!stranger.hasPendingConnections());
+        }
+    }
+
+    // Ownership is settled first: a report that cannot be handed over is still opened by a start
+    // that finds no window; with a window running, that start fails and says why.
+    void aReportThatCannotBeHandedOverFailsOnlyWhenAWindowRuns() {
+        korvid::test::TempDir dir;
+        const std::string settings = (dir.path() / "Korvid.ini").string();
+        const std::string runtime = PrivateFolder(dir, "run");
+        const struct {
+            HandOverMessage message;
+            SingleInstance::Failure failure;
+        } cases[] = {
+            {PrepareHandOver(std::string("march.html"), std::nullopt), SingleInstance::Failure::StartFolderGone},
+            {PrepareHandOver("/" + std::string(5000, 'a'), std::string("/")), SingleInstance::Failure::PathTooLong},
+        };
+        for (const auto& c : cases) {
+            auto first = Start(settings, runtime);
+            QCOMPARE(first->ClaimOrHandOver(c.message).outcome, SingleInstance::Outcome::Owner);
+            const auto claim = Start(settings, runtime)->ClaimOrHandOver(c.message);
+            QCOMPARE(claim.outcome, SingleInstance::Outcome::Failed);
+            QCOMPARE(claim.failure, c.failure);
+        }
+    }
+
+    // A window without a socket folder still holds the lock, so a later start does not open a
+    // second window on the same file; it is told the report cannot reach the first.
+    void aWindowWithoutASocketKeepsLaterStartsOut() {
+        korvid::test::TempDir dir;
+        const std::string settings = (dir.path() / "Korvid.ini").string();
+        SingleInstance running(InstanceLockPath(settings), std::nullopt, QStringLiteral("/tmp/korvid-1: not a folder"));
+        const auto owner = running.ClaimOrHandOver(Message(std::nullopt));
+        QCOMPARE(owner.outcome, SingleInstance::Outcome::Owner);
+        QCOMPARE(owner.reason, QStringLiteral("/tmp/korvid-1: not a folder"));
+
+        const auto claim = Start(settings, PrivateFolder(dir, "run"))->ClaimOrHandOver(Message("/r.html"));
+        QCOMPARE(claim.outcome, SingleInstance::Outcome::Failed);
+        QCOMPARE(claim.failure, SingleInstance::Failure::TakesNoReports);
+    }
+
+    // A window busy with a huge report, or hung: the later start says so in a box too, since a
+    // start from a file manager has no terminal to read.
+    void aWindowThatDoesNotAnswerIsReportedInABox() {
+        korvid::test::TempDir dir;
+        const korvid::SettingsFile settings{(dir.path() / "Korvid.ini").string(), false};
+        const std::string socketPath = InstanceSocketPath(PrivateFolder(dir, "run"), Me(), settings.path);
+        InstanceLock hung(InstanceLockPath(settings.path), Me());
+        const int fd = ListeningSocket(socketPath);
+        QVERIFY(fd >= 0);
+        QVERIFY(!hung.Write(LockRecordText(socketPath)));
+
+        const korvid::app::WindowClaim claim =
+            korvid::app::ClaimWindow(settings, (dir.path() / "март.html").string(), true);
+        ::close(fd);
+
+        QVERIFY(!claim.runWindow);
+        QCOMPARE(claim.exitCode, 1);
+        const QList<MessageBox::Shown> shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Korvid уже открыт с теми же настройками, но его окно не ответило "
+                                               "вовремя. Возможно, оно занято большим отчётом: если отчёт «март.html» "
+                                               "не откроется в нём, когда оно освободится, откройте его ещё раз."));
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
+    }
+
+    // The same failure with no screen for a box (a start under the offscreen platform): the line on
+    // stderr is all, and the start does not wait for a click.
+    void noBoxWithoutAScreen() {
+        korvid::test::TempDir dir;
+        const korvid::SettingsFile settings{(dir.path() / "Korvid.ini").string(), false};
+        InstanceLock running(InstanceLockPath(settings.path), Me());
+        QVERIFY(!running.Write(LockRecordText(std::nullopt)));
+        QVERIFY(!korvid::app::BoxesReachUser());
+
+        const korvid::app::WindowClaim claim = korvid::app::ClaimWindow(settings, std::string("/r.html"), false);
+
+        QCOMPARE(claim.exitCode, 1);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
     }
 
     // The editor or a message is open: the report waits for it, so nothing changes under the user.
