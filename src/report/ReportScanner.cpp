@@ -8,9 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace korvid {
@@ -19,9 +24,6 @@ namespace {
 
 constexpr crt::UnsignedFormat kDateFormat("%02u.%02u.%04u");
 constexpr crt::UnsignedFormat kTimeFormat("%u:%02u:%02u");
-
-// Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
-constexpr std::size_t kReadSize = ReportScanner::kChunkSize * 16;
 
 constexpr bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') <= 9;
@@ -185,19 +187,55 @@ std::string ShortEquivalentOf(std::string_view cellText) {
     return {};
 }
 
-// Cuts each chunk of the `length` bytes at `text` at its first zero byte and closes the gaps.
-// Returns how many bytes are left.
-std::size_t KeepTextBeforeZeroBytes(char* text, std::size_t length) {
-    std::size_t kept = 0;
-    for (std::size_t offset = 0; offset < length; offset += ReportScanner::kChunkSize) {
-        const std::size_t chunk = std::min(ReportScanner::kChunkSize, length - offset);
-        const void* zero = std::memchr(text + offset, 0, chunk);
-        const std::size_t textLength =
-            zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - (text + offset)) : chunk;
-        std::memmove(text + kept, text + offset, textLength);
-        kept += textLength;
+// The text of each 5000-byte chunk of the file ends at its first zero byte, wherever the blocks of
+// reading begin and end.
+class ZeroByteCut {
+public:
+    // Cuts the next `length` bytes of the file, at `text`, closing the gaps. Returns how many are left.
+    std::size_t Keep(char* text, std::size_t length) {
+        if (!m_skipping && !std::memchr(text, 0, length)) {
+            m_offsetInChunk = (m_offsetInChunk + length) % ReportScanner::kChunkSize;
+            return length;
+        }
+        std::size_t kept = 0;
+        for (std::size_t offset = 0; offset < length;) {
+            const std::size_t piece = std::min(ReportScanner::kChunkSize - m_offsetInChunk, length - offset);
+            if (!m_skipping) {
+                const void* zero = std::memchr(text + offset, 0, piece);
+                const std::size_t textLength =
+                    zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - (text + offset)) : piece;
+                std::memmove(text + kept, text + offset, textLength);
+                kept += textLength;
+                m_skipping = zero != nullptr;
+            }
+            offset += piece;
+            m_offsetInChunk = (m_offsetInChunk + piece) % ReportScanner::kChunkSize;
+            if (m_offsetInChunk == 0)
+                m_skipping = false;
+        }
+        return kept;
     }
-    return kept;
+
+private:
+    std::size_t m_offsetInChunk = 0;
+    bool m_skipping = false; // a zero byte was met in the current chunk
+};
+
+// A failure on the reading thread, told as the reason a file could not be read.
+ScanFailure FailureOf(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::bad_alloc&) {
+        return FileErrorFromErrno(ENOMEM);
+    } catch (const std::length_error&) {
+        return FileErrorFromErrno(ENOMEM);
+    } catch (const std::system_error& error) {
+        return FileError{error.code().value(), error.what()};
+    } catch (const std::exception& error) {
+        return FileError{EIO, error.what()};
+    } catch (...) {
+        return FileErrorFromErrno(EIO);
+    }
 }
 
 } // namespace
@@ -207,18 +245,22 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     if (auto* error = std::get_if<FileError>(&opened))
         return std::move(*error);
     const FileDescriptor& file = std::get<RegularFile>(opened).descriptor;
+    return Scan(ReadFromDescriptor(file.get()), consumer, ReadingShape{});
+}
 
+std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Consumer& consumer,
+                                               const ReadingShape& shape) {
     ReportScanner scanner(consumer);
     // The reading thread also finds the cells of each block, a few blocks ahead, while this thread
     // reads the cells found before: what a cell means depends on the cells before it, where a cell
     // lies does not.
     constexpr std::size_t kBlocksAhead = 4;
     std::array<CellTexts, kBlocksAhead> cells;
-    CellFinder finder(&ShortEquivalentOf);
-    std::vector<std::uint64_t> signs((kReadSize + 63) / 64);
-    ReadAhead reader(file.get(), kReadSize, kBlocksAhead, [&](std::size_t slot, char* bytes, std::size_t length) {
-        if (std::memchr(bytes, 0, length))
-            length = KeepTextBeforeZeroBytes(bytes, length);
+    CellFinder finder(&ShortEquivalentOf, shape.longCell);
+    ZeroByteCut zeroByteCut;
+    std::vector<std::uint64_t> signs((shape.blockSize + 63) / 64);
+    ReadAhead reader(read, shape.blockSize, kBlocksAhead, [&](std::size_t slot, char* bytes, std::size_t length) {
+        length = zeroByteCut.Keep(bytes, length);
         ScanBuffer::IndexLessThanSigns(bytes, length, signs.data());
         std::memcpy(finder.Room(length), bytes, length);
         cells[slot].Clear();
@@ -226,7 +268,14 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
         return length;
     });
     for (;;) {
-        const ReadAhead::Block block = reader.Next();
+        ReadAhead::Block block;
+        try {
+            block = reader.Next();
+        } catch (...) {
+            return FailureOf(std::current_exception());
+        }
+        if (block.error != 0)
+            return FileErrorFromErrno(block.error);
         scanner.ReadCells(cells[block.slot]);
         if (block.last)
             break;
