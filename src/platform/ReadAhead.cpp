@@ -30,11 +30,16 @@ ReadBytes ReadFromDescriptor(int fd) {
 ReadAhead::ReadAhead(int fd, std::size_t blockSize, std::size_t blocks, Prepare prepare)
     : ReadAhead(ReadFromDescriptor(fd), blockSize, blocks, std::move(prepare)) {}
 
-ReadAhead::ReadAhead(ReadBytes read, std::size_t blockSize, std::size_t blocks, Prepare prepare)
-    : m_read(std::move(read)), m_blockSize(blockSize), m_prepare(std::move(prepare)),
-      m_lengths(blocks == 0 ? 1 : blocks, 0) {
-    for (std::size_t i = 0; i < m_lengths.size(); ++i)
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+ReadAhead::ReadAhead(ReadBytes read, std::size_t blockSize, std::size_t blocks, Prepare prepare, Thread thread,
+                     Room room)
+    : m_read(std::move(read)), m_blockSize(blockSize), m_prepare(std::move(prepare)), m_room(std::move(room)),
+      m_blocks(blocks == 0 || thread == Thread::Callers ? 1 : blocks, nullptr), m_lengths(m_blocks.size(), 0) {
+    if (!m_room) {
+        for (char*& block : m_blocks)
+            block = m_ownRoom.emplace_back(std::make_unique_for_overwrite<char[]>(blockSize)).get();
+    }
+    if (thread == Thread::Callers)
+        return;
     try {
         m_reader = std::thread(&ReadAhead::ReadBlocks, this);
     } catch (const std::system_error&) {
@@ -53,7 +58,9 @@ ReadAhead::~ReadAhead() {
 }
 
 ReadAhead::BlockEnd ReadAhead::ReadBlock(std::size_t slot) {
-    char* const block = m_blocks[slot].get();
+    if (m_room)
+        m_blocks[slot] = m_room(slot);
+    char* const block = m_blocks[slot];
     std::size_t total = 0;
     BlockEnd end;
     while (total < m_blockSize) {
@@ -109,7 +116,7 @@ void ReadAhead::ReadBlocks() {
 }
 
 ReadAhead::Block ReadAhead::Handed(std::size_t slot, bool last) const {
-    return {{m_blocks[slot].get(), m_lengths[slot]}, slot, last, last ? m_error : 0};
+    return {{m_blocks[slot], m_lengths[slot]}, slot, last, last ? m_error : 0};
 }
 
 ReadAhead::Block ReadAhead::Next() {

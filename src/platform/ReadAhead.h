@@ -27,8 +27,9 @@ ReadBytes ReadFromDescriptor(int fd);
 
 // Reads a file in blocks on a thread of its own, a few blocks ahead of the caller, so that copying
 // the bytes out of the page cache (and any work the caller puts on that thread) overlaps the
-// caller's work on the blocks before. Where no thread can be started, each block is read when it
-// is asked for.
+// caller's work on the blocks before. Where no thread can be started, or none is wanted (one
+// processor gains nothing from two threads but their hand-overs), each block is read when it is
+// asked for, on the caller's thread.
 class ReadAhead {
 public:
     // Work on each block on the reading thread, right after it is read: it gets the slot the block
@@ -42,11 +43,18 @@ public:
         int error = 0;    // why a read failed in this block: the bytes are only those before it
     };
 
+    enum class Thread { Own, Callers };
+
+    // Where the block of a slot is read into, when not into the reader's own memory: room for a
+    // whole block, valid until the block is prepared. The block handed over lies there too.
+    using Room = std::function<char*(std::size_t slot)>;
+
     // Reads from `fd`, which must stay open for the object's lifetime, in blocks of `blockSize`
     // bytes, holding at most `blocks` of them.
     ReadAhead(int fd, std::size_t blockSize, std::size_t blocks = 4, Prepare prepare = {});
-    // The same from any source of bytes; `read` is called on the reading thread only.
-    ReadAhead(ReadBytes read, std::size_t blockSize, std::size_t blocks = 4, Prepare prepare = {});
+    // The same from any source of bytes, read on the thread `thread` names.
+    ReadAhead(ReadBytes read, std::size_t blockSize, std::size_t blocks = 4, Prepare prepare = {},
+              Thread thread = Thread::Own, Room room = {});
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -72,7 +80,9 @@ private:
     const ReadBytes m_read;
     const std::size_t m_blockSize;
     const Prepare m_prepare;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    const Room m_room;
+    std::vector<std::unique_ptr<char[]>> m_ownRoom; // without m_room
+    std::vector<char*> m_blocks;
     std::vector<std::size_t> m_lengths;
 
     std::mutex m_mutex;
