@@ -46,7 +46,8 @@ public:
     enum class Thread { Own, Callers };
 
     // Where the block of a slot is read into, when not into the reader's own memory: room for a
-    // whole block, valid until the block is prepared. The block handed over lies there too.
+    // whole block, valid until the block is prepared. The bytes handed over then lie in the room
+    // and may move when the next block is read: the caller reads what Prepare made of them instead.
     using Room = std::function<char*(std::size_t slot)>;
 
     // Reads from `fd`, which must stay open for the object's lifetime, in blocks of `blockSize`

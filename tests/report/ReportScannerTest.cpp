@@ -282,13 +282,17 @@ TEST_F(ReportScannerTest, aReadErrorOrRunningOutOfMemoryWhileReadingFailsTheScan
         test::ReadFault fault;
         int code;
     } faults[] = {{test::ReadFault::Error, EIO}, {test::ReadFault::OutOfMemory, ENOMEM}};
-    for (const auto& place : places) {
-        for (const auto& fault : faults) {
-            const auto failure = ReportScanner::Scan(test::SourceOf(report, 4096, fault.fault, place.bytesBefore),
-                                                     [](const VolumeEntry&) {}, {});
-            ASSERT_TRUE(failure) << place.where;
-            EXPECT_EQ(failure->code, fault.code) << place.where;
-            EXPECT_EQ(failure->reason, std::strerror(fault.code)) << place.where;
+    for (const auto thread : {ReadAhead::Thread::Own, ReadAhead::Thread::Callers}) {
+        ReportScanner::ReadingShape shape;
+        shape.thread = thread;
+        for (const auto& place : places) {
+            for (const auto& fault : faults) {
+                const auto failure = ReportScanner::Scan(
+                    test::SourceOf(report, 4096, fault.fault, place.bytesBefore), [](const VolumeEntry&) {}, shape);
+                ASSERT_TRUE(failure) << place.where;
+                EXPECT_EQ(failure->code, fault.code) << place.where;
+                EXPECT_EQ(failure->reason, std::strerror(fault.code)) << place.where;
+            }
         }
     }
     EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(report, 4096), [](const VolumeEntry&) {}, {}));
