@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Speed and memory of korvid-count on generated reports, tidy (the sample's one shape) and mixed (the
 # many shapes of saved pages): its time beside the time of `wc -l` on the same file (both reading from
-# the page cache, run in turn so that both see the same load; medians of seven runs), its peak
-# resident memory, and how the time grows from a 20 MB to a 200 MB report; then a 1 GB report.
-#   Targets: korvid-count within 3 x wc -l; peak resident memory under 16 MB; 10 x the input
-#   costing at most 11 x the time.
+# the page cache, run in turn so that both see the same load; medians of seven runs), on two cores and
+# pinned to one (what a busy machine gives a program), its peak resident memory, and how the time
+# grows from a 20 MB to a 200 MB report; then a 1 GB report.
+#   Targets: korvid-count within 3 x wc -l on one core and 2.5 x on two; peak resident memory under
+#   16 MB; 10 x the input costing at most 11 x the time.
 # Usage: bench/speed.sh [BUILD_FOLDER]   (default build-bench, a Release build made here)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,10 @@ seconds() {
     awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'
 }
 
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
+}
+
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 declare -A took
 for shape in tidy mixed; do
@@ -46,17 +51,23 @@ for shape in tidy mixed; do
         cat "$report" >/dev/null # into the page cache
         wc_runs=()
         count_runs=()
+        wc_one_runs=()
+        count_one_runs=()
         for ((i = 0; i < runs; i++)); do
             wc_runs+=("$(run_time wc -l "$report")")
             count_runs+=("$(run_time "$count" --no-settings "$report")")
+            wc_one_runs+=("$(run_time taskset -c 0 wc -l "$report")")
+            count_one_runs+=("$(run_time taskset -c 0 "$count" --no-settings "$report")")
         done
         wc_ns=$(median "${wc_runs[@]}")
         count_ns=$(median "${count_runs[@]}")
+        wc_one_ns=$(median "${wc_one_runs[@]}")
+        count_one_ns=$(median "${count_one_runs[@]}")
         took[$shape-$megabytes]=$count_ns
         peak_kb=$(/usr/bin/time -f %M "$count" --no-settings "$report" 2>&1 >/dev/null | tail -n 1)
-        ratio=$(awk -v a="$count_ns" -v b="$wc_ns" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
-        printf '%-5s %4d MB report: korvid-count %ss, wc -l %ss (%sx), peak memory %s KB\n' \
-            "$shape" "$megabytes" "$(seconds "$count_ns")" "$(seconds "$wc_ns")" "$ratio" "$peak_kb"
+        printf '%-5s %4d MB report: korvid-count %ss, wc -l %ss (%sx); one core %ss, %ss (%sx); peak memory %s KB\n' \
+            "$shape" "$megabytes" "$(seconds "$count_ns")" "$(seconds "$wc_ns")" "$(ratio "$count_ns" "$wc_ns")" \
+            "$(seconds "$count_one_ns")" "$(seconds "$wc_one_ns")" "$(ratio "$count_one_ns" "$wc_one_ns")" "$peak_kb"
         rm -f "$report"
     done
     awk -v small="${took[$shape-20]}" -v large="${took[$shape-200]}" -v shape="$shape" \

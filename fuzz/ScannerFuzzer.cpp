@@ -1,5 +1,8 @@
-// The report scanner on arbitrary bytes: never a crash, the entries of the scanning rules written
-// out plainly, and for text without a zero byte the same entries wherever the chunks end.
+// The report scanner on arbitrary bytes: never a crash, and the entries of the scanning rules written
+// out plainly, both on the path every program takes (the reading thread, its blocks and the short
+// stand-in for a long cell) and, for text without a zero byte, on chunks fed in by the caller
+// wherever they end. The first bytes of an input choose how it is cut up.
+#include "ByteSource.h"
 #include "PlainReportRules.h"
 #include "ReportScanner.h"
 
@@ -11,31 +14,63 @@
 
 namespace {
 
-std::vector<korvid::VolumeEntry> FeedInPieces(std::string_view bytes, const std::vector<std::size_t>& pieces) {
-    std::vector<korvid::VolumeEntry> entries;
+using Entries = std::vector<korvid::VolumeEntry>;
+
+Entries FeedInPieces(std::string_view bytes, const std::vector<std::size_t>& pieces) {
+    Entries entries;
     korvid::ReportScanner scanner([&](const korvid::VolumeEntry& entry) { entries.push_back(entry); });
     std::size_t at = 0;
     for (std::size_t i = 0; at < bytes.size(); ++i) {
-        const std::size_t piece = pieces.empty() ? bytes.size() : pieces[i % pieces.size()];
+        const std::size_t piece = pieces[i % pieces.size()];
         scanner.FeedChunk(bytes.substr(at, piece));
         at += piece;
     }
     return entries;
 }
 
+// How the programs' path is cut up, from three bytes: blocks of 1 to 128 bytes or of multiples of
+// 64 up to 8 KB, reads that stop short of a block, the cells found on a second thread or on the
+// caller's, and any bar for a long cell.
+struct Cut {
+    korvid::ReportScanner::ReadingShape shape;
+    std::size_t readStep;
+};
+
+Cut CutOf(std::uint8_t block, std::uint8_t step, std::uint8_t longCell) {
+    Cut cut;
+    cut.shape.blockSize = block < 128 ? 1u + block : 64u * (block - 127u);
+    cut.shape.longCell = longCell < 64 ? longCell : korvid::CellFinder::kLongCell;
+    cut.shape.thread = step % 2 == 0 ? korvid::ReadAhead::Thread::Own : korvid::ReadAhead::Thread::Callers;
+    cut.readStep = 1u + step / 2 * 64u;
+    return cut;
+}
+
+Entries ScanInBlocks(std::string_view bytes, const Cut& cut) {
+    Entries entries;
+    const auto failure = korvid::ReportScanner::Scan(
+        korvid::test::SourceOf(bytes, cut.readStep), [&](const korvid::VolumeEntry& e) { entries.push_back(e); },
+        cut.shape);
+    if (failure)
+        std::abort();
+    return entries;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The first bytes choose the chunk sizes, the rest is the report.
-    const std::size_t header = size < 4 ? size : 4;
+    constexpr std::size_t kHeader = 7;
+    if (size < kHeader)
+        return 0;
     std::vector<std::size_t> pieces;
-    for (std::size_t i = 0; i < header; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         pieces.push_back(1 + data[i] % 64);
-    const std::string_view report(reinterpret_cast<const char*>(data) + header, size - header);
+    const Cut cut = CutOf(data[4], data[5], data[6]);
+    const std::string_view report(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
 
-    const auto chunked = FeedInPieces(report, pieces);
-    if (std::memchr(report.data(), 0, report.size()) == nullptr &&
-        chunked != korvid::test::PlainReportRules::EntriesOfFile(report))
+    const Entries plain = korvid::test::PlainReportRules::EntriesOfFile(report);
+    if (ScanInBlocks(report, cut) != plain)
+        std::abort();
+    if (std::memchr(report.data(), 0, report.size()) == nullptr && FeedInPieces(report, pieces) != plain)
         std::abort();
     return 0;
 }

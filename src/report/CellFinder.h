@@ -25,7 +25,9 @@ public:
     using ShortEquivalent = std::string (*)(std::string_view cellText);
     static constexpr std::size_t kShortText = 32;
 
-    explicit CellFinder(ShortEquivalent shortEquivalent = nullptr) : m_shortEquivalent(shortEquivalent) {}
+    // `longCell` moves the bar for a long cell; only tests lower it.
+    explicit CellFinder(ShortEquivalent shortEquivalent = nullptr, std::size_t longCell = kLongCell)
+        : m_shortEquivalent(shortEquivalent), m_longCell(longCell) {}
 
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
     char* Room(std::size_t length) { return m_buffer.Room(length); }
@@ -54,7 +56,7 @@ private:
 
     void FindCells(CellTexts& cells);
     void AddCell(CellTexts& cells, const char* text, std::size_t length) const {
-        if (length > kLongCell && m_shortEquivalent)
+        if (length > m_longCell && m_shortEquivalent)
             AddShortEquivalent(cells, text, length);
         else
             cells.Add(text, length);
@@ -66,6 +68,7 @@ private:
     std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
 
     ShortEquivalent m_shortEquivalent;
+    std::size_t m_longCell;
     ScanBuffer m_buffer;             // text read but not yet dropped
     std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
     std::uint64_t m_front = 0;       // stream position of the first unconsumed byte

@@ -3,14 +3,20 @@
 #include "ByteGroups.h"
 #include "CrtPrint.h"
 #include "CrtScan.h"
+#include "Processors.h"
 #include "ReadAhead.h"
 #include "RegularFile.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace korvid {
@@ -19,9 +25,6 @@ namespace {
 
 constexpr crt::UnsignedFormat kDateFormat("%02u.%02u.%04u");
 constexpr crt::UnsignedFormat kTimeFormat("%u:%02u:%02u");
-
-// Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
-constexpr std::size_t kReadSize = ReportScanner::kChunkSize * 16;
 
 constexpr bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') <= 9;
@@ -42,9 +45,68 @@ struct TimeOfCell {
     std::uint32_t second = 0;
 };
 
+// Reads the digits at `c`, before `end` and at most `most` of them, into `value`; returns how many
+// there were. No more than nine digits are read, so `value` cannot overflow.
+inline std::size_t ReadDigits(const char* c, const char* end, std::size_t most, std::uint32_t& value) {
+    std::size_t count = 0;
+    value = 0;
+    for (; count < most && c + count < end && IsDigit(c[count]); ++count)
+        value = value * 10 + static_cast<std::uint32_t>(c[count] - '0');
+    return count;
+}
+
+// What reading a text of plain numbers found.
+enum class PlainReading {
+    Read,    // all the numbers
+    Refused, // the C library's reader would not read them all either
+    Unsure,  // a number begins with white space or a sign, or runs long: the C library's reader tells
+};
+
+// Reads numbers joined by `separator`, each of at most `widths` digits (0: up to nine, and more
+// are left to the C library), as the "%<width>u" conversions read them when each number is written
+// as plain digits. Anything after the last number is not read.
+template <std::size_t N>
+PlainReading ReadPlainNumbers(std::string_view cell, char separator, const std::array<std::size_t, N>& widths,
+                              std::array<std::uint32_t, N>& numbers) {
+    const char* c = cell.data();
+    const char* const end = c + cell.size();
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t width = widths[i] == 0 ? 9 : widths[i];
+        const std::size_t digits = ReadDigits(c, end, width, numbers[i]);
+        if (digits == 0) {
+            const bool mayBeginNumber = c != end && (crt::IsSpace(*c) || *c == '-' || *c == '+');
+            return mayBeginNumber ? PlainReading::Unsure : PlainReading::Refused;
+        }
+        c += digits;
+        if (i + 1 < N && (c == end || *c != separator)) {
+            // The same digits are read either way, and the separator does not follow them; only an
+            // unlimited number can go on.
+            return widths[i] == 0 && c != end && IsDigit(*c) ? PlainReading::Unsure : PlainReading::Refused;
+        }
+        if (i + 1 < N)
+            ++c;
+    }
+    return PlainReading::Read;
+}
+
+// Reads a text of three numbers: directly when they are plain digits, else as `format` says.
+bool ReadThreeNumbers(std::string_view cell, char separator, const std::array<std::size_t, 3>& widths,
+                      const crt::UnsignedFormat& format, std::array<std::uint32_t, 3>& numbers) {
+    switch (ReadPlainNumbers<3>(cell, separator, widths, numbers)) {
+    case PlainReading::Read:
+        return true;
+    case PlainReading::Refused:
+        return false;
+    case PlainReading::Unsure:
+        break;
+    }
+    return crt::ScanUnsigned(cell, format, numbers) == 3;
+}
+
 // The time of a time cell, read with "%u:%02u:%02u"; empty unless all three numbers read.
-// Nearly every time cell begins "hh:mm:ss", which is read here directly: the seconds take two digits
-// at most, and whatever follows them (a zone such as MSK) is not read.
+// Nearly every time cell begins "hh:mm:ss", which is read here at once; other forms of plain digits
+// take a short loop. The seconds take two digits at most, and whatever follows them (a zone such as
+// MSK) is not read.
 std::optional<TimeOfCell> TimeOfTimeCell(std::string_view cell) {
     const char* c = cell.data();
     if (cell.size() >= 8 && c[2] == ':' && c[5] == ':' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
@@ -52,21 +114,21 @@ std::optional<TimeOfCell> TimeOfTimeCell(std::string_view cell) {
         return TimeOfCell{TwoDigits(c) * 60u + TwoDigits(c + 3), TwoDigits(c + 6)};
     }
     std::array<std::uint32_t, 3> numbers;
-    if (crt::ScanUnsigned(cell, kTimeFormat, numbers) != 3)
+    if (!ReadThreeNumbers(cell, ':', {0, 2, 2}, kTimeFormat, numbers))
         return std::nullopt;
     return TimeOfCell{numbers[0] * 60u + numbers[1], numbers[2]};
 }
 
 // Day, month and year of a date cell, read with "%02u.%02u.%04u"; empty unless all three numbers read.
-// Nearly every date cell begins "dd.mm.yyyy", which is read here directly: the year takes four digits
-// at most, and whatever follows them is not read.
+// Nearly every date cell begins "dd.mm.yyyy", which is read here at once; other forms of plain
+// digits take a short loop. The year takes four digits at most, and whatever follows them is not read.
 std::optional<std::array<std::uint32_t, 3>> NumbersOfDateCell(std::string_view cell) {
     const char* c = cell.data();
     if (cell.size() >= 10 && c[2] == '.' && c[5] == '.' && IsDigit(c[0]) && IsDigit(c[1]) && IsDigit(c[3]) &&
         IsDigit(c[4]) && IsDigit(c[6]) && IsDigit(c[7]) && IsDigit(c[8]) && IsDigit(c[9]))
         return std::array{TwoDigits(c), TwoDigits(c + 3), TwoDigits(c + 6) * 100u + TwoDigits(c + 8)};
     std::array<std::uint32_t, 3> numbers;
-    if (crt::ScanUnsigned(cell, kDateFormat, numbers) != 3)
+    if (!ReadThreeNumbers(cell, '.', {2, 2, 4}, kDateFormat, numbers))
         return std::nullopt;
     return numbers;
 }
@@ -185,19 +247,55 @@ std::string ShortEquivalentOf(std::string_view cellText) {
     return {};
 }
 
-// Cuts each chunk of the `length` bytes at `text` at its first zero byte and closes the gaps.
-// Returns how many bytes are left.
-std::size_t KeepTextBeforeZeroBytes(char* text, std::size_t length) {
-    std::size_t kept = 0;
-    for (std::size_t offset = 0; offset < length; offset += ReportScanner::kChunkSize) {
-        const std::size_t chunk = std::min(ReportScanner::kChunkSize, length - offset);
-        const void* zero = std::memchr(text + offset, 0, chunk);
-        const std::size_t textLength =
-            zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - (text + offset)) : chunk;
-        std::memmove(text + kept, text + offset, textLength);
-        kept += textLength;
+// The text of each 5000-byte chunk of the file ends at its first zero byte, wherever the blocks of
+// reading begin and end.
+class ZeroByteCut {
+public:
+    // Cuts the next `length` bytes of the file, at `text`, closing the gaps. Returns how many are left.
+    std::size_t Keep(char* text, std::size_t length) {
+        if (!m_skipping && !std::memchr(text, 0, length)) {
+            m_offsetInChunk = (m_offsetInChunk + length) % ReportScanner::kChunkSize;
+            return length;
+        }
+        std::size_t kept = 0;
+        for (std::size_t offset = 0; offset < length;) {
+            const std::size_t piece = std::min(ReportScanner::kChunkSize - m_offsetInChunk, length - offset);
+            if (!m_skipping) {
+                const void* zero = std::memchr(text + offset, 0, piece);
+                const std::size_t textLength =
+                    zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - (text + offset)) : piece;
+                std::memmove(text + kept, text + offset, textLength);
+                kept += textLength;
+                m_skipping = zero != nullptr;
+            }
+            offset += piece;
+            m_offsetInChunk = (m_offsetInChunk + piece) % ReportScanner::kChunkSize;
+            if (m_offsetInChunk == 0)
+                m_skipping = false;
+        }
+        return kept;
     }
-    return kept;
+
+private:
+    std::size_t m_offsetInChunk = 0;
+    bool m_skipping = false; // a zero byte was met in the current chunk
+};
+
+// A failure on the reading thread, told as the reason a file could not be read.
+ScanFailure FailureOf(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::bad_alloc&) {
+        return FileErrorFromErrno(ENOMEM);
+    } catch (const std::length_error&) {
+        return FileErrorFromErrno(ENOMEM);
+    } catch (const std::system_error& error) {
+        return FileError{error.code().value(), error.what()};
+    } catch (const std::exception& error) {
+        return FileError{EIO, error.what()};
+    } catch (...) {
+        return FileErrorFromErrno(EIO);
+    }
 }
 
 } // namespace
@@ -207,26 +305,43 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     if (auto* error = std::get_if<FileError>(&opened))
         return std::move(*error);
     const FileDescriptor& file = std::get<RegularFile>(opened).descriptor;
+    ReadingShape shape;
+    // On one processor a second thread only adds its hand-overs.
+    if (ProcessorsForThisProcess() == 1)
+        shape.thread = ReadAhead::Thread::Callers;
+    return Scan(ReadFromDescriptor(file.get()), consumer, shape);
+}
 
+std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Consumer& consumer,
+                                               const ReadingShape& shape) {
     ReportScanner scanner(consumer);
     // The reading thread also finds the cells of each block, a few blocks ahead, while this thread
     // reads the cells found before: what a cell means depends on the cells before it, where a cell
     // lies does not.
     constexpr std::size_t kBlocksAhead = 4;
     std::array<CellTexts, kBlocksAhead> cells;
-    CellFinder finder(&ShortEquivalentOf);
-    std::vector<std::uint64_t> signs((kReadSize + 63) / 64);
-    ReadAhead reader(file.get(), kReadSize, kBlocksAhead, [&](std::size_t slot, char* bytes, std::size_t length) {
-        if (std::memchr(bytes, 0, length))
-            length = KeepTextBeforeZeroBytes(bytes, length);
+    CellFinder finder(&ShortEquivalentOf, shape.longCell);
+    ZeroByteCut zeroByteCut;
+    std::vector<std::uint64_t> signs((shape.blockSize + 63) / 64);
+    // Each block is read straight into the finder's running text, after what the blocks before left.
+    const auto findCells = [&](std::size_t slot, char* bytes, std::size_t length) {
+        length = zeroByteCut.Keep(bytes, length);
         ScanBuffer::IndexLessThanSigns(bytes, length, signs.data());
-        std::memcpy(finder.Room(length), bytes, length);
         cells[slot].Clear();
         finder.Grow(length, signs.data(), cells[slot]);
         return length;
-    });
+    };
+    const auto room = [&](std::size_t) { return finder.Room(shape.blockSize); };
+    ReadAhead reader(read, shape.blockSize, kBlocksAhead, findCells, shape.thread, room);
     for (;;) {
-        const ReadAhead::Block block = reader.Next();
+        ReadAhead::Block block;
+        try {
+            block = reader.Next();
+        } catch (...) {
+            return FailureOf(std::current_exception());
+        }
+        if (block.error != 0)
+            return FileErrorFromErrno(block.error);
         scanner.ReadCells(cells[block.slot]);
         if (block.last)
             break;
@@ -259,7 +374,8 @@ void ReportScanner::RememberedCell::Remember(const char* cell, std::size_t cellL
         length = kNothing;
         return;
     }
-    std::memcpy(text.data(), cell, cellLength);
+    // The cell lies in padded room, so a copy of fixed size can be taken: one move, no call.
+    std::memcpy(text.data(), cell, kMaxLength);
     length = cellLength;
 }
 

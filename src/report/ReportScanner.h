@@ -3,6 +3,7 @@
 #include "CellFinder.h"
 #include "CellTexts.h"
 #include "FileError.h"
+#include "ReadAhead.h"
 #include "VolumeEntry.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 
 namespace korvid {
 
-// Why a report could not be read at all.
+// Why a report could not be read, or not to its end.
 using ScanFailure = FileError;
 
 // Reads the table cells of a call-detail report that hold dates, times and volumes (the cells are
@@ -28,14 +29,28 @@ public:
     using Consumer = std::function<void(const VolumeEntry&)>;
 
     static constexpr std::size_t kChunkSize = 5000;
+    // Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
+    static constexpr std::size_t kReadSize = kChunkSize * 16;
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
-    // file order, on the caller's thread (a second thread reads the file a few blocks ahead and
-    // finds its cells).
+    // file order, on the caller's thread (where the process has more than one processor, a second
+    // thread reads the file a few blocks ahead and finds its cells).
     // A path that cannot be opened as a regular file (missing, unreadable, a folder, a FIFO, a
-    // device) yields no entries and a failure. A read error part way ends the scan like the end of
-    // the file.
+    // device) yields no entries and a failure. So does a read error part way, or running out of
+    // memory on the reading thread; then the entries handed over before are not the report's
+    // and must be dropped.
     static std::optional<ScanFailure> Scan(const std::string& path, const Consumer& consumer);
+
+    // How the reading is cut up, and where the cells are found. Tests choose small blocks and a low
+    // bar for a long cell, to meet block ends and the stand-in for long cells on small inputs.
+    struct ReadingShape {
+        std::size_t blockSize = kReadSize;
+        std::size_t longCell = CellFinder::kLongCell;
+        ReadAhead::Thread thread = ReadAhead::Thread::Own;
+    };
+
+    // The same scan of the bytes `read` gives.
+    static std::optional<ScanFailure> Scan(const ReadBytes& read, const Consumer& consumer, const ReadingShape& shape);
 
     explicit ReportScanner(Consumer consumer);
 

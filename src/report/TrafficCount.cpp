@@ -16,6 +16,9 @@ TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, 
     count.failure = ReportScanner::Scan(reportPath, [&](const VolumeEntry& entry) {
         count.totals.Add(entry, IsEntryInside(entry, usePeriods, membership));
     });
+    // The entries of part of a report would pass for the whole report's.
+    if (count.failure)
+        count.totals = TrafficTotals();
     return count;
 }
 

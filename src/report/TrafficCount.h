@@ -11,7 +11,7 @@ namespace korvid {
 
 struct TrafficCount {
     TrafficTotals totals;
-    std::optional<ScanFailure> failure; // set when the report could not be opened
+    std::optional<ScanFailure> failure; // set when the report could not be read to its end; then no totals
 };
 
 // Whether one entry counts as traffic without limit: only while the split is on, and then when

@@ -1,11 +1,15 @@
 #include "ReadAhead.h"
 #include "RegularFile.h"
 
+#include "ByteSource.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <variant>
@@ -55,6 +59,58 @@ TEST(ReadAhead, handsOverTheFileInOrderInFullBlocksAndOneShortOne) {
     }
 }
 
+TEST(ReadAhead, aFailedReadEndsTheBlocksWithItsErrorAfterTheBytesBeforeIt) {
+    const std::string bytes = Pattern(5500);
+    const struct {
+        const char* where;
+        std::size_t bytesBefore;
+    } cases[] = {
+        {"the first read", 0},    {"inside the first block", 700}, {"at a block end", 2000},
+        {"inside a block", 2345}, {"inside the last block", 5400}, {"after the last byte", 5500},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t step : {1000u, 333u}) { // whole blocks, and reads that stop short of them
+            ReadAhead reader(test::SourceOf(bytes, step, test::ReadFault::Error, c.bytesBefore), 1000, 3);
+            std::string read;
+            ReadAhead::Block block;
+            do {
+                block = reader.Next();
+                read += block.bytes;
+            } while (!block.last);
+            EXPECT_EQ(block.error, EIO) << c.where;
+            EXPECT_EQ(read, bytes.substr(0, c.bytesBefore)) << c.where;
+            const ReadAhead::Block after = reader.Next();
+            EXPECT_TRUE(after.bytes.empty() && after.last && after.error == 0) << c.where;
+        }
+    }
+}
+
+TEST(ReadAhead, anExceptionOnTheReadingThreadReachesTheCallerAfterTheBlocksBeforeIt) {
+    const std::string bytes = Pattern(5500);
+    for (std::size_t bytesBefore : {0u, 700u, 2000u, 5400u}) {
+        ReadAhead reader(test::SourceOf(bytes, 1000, test::ReadFault::OutOfMemory, bytesBefore), 1000, 3);
+        std::string read;
+        const auto readToTheEnd = [&] {
+            for (ReadAhead::Block block; !(block = reader.Next()).last;)
+                read += block.bytes;
+        };
+        EXPECT_THROW(readToTheEnd(), std::bad_alloc);
+        EXPECT_EQ(read, bytes.substr(0, bytesBefore / 1000 * 1000)) << bytesBefore;
+        const ReadAhead::Block after = reader.Next();
+        EXPECT_TRUE(after.bytes.empty() && after.last) << "asked again after the exception";
+    }
+}
+
+TEST(ReadAhead, anExceptionWhilePreparingABlockReachesTheCaller) {
+    test::TempDir dir;
+    const FileDescriptor file = Open(dir.Write("file", Pattern(5000)));
+    ReadAhead reader(file.get(), 1000, 2, [](std::size_t, char*, std::size_t length) -> std::size_t {
+        throw std::length_error("a cell too long to hold");
+        return length;
+    });
+    EXPECT_THROW(reader.Next(), std::length_error);
+}
+
 TEST(ReadAhead, stopsWhenLeftBeforeTheEnd) {
     test::TempDir dir;
     const FileDescriptor file = Open(dir.Write("file", Pattern(100'000)));
@@ -62,9 +118,7 @@ TEST(ReadAhead, stopsWhenLeftBeforeTheEnd) {
         ReadAhead reader(file.get(), 100, 2);
         EXPECT_EQ(reader.Next().bytes.size(), 100u);
     } // must not hang while the reader waits for room
-    {
-        ReadAhead unused(file.get(), 100, 2);
-    }
+    { ReadAhead unused(file.get(), 100, 2); }
     SUCCEED();
 }
 

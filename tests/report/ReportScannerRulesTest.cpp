@@ -3,6 +3,7 @@
 // cell texts of each kind in their usual and unusual forms, white space, long texts without markup
 // (and cells longer than a few kilobytes, which the reading thread hands over in short), and zero
 // bytes.
+#include "ByteSource.h"
 #include "PlainReportRules.h"
 #include "ReportScanner.h"
 #include "TempDir.h"
@@ -25,19 +26,116 @@ using Entries = std::vector<VolumeEntry>;
 // the time, numbers running past their field, dates written short or out of range.
 const std::vector<std::string>& Pieces() {
     static const std::vector<std::string> pieces = {
-        "<td>", "<TD>", "<tD>", "<td align=\"right\">", "<TD ALIGN=\"RIGHT\">", "<Td AlIgN=\"rIgHt\">",
-        "<td align=right>", "<td class=\"x\">", "<td >", "<tdx>", "<td align=\"right\" nowrap>",
-        "</td>", "</TD>", "</tD>", "</td >", "<table>", "<TABLE border=1>", "</table>", "<tr>", "</tr>",
-        "<", "<t", "<td", "<td align=\"ri", "</", "</t", "</td", "<b>", "</b>", "<ta", "<tab",
-        "kb", "KB", "Kb", "k", "b", " ", "\t", "\r\n", "\n", "\v\f",
-        "15.03.2012", "1.3.2012", "45.13.2012", "15.03.12", "15.03", "1.50", "0.00", ".",
-        "10:20:30", "25:70:00", "10:20", "11:", ":", "+7 900", "+", "-", "-5",
-        "12345", "0", "7", "99999999999999999999", "x", "Передача данных", "&nbsp;",
-        std::string(300, 'y'), std::string(20, ' '), std::string(5000, ' '), std::string(4100, '7'),
-        "<td align='right'>", "<TD ALIGN=RIGHT>", "<td class='v'>", "<i>", "</i>", "<span class=\"v\">",
-        "</span>", "01.01.2005", "1.1.2005", "15.03.20121", "15.03.2012x", "99.99.9999", "00.00.0000",
-        "15.03.2012 10:20:30", "1.01.2012", "04:43:07 MSK", "07:59:04", "1:2:3", "12:34:567", "40:116:12",
-        "10:20:3", "-5 kb", "0 KB", "<b>8777</b> KB", std::string(17, '\n'), "-1.+2.-2012",
+        "<td>",
+        "<TD>",
+        "<tD>",
+        "<td align=\"right\">",
+        "<TD ALIGN=\"RIGHT\">",
+        "<Td AlIgN=\"rIgHt\">",
+        "<td align=right>",
+        "<td class=\"x\">",
+        "<td >",
+        "<tdx>",
+        "<td align=\"right\" nowrap>",
+        "</td>",
+        "</TD>",
+        "</tD>",
+        "</td >",
+        "<table>",
+        "<TABLE border=1>",
+        "</table>",
+        "<tr>",
+        "</tr>",
+        "<",
+        "<t",
+        "<td",
+        "<td align=\"ri",
+        "</",
+        "</t",
+        "</td",
+        "<b>",
+        "</b>",
+        "<ta",
+        "<tab",
+        "kb",
+        "KB",
+        "Kb",
+        "k",
+        "b",
+        " ",
+        "\t",
+        "\r\n",
+        "\n",
+        "\v\f",
+        "15.03.2012",
+        "1.3.2012",
+        "45.13.2012",
+        "15.03.12",
+        "15.03",
+        "1.50",
+        "0.00",
+        ".",
+        "10:20:30",
+        "25:70:00",
+        "10:20",
+        "11:",
+        ":",
+        "+7 900",
+        "+",
+        "-",
+        "-5",
+        "12345",
+        "0",
+        "7",
+        "99999999999999999999",
+        "x",
+        "Передача данных",
+        "&nbsp;",
+        std::string(300, 'y'),
+        std::string(20, ' '),
+        std::string(5000, ' '),
+        std::string(4100, '7'),
+        "<td align='right'>",
+        "<TD ALIGN=RIGHT>",
+        "<td class='v'>",
+        "<i>",
+        "</i>",
+        "<span class=\"v\">",
+        "</span>",
+        "01.01.2005",
+        "1.1.2005",
+        "15.03.20121",
+        "15.03.2012x",
+        "99.99.9999",
+        "00.00.0000",
+        "15.03.2012 10:20:30",
+        "1.01.2012",
+        "04:43:07 MSK",
+        "07:59:04",
+        "1:2:3",
+        "12:34:567",
+        "40:116:12",
+        "10:20:3",
+        "-5 kb",
+        "0 KB",
+        "<b>8777</b> KB",
+        std::string(17, '\n'),
+        "-1.+2.-2012",
+        "01.1.2005",
+        "1.01.12345",
+        "123.4.2012",
+        "1.234.2012",
+        "1.2.",
+        "1..2012",
+        "1. 2.2012",
+        "0:9:18",
+        "24:106:59",
+        "123456789:1:2",
+        "1234567890:1:2",
+        "1:2:",
+        "1::2",
+        "1:2:345",
+        "1: 2:3",
         "<tr><td>01.03.2012</td><td>08:12:40</td><td>Передача данных</td><td>internet</td>"
         "<td align=\"right\">2315 KB</td><td align=\"right\">0.00</td></tr>\r\n",
     };
@@ -57,9 +155,18 @@ std::string RandomReport(std::mt19937& random, std::size_t pieceCount, bool zero
     return report;
 }
 
+// The report at `path` scanned as the programs scan it, the cells found on a second thread, and
+// the same bytes scanned with every step on the caller's thread: both must give the same entries.
 Entries ScanFile(const std::string& path) {
     Entries entries;
     EXPECT_FALSE(ReportScanner::Scan(path, [&](const VolumeEntry& e) { entries.push_back(e); }));
+    ReportScanner::ReadingShape oneThread;
+    oneThread.thread = ReadAhead::Thread::Callers;
+    const std::string bytes = test::ReadFileBytes(path);
+    Entries entriesOnOneThread;
+    EXPECT_FALSE(ReportScanner::Scan(
+        test::SourceOf(bytes, 65536), [&](const VolumeEntry& e) { entriesOnOneThread.push_back(e); }, oneThread));
+    EXPECT_EQ(entriesOnOneThread, entries) << "on the caller's thread";
     return entries;
 }
 

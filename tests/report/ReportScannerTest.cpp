@@ -1,11 +1,14 @@
 #include "ReportScanner.h"
 
+#include "ByteSource.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -257,6 +260,42 @@ TEST_F(ReportScannerTest, longStretchWithoutCellsIsNotKeptInMemory) {
 
 TEST_F(ReportScannerTest, findsTheCellAfterALongStretchWithoutCells) {
     EXPECT_EQ(ScanBytes(std::string(3'000'000, '-') + kRow), Entries{Entry(123, "2012.03.15", 15, 3, 2012, k102030)});
+}
+
+TEST_F(ReportScannerTest, aReadErrorOrRunningOutOfMemoryWhileReadingFailsTheScan) {
+    std::string report;
+    while (report.size() < 3 * ReportScanner::kReadSize)
+        report += kRow;
+    constexpr std::size_t kBlock = ReportScanner::kReadSize;
+    const struct {
+        const char* where;
+        std::size_t bytesBefore;
+    } places[] = {
+        {"the first read", 0},
+        {"inside the first block", 1000},
+        {"at a block end", kBlock},
+        {"inside a later block", 2 * kBlock + 10},
+        {"inside the last block", report.size() - 10},
+        {"after the last byte", report.size()},
+    };
+    const struct {
+        test::ReadFault fault;
+        int code;
+    } faults[] = {{test::ReadFault::Error, EIO}, {test::ReadFault::OutOfMemory, ENOMEM}};
+    for (const auto thread : {ReadAhead::Thread::Own, ReadAhead::Thread::Callers}) {
+        ReportScanner::ReadingShape shape;
+        shape.thread = thread;
+        for (const auto& place : places) {
+            for (const auto& fault : faults) {
+                const auto failure = ReportScanner::Scan(
+                    test::SourceOf(report, 4096, fault.fault, place.bytesBefore), [](const VolumeEntry&) {}, shape);
+                ASSERT_TRUE(failure) << place.where;
+                EXPECT_EQ(failure->code, fault.code) << place.where;
+                EXPECT_EQ(failure->reason, std::strerror(fault.code)) << place.where;
+            }
+        }
+    }
+    EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(report, 4096), [](const VolumeEntry&) {}, {}));
 }
 
 TEST_F(ReportScannerTest, pathsThatAreNoRegularFileFailWithoutEntries) {

@@ -2,6 +2,8 @@
 #include "TempDir.h"
 #include "Unwritable.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
@@ -25,9 +27,11 @@ class ChartCommandTest : public QObject {
 
     // The program without a display of any kind, and with a home of its own so that no settings
     // of the user running the tests are read.
-    Run Korvid(const QStringList& arguments) {
+    Run Korvid(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : extra.keys())
+            environment.insert(name, extra.value(name));
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(m_home.path().string()));
@@ -107,6 +111,28 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains("out.png"));
         QVERIFY(fs::is_empty(dir.path()));
+    }
+
+    void aReadErrorPartWayExitsOneAndLeavesNoFile() {
+        korvid::test::TempDir dir;
+        const QString report = QString::fromStdString((dir.path() / "failing.htm").string());
+        QVERIFY(QFile::copy(Sample(), report));
+        // Reading the report fails part way, as on a failing disk, with a library preloaded.
+        QProcessEnvironment failingRead;
+        failingRead.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVID_FAILING_READ_LIBRARY));
+        failingRead.insert(QStringLiteral("ASAN_OPTIONS"),
+                           qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+        failingRead.insert(QStringLiteral("KORVID_FAIL_READ_NAME"), QStringLiteral("failing.htm"));
+        failingRead.insert(QStringLiteral("KORVID_FAIL_READ_AFTER"), QString::number(QFileInfo(report).size() / 2));
+        const QString image = QString::fromStdString((dir.path() / "out.png").string());
+
+        const Run run = Korvid({QStringLiteral("--chart"), image, report}, failingRead);
+
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("korvid: невозможно открыть файл «%1»: Input/output error\n").arg(report));
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(!QFileInfo::exists(image));
     }
 
     void badArgumentsAreRefusedWithStatus2() {

@@ -233,6 +233,25 @@ private slots:
                                              .arg(QString::fromStdString(harness.dir().path().string())));
     }
 
+    // Its own CTest entry runs it with a library preloaded that makes reading a file of this name
+    // fail part way, as a failing disk does.
+    void aReadErrorPartWayShowsTheOpenMessageAndNoTotals() {
+        if (qEnvironmentVariable("KORVID_FAIL_READ_NAME") != QLatin1String("failing-report.htm"))
+            QSKIP("reads fail only under main_dlg_read_error_tests");
+        MainDlgHarness harness;
+        std::string bytes;
+        while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
+            bytes += korvid::test::kTwoDayReport;
+        const std::string report = harness.Write("failing-report.htm", bytes);
+
+        harness.Start(report);
+
+        QCOMPARE(harness.ResultBox(), korvid::test::ZeroResult());
+        QVERIFY(!harness.RenameButton()->isEnabled());
+        QCOMPARE(MessageBox::LastText(),
+                 QStringLiteral("Невозможно открыть файл\n(%1).").arg(QString::fromStdString(report)));
+    }
+
     void showsTheStoredSwitchAndPeriodsAndScansWithThem() {
         MainDlgHarness harness;
         std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+namespace korvid {
+
+// How many processors this process may run on (as `taskset` or a container's CPU set leave it), at
+// least 1.
+std::size_t ProcessorsForThisProcess();
+
+} // namespace korvid

@@ -1,0 +1,68 @@
+// Loaded with LD_PRELOAD into a program under test, this makes reading one file fail part way, as a
+// failing USB stick or network share does: read() of the file whose name is KORVID_FAIL_READ_NAME
+// gives its first KORVID_FAIL_READ_AFTER bytes (a read that would cross that mark stops at it), and
+// every read after them fails with EIO. Reads of any other file pass through untouched.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using ReadFunction = ssize_t (*)(int, void*, std::size_t);
+
+ReadFunction NextRead() {
+    static const auto next = reinterpret_cast<ReadFunction>(dlsym(RTLD_NEXT, "read"));
+    return next;
+}
+
+std::atomic<std::uint64_t> g_given{0}; // bytes of the failing file read so far
+
+bool IsTheFailingFile(int fd) {
+    const char* name = std::getenv("KORVID_FAIL_READ_NAME");
+    if (name == nullptr || *name == '\0')
+        return false;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char path[4096];
+    const ssize_t length = ::readlink(link, path, sizeof path - 1);
+    if (length < 0)
+        return false;
+    path[length] = '\0';
+    const std::size_t nameLength = std::strlen(name);
+    const auto pathLength = static_cast<std::size_t>(length);
+    return pathLength > nameLength && path[pathLength - nameLength - 1] == '/' &&
+           std::strcmp(path + pathLength - nameLength, name) == 0;
+}
+
+std::uint64_t BytesBeforeTheFailure() {
+    const char* after = std::getenv("KORVID_FAIL_READ_AFTER");
+    return after ? std::strtoull(after, nullptr, 10) : 0;
+}
+
+} // namespace
+
+extern "C" ssize_t read(int fd, void* buffer, std::size_t count) {
+    if (!IsTheFailingFile(fd))
+        return NextRead()(fd, buffer, count);
+    const std::uint64_t limit = BytesBeforeTheFailure();
+    const std::uint64_t given = g_given.load();
+    if (given >= limit) {
+        errno = EIO;
+        return -1;
+    }
+    const ssize_t got = NextRead()(fd, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(count, limit - given)));
+    if (got > 0)
+        g_given += static_cast<std::uint64_t>(got);
+    return got;
+}
+
+// What read() becomes where the compiler knows the buffer's size and checks it.
+extern "C" ssize_t __read_chk(int fd, void* buffer, std::size_t count, std::size_t /*bufferSize*/) {
+    return read(fd, buffer, count);
+}
