@@ -61,6 +61,7 @@ std::string JsonPlan(const std::optional<PlanForecast>& plan) {
            ",\n    \"billing_day\": " + std::to_string(plan->billingDay) +
            ",\n    \"period_start\": " + JsonString(DayKeyOf(plan->period.start)) +
            ",\n    \"period_end\": " + JsonString(DayKeyOf(plan->period.end)) +
+           ",\n    \"covered_from\": " + JsonString(DayKeyOf(plan->coveredStart)) +
            ",\n    \"used_kb\": " + std::to_string(plan->usedKb) +
            ",\n    \"left_kb\": " + std::to_string(plan->leftKb) +
            ",\n    \"forecast_kb\": " + std::to_string(plan->forecastKb) +
