@@ -67,7 +67,10 @@ HistoryError HistoryErrorOf(const SqliteError& error, const std::string& path) {
     return history;
 }
 
-std::variant<HistoryFileState, HistoryError> CheckHistoryFile(SqliteConnection& connection, const std::string& path) {
+namespace {
+
+std::variant<HistoryFileState, HistoryError> CheckHistoryFileNow(SqliteConnection& connection,
+                                                                 const std::string& path) {
     const auto integer = [&](const char* sql) { return connection.QueryInteger(sql); };
     const auto applicationId = integer("PRAGMA application_id");
     if (const auto* error = std::get_if<SqliteError>(&applicationId))
@@ -95,6 +98,18 @@ std::variant<HistoryFileState, HistoryError> CheckHistoryFile(SqliteConnection& 
     if (schema != HistoryStore::kSchemaVersion || std::get<std::int64_t>(tables) != 3)
         return HistoryError{HistoryError::Kind::Damaged, path, "its tables are missing"};
     return HistoryFileState::History;
+}
+
+} // namespace
+
+std::variant<HistoryFileState, HistoryError> CheckHistoryFile(SqliteConnection& connection, const std::string& path) {
+    // One read transaction, so that the header and the tables are seen as one process left them:
+    // another may be making the tables right now.
+    if (const auto error = connection.Execute("BEGIN"))
+        return HistoryErrorOf(*error, path);
+    auto state = CheckHistoryFileNow(connection, path);
+    connection.Execute("ROLLBACK");
+    return state;
 }
 
 std::optional<SqliteError> CreateHistorySchema(SqliteConnection& connection) {

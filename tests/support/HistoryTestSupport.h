@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HistoryStore.h"
+#include "SqliteStatement.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
