@@ -105,7 +105,7 @@ TEST(CountRun, settingsFileNamedOnTheCommandLineMustBeReadable) {
              {std::vector<std::string>{"--settings", path, report}, {"--settings=" + path, "--periods"}}) {
             std::ostringstream out;
             std::ostringstream err;
-            EXPECT_EQ(RunCount(arguments, out, err, (dir.path() / "Korvid.ini").string()), 2);
+            EXPECT_EQ(RunCount(arguments, out, err, CountPlaces{(dir.path() / "Korvid.ini").string(), {}}), 2);
             EXPECT_EQ(out.str(), "");
             EXPECT_EQ(err.str(), "korvid-count: cannot read the settings file " + path + ": " + reason + "\n");
         }
