@@ -57,6 +57,32 @@ void BindSession(SqliteStatement& statement, int first, const KeptSession& sessi
         .Bind(first + 3, session.kilobytes);
 }
 
+// How many sessions the history counts on the days of `span`, their repeats included.
+std::optional<std::int64_t> CountedSessions(SqliteConnection& db, const CoveredSpan& span) {
+    SqliteStatement count(db, "SELECT coalesce(sum(times), 0) FROM session WHERE day BETWEEN ?1 AND ?2");
+    if (!count || count.Bind(1, span.first).Bind(2, span.last).Step() != SqliteStatement::Result::Row)
+        return std::nullopt;
+    return count.Integer(0);
+}
+
+// Entries come day by day: the day key is read once per day.
+class DayOfKey {
+public:
+    std::optional<KeptSession> SessionOf(const VolumeEntry& entry) {
+        if (entry.dayKey != m_key) {
+            m_key = entry.dayKey;
+            m_day = CalendarDayOfKey(m_key);
+        }
+        if (!m_day)
+            return std::nullopt;
+        return KeptSessionOn(*m_day, entry);
+    }
+
+private:
+    std::string m_key = "-";
+    std::optional<CalendarDay> m_day;
+};
+
 } // namespace
 
 std::variant<HistoryStore, HistoryError> HistoryStore::OpenForReading(const std::string& path) {
@@ -180,8 +206,9 @@ HistoryAddResult HistoryStore::AddReport(const std::string& reportPath) {
     }
     hold.Bind(1, reportId);
     std::optional<SqliteError> holdError;
+    DayOfKey days;
     const std::optional<ScanFailure> scanFailure = ReportScanner::Scan(reportPath, [&](const VolumeEntry& entry) {
-        const std::optional<KeptSession> session = KeptSessionOf(entry);
+        const std::optional<KeptSession> session = days.SessionOf(entry);
         if (!session) {
             ++add.entriesWithoutDate;
             add.kbWithoutDate = SaturatingSum(add.kbWithoutDate, entry.kilobytes);
@@ -215,22 +242,32 @@ HistoryAddResult HistoryStore::AddReport(const std::string& reportPath) {
         return result;
     }
 
-    // The sessions this report holds more often than the history counted them so far are new.
-    SqliteStatement newSessions(db, "SELECT coalesce(sum(max(h.times - coalesce(s.times, 0), 0)), 0) "
-                                    "FROM holding h LEFT JOIN session s ON s.day = h.day AND s.minute = h.minute "
-                                    "AND s.second = h.second AND s.kb = h.kb WHERE h.report = ?1");
-    if (!newSessions || newSessions.Bind(1, reportId).Step() != SqliteStatement::Result::Row) {
-        result.error = LastError();
-        return result;
+    // The merge raises the count of a session to what this report holds where that is more, so
+    // the counts of its days grow by its new sessions.
+    if (add.span) {
+        const auto counted = CountedSessions(db, *add.span);
+        if (!counted) {
+            result.error = LastError();
+            return result;
+        }
+        SqliteStatement merge(db, "INSERT INTO session (day, minute, second, kb, times) "
+                                  "SELECT day, minute, second, kb, times FROM holding WHERE report = ?1 "
+                                  "ON CONFLICT DO UPDATE SET times = max(times, excluded.times)");
+        if (!merge || !merge.Bind(1, reportId).Run()) {
+            result.error = LastError();
+            return result;
+        }
+        const auto countedAfter = CountedSessions(db, *add.span);
+        if (!countedAfter) {
+            result.error = LastError();
+            return result;
+        }
+        add.newSessions = *countedAfter - *counted;
     }
-    add.newSessions = newSessions.Integer(0);
     add.knownSessions = add.sessions - add.newSessions;
 
-    SqliteStatement merge(db, "INSERT INTO session (day, minute, second, kb, times) "
-                              "SELECT day, minute, second, kb, times FROM holding WHERE report = ?1 "
-                              "ON CONFLICT DO UPDATE SET times = max(times, excluded.times)");
     SqliteStatement finish(db, "UPDATE report SET first_day = ?2, last_day = ?3, sessions = ?4 WHERE id = ?1");
-    if (!merge || !merge.Bind(1, reportId).Run() || !finish) {
+    if (!finish) {
         result.error = LastError();
         return result;
     }

@@ -8,12 +8,12 @@ std::optional<KeptSession> KeptSessionOf(const VolumeEntry& entry) {
     const std::optional<CalendarDay> day = CalendarDayOfKey(entry.dayKey);
     if (!day)
         return std::nullopt;
-    KeptSession session;
-    session.day = *day;
-    session.minuteOfDay = entry.minuteOfDay;
-    session.second = entry.hasTime ? std::int64_t{entry.second} : KeptSession::kNoTime;
-    session.kilobytes = entry.kilobytes;
-    return session;
+    return KeptSessionOn(*day, entry);
+}
+
+KeptSession KeptSessionOn(CalendarDay day, const VolumeEntry& entry) {
+    return KeptSession{day, entry.minuteOfDay, entry.hasTime ? std::int64_t{entry.second} : KeptSession::kNoTime,
+                       entry.kilobytes};
 }
 
 VolumeEntry EntryOf(const KeptSession& session) {

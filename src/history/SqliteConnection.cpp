@@ -7,6 +7,9 @@
 namespace korvid {
 
 std::variant<SqliteConnection, SqliteError> SqliteConnection::Open(const std::string& path, Mode mode) {
+    // SQLite's memory statistics take a global lock on every allocation; nothing here reads them.
+    // The setting must come before SQLite starts, and is refused harmlessly after.
+    [[maybe_unused]] static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     if (mode == Mode::ReadOnly)
         flags |= SQLITE_OPEN_READONLY;
