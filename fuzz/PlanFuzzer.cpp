@@ -84,7 +84,11 @@ void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
     if (forecast->usedKb >= forecast->limitKb)
         Check(forecast->runsOut && *forecast->runsOut >= period.start && *forecast->runsOut <= forecast->lastDay);
     else if (forecast->runsOut)
-        Check(*forecast->runsOut > forecast->lastDay && *forecast->runsOut <= period.end);
+        Check(*forecast->runsOut >= period.start + forecast->coveredDays && *forecast->runsOut <= period.end &&
+              (!forecast->StartIsCovered() || *forecast->runsOut > forecast->lastDay));
+    // Within the period exactly when the forecast passes the allowance.
+    if (forecast->usedKb > 0 && forecast->usedKb < forecast->limitKb)
+        Check(forecast->runsOut.has_value() == (forecast->forecastKb > forecast->limitKb));
     Check(!PlanSummaryLines(*forecast).empty());
 }
 

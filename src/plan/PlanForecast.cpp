@@ -85,14 +85,16 @@ std::optional<PlanForecast> ForecastPlan(const DatedTraffic& traffic, const Plan
     forecast.usedKb = forecast.runningUsedKb.back();
     forecast.leftKb = Saturated(std::max<Wide>(0, Wide(forecast.limitKb) - forecast.usedKb));
     forecast.forecastKb = ForecastKb(forecast.usedKb, period->Days(), forecast.coveredDays);
-    // The day the limit was reached is looked for from the period's start; a day still to come
-    // follows the rate of the covered days.
+    // The day the limit was reached is looked for in the running sum. A day to come is where the
+    // covered days' average rate, run from the period's start as the forecast runs it, reaches the
+    // limit: within the period exactly when the forecast passes the limit. With days not seen it
+    // may lie before the last day: at that rate the allowance is likely gone already.
     if (forecast.usedKb >= forecast.limitKb) {
         forecast.runsOut = RunsOutDay(period->start, forecast.runningUsedKb, forecast.limitKb, forecast.forecastKb);
     } else {
         const std::vector<std::int64_t> coveredRunning(forecast.runningUsedKb.end() - forecast.coveredDays,
                                                        forecast.runningUsedKb.end());
-        forecast.runsOut = RunsOutDay(forecast.coveredStart, coveredRunning, forecast.limitKb, forecast.forecastKb);
+        forecast.runsOut = RunsOutDay(period->start, coveredRunning, forecast.limitKb, forecast.forecastKb);
     }
     return forecast;
 }

@@ -126,7 +126,8 @@ TEST(PlanForecast, figuresOfTheBillingPeriodHoldingTheLastDay) {
          824,
          1033,
          "2012.03.30"},
-        // The report starts on 20 December: the forecast averages over its 15 days.
+        // The report starts on 20 December: the forecast averages over its 15 days, and at that rate
+        // from the period's start the allowance was likely gone by 30 December.
         {"across a year's end",
          {{"2012.12.20", 700}, {"2013.01.03", 300}},
          {1, 15},
@@ -136,7 +137,7 @@ TEST(PlanForecast, figuresOfTheBillingPeriodHoldingTheLastDay) {
          1000,
          24,
          2067,
-         "2013.01.04"},
+         "2012.12.30"},
         {"huge KB saturate instead of overflowing",
          {{"2012.03.01", kMax / 2 + 1}, {"2012.03.02", kMax / 2 + 1}},
          {1, 1},
@@ -201,7 +202,7 @@ TEST(PlanForecast, averagesOverTheDaysTheDataCovers) {
          "2012.05.14",
          3,
          15500,
-         "2012.06.03"},
+         "2012.05.21"},
         {"a report starting before the period",
          {{"2012.04.20", 9000}, {"2012.05.16", 1500}},
          {},
@@ -229,7 +230,7 @@ TEST(PlanForecast, averagesOverTheDaysTheDataCovers) {
          "2012.05.16",
          1,
          46500,
-         "2012.05.22"},
+         "2012.05.07"}, // at 1500 KB a day from the 1st, the allowance is likely gone already,
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
