@@ -68,8 +68,9 @@ TEST(PlanSummary, saysWhichDaysOfThePeriodWereNotSeen) {
         ASSERT_TRUE(forecast);
         const Lines lines = PlanSummaryLines(*forecast);
         ASSERT_EQ(lines.size(), c.note ? 6u : 5u);
-        if (c.note)
+        if (c.note) {
             EXPECT_EQ(lines[1], c.note);
+        }
         EXPECT_EQ(lines[0].substr(lines[0].find('(')), "(день " + std::to_string(forecast->elapsedDays) + " из 31)");
     }
 }
