@@ -1,5 +1,6 @@
 // Arbitrary bytes opened as a report history: every answer is a value (a history, an empty one, or
 // an error naming the file), never a crash, and a file that is refused is never changed.
+#include "FuzzFolder.h"
 #include "HistoryPeriods.h"
 #include "HistoryStore.h"
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -20,18 +20,15 @@ void Check(bool holds) {
         std::abort();
 }
 
-std::string Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm")
-                                                                   : std::filesystem::temp_directory_path().string()) +
-                              "/korvid-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        std::ofstream(pattern + "/report.htm") << "<table><tr><td>01.03.2012</td><td>10:00:00</td><td>5 KB</td></tr>"
-                                                  "<tr><td>02.03.2012</td><td>03:30:00</td><td>7 KB</td></tr></table>";
-        return pattern;
+// The folder, with a small report to add.
+const std::string& Folder() {
+    [[maybe_unused]] static const bool written = [] {
+        std::ofstream(fuzz::FuzzFolder() + "/report.htm")
+            << "<table><tr><td>01.03.2012</td><td>10:00:00</td><td>5 KB</td></tr>"
+               "<tr><td>02.03.2012</td><td>03:30:00</td><td>7 KB</td></tr></table>";
+        return true;
     }();
-    return folder;
+    return fuzz::FuzzFolder();
 }
 
 std::string Read(const std::string& path) {

@@ -3,17 +3,16 @@
 // and its new-session counts must be what the model says.
 // Input: byte 0 the number of reports (1 to 4); per report a count of rows and four bytes a row
 // (date, time, seconds, KB); then one byte per step (add, forget, forget all).
+#include "FuzzFolder.h"
 #include "HistoryStore.h"
 #include "KeptSession.h"
 #include "ReportScanner.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -84,15 +83,7 @@ struct Record {
 };
 
 const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm")
-                                                                   : std::filesystem::temp_directory_path().string()) +
-                              "/korvid-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        return pattern;
-    }();
-    return folder;
+    return fuzz::FuzzFolder();
 }
 
 } // namespace

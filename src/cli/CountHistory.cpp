@@ -55,16 +55,22 @@ public:
 
     int Run() {
         using Task = CountOptions::Task;
+        // Only an add makes the history; reading and forgetting leave a missing one missing.
+        auto opened = m_options.task == Task::Remember ? HistoryStore::OpenForWriting(m_path, m_makeFolders)
+                                                       : HistoryStore::OpenForReading(m_path);
+        if (const auto* error = std::get_if<HistoryError>(&opened))
+            return Failed(*error);
+        HistoryStore& store = std::get<HistoryStore>(opened);
         switch (m_options.task) {
         case Task::Remember:
-            return Remember();
+            return Remember(store);
         case Task::Reports:
-            return Reports();
+            return Reports(store);
         case Task::Forget:
         case Task::ForgetAll:
-            return Forget();
+            return Forget(store);
         default:
-            return History();
+            return History(store);
         }
     }
 
@@ -74,23 +80,10 @@ private:
         return kHistoryFailed;
     }
 
-    std::optional<HistoryStore> Open(bool forWriting, int& status) {
-        auto opened =
-            forWriting ? HistoryStore::OpenForWriting(m_path, m_makeFolders) : HistoryStore::OpenForReading(m_path);
-        if (auto* error = std::get_if<HistoryError>(&opened)) {
-            status = Failed(*error);
-            return std::nullopt;
-        }
-        return std::move(std::get<HistoryStore>(opened));
-    }
-
-    int Remember() {
+    int Remember(HistoryStore& store) {
         int status = 0;
-        std::optional<HistoryStore> store = Open(true, status);
-        if (!store)
-            return status;
         for (const std::string& report : m_options.rememberPaths) {
-            const HistoryAddResult added = store->AddReport(report);
+            const HistoryAddResult added = store.AddReport(report);
             if (added.error && added.error->kind != HistoryError::Kind::ReportUnreadable)
                 return Failed(*added.error);
             if (added.error) {
@@ -111,12 +104,8 @@ private:
         return status;
     }
 
-    int Reports() {
-        int status = 0;
-        std::optional<HistoryStore> store = Open(false, status);
-        if (!store)
-            return status;
-        const HistoryReportsResult listed = store->Reports();
+    int Reports(HistoryStore& store) {
+        const HistoryReportsResult listed = store.Reports();
         if (listed.error)
             return Failed(*listed.error);
         if (listed.reports.empty())
@@ -127,13 +116,9 @@ private:
         return 0;
     }
 
-    int Forget() {
-        int status = 0;
-        std::optional<HistoryStore> store = Open(false, status);
-        if (!store)
-            return status;
+    int Forget(HistoryStore& store) {
         const bool all = m_options.task == CountOptions::Task::ForgetAll;
-        const HistoryForgetResult forgotten = all ? store->ForgetAll() : store->Forget(m_options.forgetPath);
+        const HistoryForgetResult forgotten = all ? store.ForgetAll() : store.Forget(m_options.forgetPath);
         if (forgotten.error)
             return Failed(*forgotten.error);
         if (!all && forgotten.forgotten == 0)
@@ -143,17 +128,13 @@ private:
         return 0;
     }
 
-    int History() {
-        int status = 0;
-        std::optional<HistoryStore> store = Open(false, status);
-        if (!store)
-            return status;
-        const HistoryReportsResult listed = store->Reports();
+    int History(HistoryStore& store) {
+        const HistoryReportsResult listed = store.Reports();
         if (listed.error)
             return Failed(*listed.error);
         PeriodList periods = m_settings.periods;
         PeriodMembership membership(periods);
-        const HistoryTrafficResult history = store->Traffic(m_settings.usePeriods, membership);
+        const HistoryTrafficResult history = store.Traffic(m_settings.usePeriods, membership);
         if (history.error)
             return Failed(*history.error);
         const DatedTraffic& traffic = history.traffic;

@@ -1,3 +1,4 @@
+#include "CommandOutput.h"
 #include "CountHarness.h"
 #include "HistoryStore.h"
 #include "TempDir.h"
@@ -159,20 +160,6 @@ TEST_F(CountHistoryTest, aFileThatIsNotAHistoryStopsWithStatusThreeAndStaysAsItI
     EXPECT_EQ(test::ReadFileBytes(notes), "not a database at all, just some words for the test\n");
 }
 
-std::string OutputOf(const std::string& command, int& status) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return {};
-    }
-    std::string output;
-    char buffer[256];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, got);
-    status = ::pclose(pipe);
-    return output;
-}
-
 // The installed program: counting a report touches no history; --remember makes the user's, in a
 // folder for the user alone.
 TEST(CountHistoryProgram, countingAReportTouchesNoHistoryAndRememberMakesTheUsersOwn) {
@@ -184,21 +171,21 @@ TEST(CountHistoryProgram, countingAReportTouchesNoHistoryAndRememberMakesTheUser
     const std::string run = "XDG_DATA_HOME='" + data.path().string() + "/share' XDG_CONFIG_HOME='" +
                             data.path().string() + "/config' '" + program.string() + "' ";
     int status = 0;
-    OutputOf(run + "'" + kSample + "' >/dev/null 2>&1", status);
+    test::CommandOutput(run + "'" + kSample + "' >/dev/null 2>&1", status);
     EXPECT_EQ(status, 0);
-    OutputOf(run + "--plan-limit 10 --json '" + kSample + "' >/dev/null 2>&1", status);
-    OutputOf(run + "--history >/dev/null 2>&1", status);
+    test::CommandOutput(run + "--plan-limit 10 --json '" + kSample + "' >/dev/null 2>&1", status);
+    test::CommandOutput(run + "--history >/dev/null 2>&1", status);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(fs::is_empty(data.path())) << "nothing is made before a report is remembered";
 
-    OutputOf(run + "--remember '" + kSample + "' 2>&1", status);
+    test::CommandOutput(run + "--remember '" + kSample + "' 2>&1", status);
     EXPECT_EQ(status, 0);
     const fs::path folder = data.path() / "share" / "korvid";
     EXPECT_TRUE(fs::exists(folder / "history.sqlite"));
     struct stat made {};
     ASSERT_EQ(::stat(folder.c_str(), &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0700u);
-    EXPECT_NE(OutputOf(run + "--help", status).find("\n  " + (folder / "history.sqlite").string() + "\n"),
+    EXPECT_NE(test::CommandOutput(run + "--help", status).find("\n  " + (folder / "history.sqlite").string() + "\n"),
               std::string::npos);
 }
 

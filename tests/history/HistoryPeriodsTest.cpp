@@ -1,25 +1,17 @@
 #include "HistoryPeriods.h"
 
+#include "DayRows.h"
+
 #include <gtest/gtest.h>
 
 namespace korvid {
 namespace {
 
-CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
-}
-
-struct Row {
-    const char* key;
-    std::int64_t limitedKb;
-    std::int64_t unlimitedKb = 0;
-};
+using test::Day;
+using Row = test::DayRowOf;
 
 DatedTraffic Traffic(const std::vector<Row>& rows) {
-    DatedTraffic traffic;
-    for (const Row& row : rows)
-        traffic.days.push_back({Day(row.key), row.limitedKb, row.unlimitedKb});
-    return traffic;
+    return test::TrafficOfRows(rows);
 }
 
 struct Expected {

@@ -1,5 +1,7 @@
 #include "PlanForecast.h"
 
+#include "DayRows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,21 +12,11 @@ namespace {
 
 constexpr std::int64_t kMax = INT64_MAX;
 
-CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
-}
-
-struct Row {
-    const char* key;
-    std::int64_t limitedKb;
-    std::int64_t unlimitedKb = 0;
-};
+using test::Day;
+using Row = test::DayRowOf;
 
 DatedTraffic Traffic(const std::vector<Row>& rows) {
-    DatedTraffic traffic;
-    for (const Row& row : rows)
-        traffic.days.push_back({Day(row.key), row.limitedKb, row.unlimitedKb});
-    return traffic;
+    return test::TrafficOfRows(rows);
 }
 
 std::string KeyOf(const std::optional<CalendarDay>& day) {
