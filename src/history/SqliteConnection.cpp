@@ -25,6 +25,9 @@ std::variant<SqliteConnection, SqliteError> SqliteConnection::Open(const std::st
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Closing the last connection to a database in WAL mode (another program's: the history uses a
+    // rollback journal) would copy its log into the file; a file that is only looked at keeps its bytes.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return connection;
 }
 

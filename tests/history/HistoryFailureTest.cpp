@@ -91,6 +91,20 @@ TEST_F(HistoryFailureTest, aFileThatIsNotAKorvidHistoryIsRefusedAndNeverWritten)
             "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('Ivan');"));
     }
     ExpectRefusedAndUntouched(other, Kind::NotAHistory);
+
+    // One in WAL mode, whose log still holds a change when it is looked at.
+    const std::string logged = (m_dir.path() / "logged.sqlite").string();
+    {
+        auto opened = SqliteConnection::Open(logged, SqliteConnection::Mode::Create);
+        SqliteConnection& connection = std::get<SqliteConnection>(opened);
+        sqlite3_db_config(connection.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); // leaves its log
+        ASSERT_FALSE(connection.Execute("PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT);"
+                                        "INSERT INTO notes VALUES ('kept in the log');"));
+    }
+    ASSERT_GT(std::filesystem::file_size(logged + "-wal"), 0u);
+    const std::string log = test::ReadFileBytes(logged + "-wal");
+    ExpectRefusedAndUntouched(logged, Kind::NotAHistory);
+    EXPECT_EQ(test::ReadFileBytes(logged + "-wal"), log);
 }
 
 TEST_F(HistoryFailureTest, aHistoryOfALaterSchemaIsRefusedAndNeverWritten) {
