@@ -143,6 +143,12 @@ HistoryError HistoryStore::LastError() const {
 }
 
 HistoryAddResult HistoryStore::AddReport(const std::string& reportPath) {
+    return AddReport(reportPath, [](const std::string& path, const ReportScanner::Consumer& consumer) {
+        return ReportScanner::Scan(path, consumer);
+    });
+}
+
+HistoryAddResult HistoryStore::AddReport(const std::string& reportPath, const ReportScan& scan) {
     HistoryAddResult result;
     if (!m_connection) {
         result.error = HistoryError{HistoryError::Kind::Unavailable, m_path, "the history is not open for changes"};
@@ -207,7 +213,7 @@ HistoryAddResult HistoryStore::AddReport(const std::string& reportPath) {
     hold.Bind(1, reportId);
     std::optional<SqliteError> holdError;
     DayOfKey days;
-    const std::optional<ScanFailure> scanFailure = ReportScanner::Scan(reportPath, [&](const VolumeEntry& entry) {
+    const std::optional<ScanFailure> scanFailure = scan(reportPath, [&](const VolumeEntry& entry) {
         const std::optional<KeptSession> session = days.SessionOf(entry);
         if (!session) {
             ++add.entriesWithoutDate;

@@ -4,9 +4,11 @@
 #include "HistoryError.h"
 #include "PeriodMembership.h"
 #include "PlanForecast.h"
+#include "ReportScanner.h"
 #include "SqliteConnection.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -91,10 +93,15 @@ public:
     // False for a history opened for reading whose file does not exist yet.
     bool exists() const { return m_connection.has_value(); }
 
+    // How a report is read: ReportScanner::Scan, or a stand-in in a test that makes a scan fail.
+    using ReportScan =
+        std::function<std::optional<ScanFailure>(const std::string& path, const ReportScanner::Consumer& consumer)>;
+
     // Reads the report at `reportPath` and adds its sessions, in one transaction. The report's
-    // entries go straight into the file as they are read, so memory does not grow with its size.
-    // Needs a history opened for writing.
+    // entries go straight into the file as they are read, so memory does not grow with its size;
+    // a scan that fails part way leaves nothing of them. Needs a history opened for writing.
     HistoryAddResult AddReport(const std::string& reportPath);
+    HistoryAddResult AddReport(const std::string& reportPath, const ReportScan& scan);
 
     HistoryReportsResult Reports();
     // Every kept session summed per day, "с лимитом" and "без лимита" split as the result text splits

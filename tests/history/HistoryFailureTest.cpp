@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -168,6 +169,34 @@ TEST_F(HistoryFailureTest, aWriteThatFailsHalfwayLeavesTheHistoryAsItWas) {
     ASSERT_FALSE(store.connection()->Execute("PRAGMA max_page_count = 1073741823"));
     const HistoryAddResult again = store.AddReport(big);
     ASSERT_FALSE(again.error) << again.error->Text();
+    EXPECT_EQ(ContentOf(HistoryPath()).reports.size(), 2u);
+}
+
+TEST_F(HistoryFailureTest, aReportWhoseReadingFailsPartWayAddsNothing) {
+    HistoryStore store = test::OpenHistoryForWriting(HistoryPath());
+    ASSERT_FALSE(store.AddReport(SmallReport("small.htm", 5)).error);
+    const Content before = ContentOf(HistoryPath());
+
+    // The reading hands over the report's first sessions, then meets a read error.
+    const std::string big = WriteGeneratedReport(m_dir, "big.htm", 1 << 20, 9);
+    int handed = 0;
+    const HistoryAddResult added =
+        store.AddReport(big, [&](const std::string& path, const ReportScanner::Consumer& consumer) {
+            const auto failure = ReportScanner::Scan(path, [&](const VolumeEntry& entry) {
+                if (handed++ < 3000)
+                    consumer(entry);
+            });
+            EXPECT_FALSE(failure);
+            return std::optional<ScanFailure>(FileErrorFromErrno(EIO));
+        });
+    EXPECT_GT(handed, 3000);
+    ASSERT_TRUE(added.error);
+    EXPECT_EQ(added.error->kind, Kind::ReportUnreadable);
+    EXPECT_EQ(added.error->Text(), "cannot read the report " + big + ": " + FileErrorFromErrno(EIO).reason);
+    EXPECT_EQ(ContentOf(HistoryPath()), before);
+
+    // Read whole, the same report goes in.
+    EXPECT_EQ(store.AddReport(big).add.alreadyRecorded, false);
     EXPECT_EQ(ContentOf(HistoryPath()).reports.size(), 2u);
 }
 
