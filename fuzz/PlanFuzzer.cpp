@@ -76,12 +76,19 @@ void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
     Check(period.start <= forecast->lastDay && forecast->lastDay <= period.end);
     Check(forecast->elapsedDays == forecast->lastDay - period.start + 1);
     Check(static_cast<std::int64_t>(forecast->runningUsedKb.size()) == forecast->elapsedDays);
+    Check(forecast->coveredStart >= period.start && forecast->coveredStart <= forecast->lastDay);
+    Check(forecast->coveredDays == forecast->lastDay - forecast->coveredStart + 1);
+    Check(forecast->StartIsCovered() == (traffic.FirstDay() <= period.start));
     // A report may state negative kilobytes; then more than the allowance is left, as the rule says.
     Check(forecast->leftKb >= 0 && (forecast->usedKb < 0 || forecast->leftKb <= forecast->limitKb));
     if (forecast->usedKb >= forecast->limitKb)
         Check(forecast->runsOut && *forecast->runsOut >= period.start && *forecast->runsOut <= forecast->lastDay);
     else if (forecast->runsOut)
-        Check(*forecast->runsOut > forecast->lastDay && *forecast->runsOut <= period.end);
+        Check(*forecast->runsOut >= period.start + forecast->coveredDays && *forecast->runsOut <= period.end &&
+              (!forecast->StartIsCovered() || *forecast->runsOut > forecast->lastDay));
+    // Within the period exactly when the forecast passes the allowance.
+    if (forecast->usedKb > 0 && forecast->usedKb < forecast->limitKb)
+        Check(forecast->runsOut.has_value() == (forecast->forecastKb > forecast->limitKb));
     Check(!PlanSummaryLines(*forecast).empty());
 }
 

@@ -44,9 +44,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KORVID_HOMEPAGE_URL}")
 # The libraries come from dpkg-shlibdeps; what is loaded at run time and not linked is named here:
-# the platform plugins that draw the window, and the Russian texts of Qt's own dialogs.
+# the platform plugins that draw the window, and the Russian texts of Qt's own dialogs. The history's
+# tables are STRICT, which SQLite reads from 3.37 on; the symbols alone ask for less.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libsqlite3-0 (>= 3.37)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "data traffic counter for call-detail reports")
 # cpack puts the summary on the first line of the description, the text below on the next ones.

@@ -1,5 +1,6 @@
 #include "SettingsLocation.h"
 
+#include "Folder.h"
 #include "SettingsStore.h"
 
 #include <cstdlib>
@@ -56,22 +57,20 @@ std::string ExecutablePath() {
     }
 }
 
-} // namespace
-
-SettingsFile SettingsFileFor(const SettingsPlace& place) {
-    const SettingsFile beside{SettingsPathForExecutable(place.executablePath), false};
-    if (place.besideExecutableExists)
-        return beside;
-    if (IsAbsolute(place.xdgConfigHome))
-        return {WithoutTrailingSlashes(*place.xdgConfigHome) + "/korvid/Korvid.ini", true};
-    if (IsAbsolute(place.home)) {
-        const std::string home = WithoutTrailingSlashes(*place.home);
-        return {(home == "/" ? std::string() : home) + "/.config/korvid/Korvid.ini", true};
+// The per-user file <base>/korvid/<name>: $<variable> when absolute, else <home>/<homeFolder>.
+std::optional<std::string> PerUserFile(const std::optional<std::string>& variable,
+                                       const std::optional<std::string>& home, const char* homeFolder,
+                                       const char* name) {
+    if (IsAbsolute(variable))
+        return WithoutTrailingSlashes(*variable) + "/korvid/" + name;
+    if (IsAbsolute(home)) {
+        const std::string folder = WithoutTrailingSlashes(*home);
+        return (folder == "/" ? std::string() : folder) + "/" + homeFolder + "/korvid/" + name;
     }
-    return beside;
+    return std::nullopt;
 }
 
-SettingsFile SettingsFileOfThisProgram() {
+SettingsPlace PlaceOfThisProgram() {
     SettingsPlace place;
     place.executablePath = ExecutablePath();
     if (!place.executablePath.empty()) {
@@ -81,8 +80,35 @@ SettingsFile SettingsFileOfThisProgram() {
             ::stat(SettingsPathForExecutable(place.executablePath).c_str(), &status) == 0 && S_ISREG(status.st_mode);
     }
     place.xdgConfigHome = Environment("XDG_CONFIG_HOME");
+    place.xdgDataHome = Environment("XDG_DATA_HOME");
     place.home = HomeFolder();
-    return SettingsFileFor(place);
+    return place;
+}
+
+} // namespace
+
+SettingsFile SettingsFileFor(const SettingsPlace& place) {
+    if (!place.besideExecutableExists) {
+        if (auto file = PerUserFile(place.xdgConfigHome, place.home, ".config", "Korvid.ini"))
+            return {std::move(*file), true};
+    }
+    return {SettingsPathForExecutable(place.executablePath), false};
+}
+
+SettingsFile SettingsFileOfThisProgram() {
+    return SettingsFileFor(PlaceOfThisProgram());
+}
+
+SettingsFile HistoryFileFor(const SettingsPlace& place) {
+    if (!place.besideExecutableExists) {
+        if (auto file = PerUserFile(place.xdgDataHome, place.home, ".local/share", "history.sqlite"))
+            return {std::move(*file), true};
+    }
+    return {FolderOf(SettingsPathForExecutable(place.executablePath)) + "/Korvid.history.sqlite", false};
+}
+
+SettingsFile HistoryFileOfThisProgram() {
+    return HistoryFileFor(PlaceOfThisProgram());
 }
 
 } // namespace korvid

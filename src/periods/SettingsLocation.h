@@ -11,6 +11,7 @@ struct SettingsPlace {
     std::string executablePath;               // the running program's full path
     bool besideExecutableExists = false;      // a Korvid.ini stands in the program's folder
     std::optional<std::string> xdgConfigHome; // $XDG_CONFIG_HOME, if set
+    std::optional<std::string> xdgDataHome;   // $XDG_DATA_HOME, if set
     std::optional<std::string> home;          // the user's home folder, if known
 };
 
@@ -28,5 +29,12 @@ SettingsFile SettingsFileFor(const SettingsPlace& place);
 
 // The same rule for the running program, from its environment and file system.
 SettingsFile SettingsFileOfThisProgram();
+
+// The report history follows the settings: beside the executable as Korvid.history.sqlite when a
+// Korvid.ini stands there, else $XDG_DATA_HOME/korvid/history.sqlite (an absolute XDG_DATA_HOME
+// only), else <home>/.local/share/korvid/history.sqlite; beside the executable when there is no
+// absolute home either. `perUser` says that a first write makes its folders, for the user alone.
+SettingsFile HistoryFileFor(const SettingsPlace& place);
+SettingsFile HistoryFileOfThisProgram();
 
 } // namespace korvid

@@ -1,6 +1,7 @@
 #include "PlanSummary.h"
 
 #include "CrtPrint.h"
+#include "DayNumber.h"
 #include "WideInteger.h"
 
 namespace korvid {
@@ -9,6 +10,18 @@ namespace {
 
 std::string Megabytes(std::int64_t kb) {
     return crt::FixedOfBinaryFraction(kb, 10, 3) + " MB";
+}
+
+// "14.05", or "01.05 - 13.05" for more than one day.
+std::string DaysText(CalendarDay first, CalendarDay last) {
+    const auto dayMonth = [](CalendarDay day) {
+        const std::optional<CalendarDate> date = DateOfDayNumber(day);
+        if (!date)
+            return std::string();
+        return crt::ZeroPadded(static_cast<std::uint32_t>(date->day), 2) + "." +
+               crt::ZeroPadded(static_cast<std::uint32_t>(date->month), 2);
+    };
+    return first == last ? dayMonth(first) : dayMonth(first) + " - " + dayMonth(last);
 }
 
 } // namespace
@@ -25,6 +38,10 @@ std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
     lines.push_back("Расчётный период: " + DayKeyOf(forecast.period.start) + " - " + DayKeyOf(forecast.period.end) +
                     " (день " + std::to_string(forecast.elapsedDays) + " из " + std::to_string(forecast.period.Days()) +
                     ")");
+    if (!forecast.StartIsCovered())
+        lines.push_back("Данных за " + DaysText(forecast.period.start, forecast.coveredStart - 1) +
+                        " нет: израсходовано не меньше, прогноз по среднему за " +
+                        DaysText(forecast.coveredStart, forecast.lastDay));
     lines.push_back("Израсходовано: " + Megabytes(forecast.usedKb) + " из " + Megabytes(forecast.limitKb) + " (" +
                     std::to_string(UsedPercent(forecast.usedKb, forecast.limitKb)) + "%)");
     lines.push_back("Осталось: " + Megabytes(forecast.leftKb));
