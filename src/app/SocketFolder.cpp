@@ -1,7 +1,9 @@
 #include "SocketFolder.h"
 
+#include "Environment.h"
+#include "PathText.h"
+
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,26 +28,15 @@ std::optional<std::string> WhyNotUserOnly(const std::string& folder, unsigned us
     return std::nullopt;
 }
 
-bool IsAbsolute(const std::optional<std::string>& path) {
-    return path && !path->empty() && path->front() == '/';
-}
-
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
 } // namespace
 
 SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
                                   const std::optional<std::string>& temporaryDir, unsigned userId) {
-    if (IsAbsolute(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder && !WhyNotUserOnly(*runtimeDir, userId))
+    if (IsAbsolutePath(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder && !WhyNotUserOnly(*runtimeDir, userId))
         return {*runtimeDir, {}};
 
-    std::string base = IsAbsolute(temporaryDir) ? *temporaryDir : "/tmp";
-    while (base.size() > 1 && base.back() == '/')
-        base.pop_back();
-    std::string folder = (base == "/" ? "" : base) + "/korvid-" + std::to_string(userId);
+    const std::string base = IsAbsolutePath(temporaryDir) ? *temporaryDir : "/tmp";
+    std::string folder = PathInFolder(base, "korvid-" + std::to_string(userId));
     if (folder.size() > kMaxSocketFolder)
         folder = "/tmp/korvid-" + std::to_string(userId);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
@@ -56,7 +47,7 @@ SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
 }
 
 SocketFolder UserOnlySocketFolder() {
-    return UserOnlySocketFolder(Environment("XDG_RUNTIME_DIR"), Environment("TMPDIR"),
+    return UserOnlySocketFolder(EnvironmentValue("XDG_RUNTIME_DIR"), EnvironmentValue("TMPDIR"),
                                 static_cast<unsigned>(::getuid()));
 }
 

@@ -1,8 +1,9 @@
 #include "SettingsLocation.h"
 
+#include "Environment.h"
+#include "PathText.h"
 #include "SettingsStore.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,26 +13,9 @@ namespace korvid {
 
 namespace {
 
-bool IsAbsolute(const std::optional<std::string>& path) {
-    return path && !path->empty() && path->front() == '/';
-}
-
-std::string WithoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value)
-        return std::nullopt;
-    return std::string(value);
-}
-
 // $HOME as the shell gives it; the password database only when it is unset, as glib and Qt do.
 std::optional<std::string> HomeFolder() {
-    if (auto home = Environment("HOME"))
+    if (auto home = EnvironmentValue("HOME"))
         return home;
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384u);
@@ -62,12 +46,10 @@ SettingsFile SettingsFileFor(const SettingsPlace& place) {
     const SettingsFile beside{SettingsPathForExecutable(place.executablePath), false};
     if (place.besideExecutableExists)
         return beside;
-    if (IsAbsolute(place.xdgConfigHome))
-        return {WithoutTrailingSlashes(*place.xdgConfigHome) + "/korvid/Korvid.ini", true};
-    if (IsAbsolute(place.home)) {
-        const std::string home = WithoutTrailingSlashes(*place.home);
-        return {(home == "/" ? std::string() : home) + "/.config/korvid/Korvid.ini", true};
-    }
+    if (IsAbsolutePath(place.xdgConfigHome))
+        return {PathInFolder(*place.xdgConfigHome, "korvid/Korvid.ini"), true};
+    if (IsAbsolutePath(place.home))
+        return {PathInFolder(*place.home, ".config/korvid/Korvid.ini"), true};
     return beside;
 }
 
@@ -80,7 +62,7 @@ SettingsFile SettingsFileOfThisProgram() {
         place.besideExecutableExists =
             ::stat(SettingsPathForExecutable(place.executablePath).c_str(), &status) == 0 && S_ISREG(status.st_mode);
     }
-    place.xdgConfigHome = Environment("XDG_CONFIG_HOME");
+    place.xdgConfigHome = EnvironmentValue("XDG_CONFIG_HOME");
     place.home = HomeFolder();
     return SettingsFileFor(place);
 }
