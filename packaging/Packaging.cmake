@@ -13,21 +13,26 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/korvid.metainfo.xml.in
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${KORVID_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual pages, the changelog and the copyright name the version project() gives.
+foreach(document korvid.1 korvid-count.1 changelog copyright)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/${document}.in ${CMAKE_CURRENT_BINARY_DIR}/${document} @ONLY)
+endforeach()
+
 # Manual pages and the changelog go in compressed, as Debian wants them; -n keeps the bytes
 # the same from build to build.
 find_program(KORVID_GZIP gzip REQUIRED)
 set(compressed)
 foreach(page korvid.1 korvid-count.1 changelog)
     add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz
-                       COMMAND ${KORVID_GZIP} -9n -c ${CMAKE_CURRENT_LIST_DIR}/${page} > ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz
-                       DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${page}
+                       COMMAND ${KORVID_GZIP} -9n -c ${CMAKE_CURRENT_BINARY_DIR}/${page} > ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz
+                       DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${page}
                        VERBATIM)
     list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz)
 endforeach()
 add_custom_target(korvid_compressed_docs ALL DEPENDS ${compressed})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/korvid.1.gz ${CMAKE_CURRENT_BINARY_DIR}/korvid-count.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvid)
 
 set(CPACK_PACKAGE_NAME korvid)

@@ -1,6 +1,7 @@
 #include "CountRun.h"
 
 #include "CountSettings.h"
+#include "KorvidVersion.h"
 #include "PeriodMembership.h"
 #include "PeriodText.h"
 #include "PlanSummary.h"
@@ -139,7 +140,7 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         return 0;
     }
     if (options.version) {
-        out << kProgram << " 2.1\n";
+        out << kProgram << " " << kShortVersion << "\n";
         return 0;
     }
 
