@@ -1,6 +1,6 @@
 # What the Debian package holds beside the two programs, the desktop entry and the icons: the
 # AppStream metainfo, the manual pages and the package's own documents; and how cpack builds it:
-#   cpack --config build/CPackConfig.cmake -G DEB   (scripts/build-package.sh does it all)
+#   cpack --config build-package/CPackConfig.cmake -G DEB   (scripts/build-package.sh does it all)
 
 set(KORVID_APPSTREAM_ID "com.example.korvid" CACHE STRING "AppStream component id (reverse domain name)")
 set(KORVID_HOMEPAGE_URL "https://example.com/korvid/" CACHE STRING "Korvid's web page, for the package and AppStream")
