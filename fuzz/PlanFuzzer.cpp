@@ -3,6 +3,7 @@
 // "KEY KB" ("+KEY KB" for traffic without limit).
 #include "CrtScan.h"
 #include "DaySeries.h"
+#include "PlanSettingsText.h"
 #include "PlanSummary.h"
 
 #include <cstdint>

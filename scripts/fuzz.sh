@@ -6,9 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
-command -v clang++ >/dev/null || { apt-get update -qq && apt-get install -y -qq clang libclang-rt-dev >/dev/null; }
-scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVID_BUILD_FUZZERS=ON -DKORVID_BUILD_UI=OFF \
-    -DKORVID_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# With what only this script needs: clang and its sanitizer and libFuzzer runtimes.
+scripts/install-deps.sh clang libclang-rt-dev
+scripts/build.sh fuzz >/dev/null
 
 corpus=build-fuzz/corpus
 findings=build-fuzz/findings

@@ -1,7 +1,7 @@
 #include "CountOptions.h"
 
 #include "PeriodText.h"
-#include "PlanSettings.h"
+#include "PlanSettingsText.h"
 
 namespace korvid::cli {
 

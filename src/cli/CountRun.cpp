@@ -3,6 +3,7 @@
 #include "CountHistory.h"
 #include "CountJson.h"
 #include "CountSettings.h"
+#include "KorvidVersion.h"
 #include "PeriodMembership.h"
 #include "PeriodText.h"
 #include "PlanSummary.h"
@@ -115,7 +116,7 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         return 0;
     }
     if (options.version) {
-        out << kProgram << " 2.1\n";
+        out << kProgram << " " << kShortVersion << "\n";
         return 0;
     }
 

@@ -5,6 +5,7 @@
 #include "DisplayPath.h"
 #include "FileChooser.h"
 #include "MessageBox.h"
+#include "PlanSettingsText.h"
 #include "ReportFileName.h"
 #include "SettingsWriteMessage.h"
 #include "ui_ChartDlg.h"

@@ -1,4 +1,5 @@
 // korvid --chart, --help and --version run as a user runs them: the built program, with no display.
+#include "KorvidVersion.h"
 #include "TempDir.h"
 #include "Unwritable.h"
 
@@ -156,7 +157,7 @@ private slots:
             QVERIFY2(usage.contains(QString::fromUtf8(part)), part);
         const Run version = Korvid({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
-        QCOMPARE(version.out, QByteArray("korvid 2.1\n"));
+        QCOMPARE(version.out, QByteArray("korvid ") + korvid::kShortVersion + "\n");
     }
 };
 

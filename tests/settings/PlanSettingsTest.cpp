@@ -1,4 +1,4 @@
-#include "PlanSettings.h"
+#include "PlanSettingsText.h"
 
 #include "SettingsStore.h"
 #include "TempDir.h"

@@ -1,9 +1,10 @@
 #include "SettingsLocation.h"
 
+#include "Environment.h"
 #include "Folder.h"
+#include "PathText.h"
 #include "SettingsStore.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,26 +14,9 @@ namespace korvid {
 
 namespace {
 
-bool IsAbsolute(const std::optional<std::string>& path) {
-    return path && !path->empty() && path->front() == '/';
-}
-
-std::string WithoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value)
-        return std::nullopt;
-    return std::string(value);
-}
-
 // $HOME as the shell gives it; the password database only when it is unset, as glib and Qt do.
 std::optional<std::string> HomeFolder() {
-    if (auto home = Environment("HOME"))
+    if (auto home = EnvironmentValue("HOME"))
         return home;
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384u);
@@ -59,14 +43,12 @@ std::string ExecutablePath() {
 
 // The per-user file <base>/korvid/<name>: $<variable> when absolute, else <home>/<homeFolder>.
 std::optional<std::string> PerUserFile(const std::optional<std::string>& variable,
-                                       const std::optional<std::string>& home, const char* homeFolder,
-                                       const char* name) {
-    if (IsAbsolute(variable))
-        return WithoutTrailingSlashes(*variable) + "/korvid/" + name;
-    if (IsAbsolute(home)) {
-        const std::string folder = WithoutTrailingSlashes(*home);
-        return (folder == "/" ? std::string() : folder) + "/" + homeFolder + "/korvid/" + name;
-    }
+                                       const std::optional<std::string>& home, const std::string& homeFolder,
+                                       const std::string& name) {
+    if (IsAbsolutePath(variable))
+        return PathInFolder(*variable, "korvid/" + name);
+    if (IsAbsolutePath(home))
+        return PathInFolder(*home, homeFolder + "/korvid/" + name);
     return std::nullopt;
 }
 
@@ -79,8 +61,8 @@ SettingsPlace PlaceOfThisProgram() {
         place.besideExecutableExists =
             ::stat(SettingsPathForExecutable(place.executablePath).c_str(), &status) == 0 && S_ISREG(status.st_mode);
     }
-    place.xdgConfigHome = Environment("XDG_CONFIG_HOME");
-    place.xdgDataHome = Environment("XDG_DATA_HOME");
+    place.xdgConfigHome = EnvironmentValue("XDG_CONFIG_HOME");
+    place.xdgDataHome = EnvironmentValue("XDG_DATA_HOME");
     place.home = HomeFolder();
     return place;
 }

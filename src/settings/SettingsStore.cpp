@@ -6,6 +6,7 @@
 #include "Folder.h"
 #include "IniFile.h"
 #include "PeriodText.h"
+#include "PlanSettingsText.h"
 
 #include <algorithm>
 #include <cerrno>

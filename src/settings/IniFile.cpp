@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "TextTrim.h"
+
 namespace korvid {
 
 namespace {
@@ -9,13 +11,7 @@ constexpr bool IsBlank(char c) {
 }
 
 std::string_view Trim(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
+    return crt::Trim(text, IsBlank);
 }
 
 std::string Folded(std::string_view name) {

@@ -1,4 +1,4 @@
-#include "PlanSettings.h"
+#include "PlanSettingsText.h"
 
 #include "CrtScan.h"
 

@@ -18,6 +18,7 @@ TEST(SettingsFileFor, followsTheFileBesideTheProgramThenTheUsersConfigFolder) {
         {"a file beside the program wins", true, "/xdg", "/home/u", "/usr/bin/Korvid.ini"},
         {"XDG_CONFIG_HOME set", false, "/xdg", "/home/u", "/xdg/korvid/Korvid.ini"},
         {"XDG_CONFIG_HOME with a trailing slash", false, "/xdg/", "/home/u", "/xdg/korvid/Korvid.ini"},
+        {"XDG_CONFIG_HOME is the root", false, "/", "/home/u", "/korvid/Korvid.ini"},
         {"XDG_CONFIG_HOME unset", false, std::nullopt, "/home/u", "/home/u/.config/korvid/Korvid.ini"},
         {"XDG_CONFIG_HOME empty", false, "", "/home/u", "/home/u/.config/korvid/Korvid.ini"},
         {"XDG_CONFIG_HOME relative", false, "conf", "/home/u", "/home/u/.config/korvid/Korvid.ini"},

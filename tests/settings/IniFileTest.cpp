@@ -307,6 +307,9 @@ TEST(IniFile, bytesThatAreNotTextReadAndEditSafely) {
         {"a 0 byte inside a value", Bytes("[Periods]\r\nPeriod0=a\0b\r\n"), Bytes("a\0b"), false},
         {"a 0 byte in a section name", Bytes("[Peri\0ods]\r\nPeriod0=a\r\n"), std::nullopt, true},
         {"an unclosed section", "[Periods\r\nPeriod0=a\r\n", std::nullopt, true},
+        // Only spaces and tabs surround a name or a value; the other control characters are its own.
+        {"a value between form feeds", "[Periods]\r\nPeriod0=\t \va\f \r\n", "\va\f", false},
+        {"a key name after a vertical tab", "[Periods]\r\n\vPeriod0=a\r\n", std::nullopt, true},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);
