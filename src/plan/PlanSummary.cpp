@@ -1,17 +1,9 @@
 #include "PlanSummary.h"
 
-#include "CrtPrint.h"
+#include "MegabytesText.h"
 #include "WideInteger.h"
 
 namespace korvid {
-
-namespace {
-
-std::string Megabytes(std::int64_t kb) {
-    return crt::FixedOfBinaryFraction(kb, 10, 3) + " MB";
-}
-
-} // namespace
 
 std::int64_t UsedPercent(std::int64_t usedKb, std::int64_t limitKb) {
     if (limitKb <= 0)
@@ -25,10 +17,10 @@ std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
     lines.push_back("Расчётный период: " + DayKeyOf(forecast.period.start) + " - " + DayKeyOf(forecast.period.end) +
                     " (день " + std::to_string(forecast.elapsedDays) + " из " + std::to_string(forecast.period.Days()) +
                     ")");
-    lines.push_back("Израсходовано: " + Megabytes(forecast.usedKb) + " из " + Megabytes(forecast.limitKb) + " (" +
-                    std::to_string(UsedPercent(forecast.usedKb, forecast.limitKb)) + "%)");
-    lines.push_back("Осталось: " + Megabytes(forecast.leftKb));
-    lines.push_back("Прогноз на конец периода: " + Megabytes(forecast.forecastKb));
+    lines.push_back("Израсходовано: " + MegabytesText(forecast.usedKb) + " из " + MegabytesText(forecast.limitKb) +
+                    " (" + std::to_string(UsedPercent(forecast.usedKb, forecast.limitKb)) + "%)");
+    lines.push_back("Осталось: " + MegabytesText(forecast.leftKb));
+    lines.push_back("Прогноз на конец периода: " + MegabytesText(forecast.forecastKb));
     if (forecast.usedKb >= forecast.limitKb && forecast.runsOut)
         lines.push_back("Лимит исчерпан: " + DayKeyOf(*forecast.runsOut));
     else if (forecast.runsOut)
@@ -36,7 +28,7 @@ std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
     else
         lines.push_back("Лимита хватит до конца периода (" + DayKeyOf(forecast.period.end) + ")");
     if (forecast.limitedKbWithoutDate != 0)
-        lines.push_back("Не учтено (записи без даты): " + Megabytes(forecast.limitedKbWithoutDate));
+        lines.push_back("Не учтено (записи без даты): " + MegabytesText(forecast.limitedKbWithoutDate));
     return lines;
 }
 

@@ -1,11 +1,13 @@
 #include "ChartTexts.h"
 
+#include "MegabytesText.h"
+
 namespace korvid::ui {
 
 namespace {
 
 QString Mb(std::int64_t kb) {
-    return QString::fromStdString(MegabytesText(kb)) + QStringLiteral(" MB");
+    return QString::fromStdString(MegabytesText(kb));
 }
 
 } // namespace
