@@ -43,7 +43,7 @@ CChartDlg::CChartDlg(SettingsFile settingsFile, QWidget* parent)
     connect(m_ui->billingDayEdit, &QLineEdit::editingFinished, this, &CChartDlg::OnBillingDayEdited);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &CChartDlg::OnSave);
 
-    m_numbers.plan = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load().plan;
+    m_plan = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load().plan;
     ShowPlanFields();
     Redraw();
     // Not in a field, where a stray key would change the plan.
@@ -59,24 +59,24 @@ CChartDlg::~CChartDlg() {
 
 void CChartDlg::ShowReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals) {
     m_reportPath = reportPath;
-    m_numbers.totals = std::move(totals);
+    m_totals = std::move(totals);
     setWindowTitle(QStringLiteral("График — ") + DecodedPath(FileNamePart(reportPath)));
     Redraw();
 }
 
 // Without a plan both fields stay empty, so an empty allowance reads as "no plan".
 void CChartDlg::ShowPlanFields() {
-    const bool hasPlan = m_numbers.plan.HasPlan();
-    m_ui->planLimitEdit->setText(hasPlan ? QString::number(m_numbers.plan.limitMb) : QString());
-    m_ui->billingDayEdit->setText(hasPlan ? QString::number(m_numbers.plan.billingDay) : QString());
+    const bool hasPlan = m_plan.HasPlan();
+    m_ui->planLimitEdit->setText(hasPlan ? QString::number(m_plan.limitMb) : QString());
+    m_ui->billingDayEdit->setText(hasPlan ? QString::number(m_plan.billingDay) : QString());
 }
 
 void CChartDlg::OnPlanLimitEdited() {
     const QString text = m_ui->planLimitEdit->text().trimmed();
     const std::int64_t limitMb = text.isEmpty() ? 0 : PlanLimitMbOfText(text.toStdString()).value_or(0);
-    if (limitMb == m_numbers.plan.limitMb)
+    if (limitMb == m_plan.limitMb)
         return;
-    m_numbers.plan.limitMb = limitMb;
+    m_plan.limitMb = limitMb;
     ShowPlanFields();
     Redraw();
     TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StorePlanLimitMb(limitMb));
@@ -86,24 +86,24 @@ void CChartDlg::OnBillingDayEdited() {
     const QString text = m_ui->billingDayEdit->text().trimmed();
     // An emptied day is the day a period starts on without one.
     const int billingDay = text.isEmpty() ? 1 : BillingDayOfText(text.toStdString()).value_or(1);
-    if (billingDay == m_numbers.plan.billingDay)
+    if (billingDay == m_plan.billingDay)
         return;
-    m_numbers.plan.billingDay = billingDay;
+    m_plan.billingDay = billingDay;
     Redraw();
     TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreBillingDay(billingDay));
 }
 
 void CChartDlg::Redraw() {
-    auto* panel = new ChartPanel(m_numbers, m_ui->chartArea);
-    connect(panel, &ChartPanel::barHovered, this, &CChartDlg::OnBarHovered);
-    if (m_panel) {
-        // The layout hands back the old panel's item, which is ours to delete.
-        delete m_ui->chartArea->layout()->replaceWidget(m_panel, panel);
-        delete m_panel;
+    auto* view = new ChartView(ChartModelOf(*m_totals, m_plan), m_ui->chartArea);
+    connect(view, &ChartView::barHovered, this, &CChartDlg::OnBarHovered);
+    if (m_view) {
+        // The layout hands back the old view's item, which is ours to delete.
+        delete m_ui->chartArea->layout()->replaceWidget(m_view, view);
+        delete m_view;
     } else {
-        m_ui->chartArea->layout()->addWidget(panel);
+        m_ui->chartArea->layout()->addWidget(view);
     }
-    m_panel = panel;
+    m_view = view;
     OnBarHovered(QString());
 }
 
@@ -127,7 +127,7 @@ void CChartDlg::OnSave() {
         return;
     const std::string path = EncodedPath(*chosen);
     // The picture is what the window shows, at the window's size.
-    const std::optional<ChartImageError> failure = WriteChartImage(m_numbers, size(), path);
+    const std::optional<ChartImageError> failure = WriteChartImage(ChartModelOf(*m_totals, m_plan), size(), path);
     if (!failure)
         return;
     if (failure->unknownFormat) {

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "ChartPanel.h"
+#include "ChartView.h"
+#include "PlanSettings.h"
 #include "SettingsLocation.h"
+#include "TrafficTotals.h"
 
 #include <QWidget>
 
@@ -16,7 +18,7 @@ namespace korvid::ui {
 
 // The chart window: the charts of the main window's last scan, the plan's two settings and the
 // command that saves the picture. It shows what it is given and draws nothing of its own: the
-// numbers come from the scan, the charts from ChartPanel.
+// numbers come from the scan, the charts from ChartView.
 class CChartDlg : public QWidget {
     Q_OBJECT
 
@@ -28,8 +30,7 @@ public:
     // The charts of the scan of `reportPath` that gave `totals`, in place of the ones shown.
     void ShowReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals);
 
-    const ChartNumbers& numbers() const { return m_numbers; }
-    ChartPanel* panel() const { return m_panel; }
+    ChartView* view() const { return m_view; }
 
     // "Сохранить...": asks for a file and writes the picture there as PNG or SVG.
     void OnSave();
@@ -44,8 +45,10 @@ private:
     std::unique_ptr<Ui::CChartDlg> m_ui;
     SettingsFile m_settingsFile;
     std::string m_reportPath;
-    ChartNumbers m_numbers;
-    ChartPanel* m_panel = nullptr;
+    // The sums of the scan shown, as its result text was made, and the plan the settings hold.
+    std::shared_ptr<const TrafficTotals> m_totals = std::make_shared<const TrafficTotals>();
+    PlanSettings m_plan;
+    ChartView* m_view = nullptr;
 };
 
 } // namespace korvid::ui

@@ -1,6 +1,7 @@
 #include "ChartImage.h"
 
 #include "AtomicFile.h"
+#include "ChartView.h"
 #include "ImageFileFormat.h"
 
 #include <QApplication>
@@ -13,22 +14,22 @@ namespace korvid::ui {
 
 namespace {
 
-// The panel laid out at `size` as a window of that size would show it, without reaching the screen.
-void LayOut(ChartPanel& panel, QSize size) {
-    panel.setAttribute(Qt::WA_DontShowOnScreen);
-    panel.resize(size);
-    panel.show();
+// The view laid out at `size` as a window of that size would show it, without reaching the screen.
+void LayOut(ChartView& view, QSize size) {
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(size);
+    view.show();
     // The charts place their axes and bars on the layout requests the resize has posted.
     QApplication::sendPostedEvents();
     QApplication::processEvents();
 }
 
-QByteArray PngBytes(ChartPanel& panel, QSize size) {
+QByteArray PngBytes(ChartView& view, QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        panel.render(&painter);
+        view.render(&painter);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -37,7 +38,7 @@ QByteArray PngBytes(ChartPanel& panel, QSize size) {
     return bytes;
 }
 
-QByteArray SvgBytes(ChartPanel& panel, QSize size) {
+QByteArray SvgBytes(ChartView& view, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -48,20 +49,20 @@ QByteArray SvgBytes(ChartPanel& panel, QSize size) {
     generator.setTitle(QStringLiteral("Korvid"));
     {
         QPainter painter(&generator);
-        panel.render(&painter);
+        view.render(&painter);
     }
     return bytes;
 }
 
 } // namespace
 
-std::optional<ChartImageError> WriteChartImage(const ChartNumbers& numbers, QSize size, const std::string& path) {
+std::optional<ChartImageError> WriteChartImage(const ChartModel& model, QSize size, const std::string& path) {
     const std::optional<ImageFileFormat> format = ImageFileFormatOfPath(path);
     if (!format)
         return ChartImageError{true, {}};
-    ChartPanel panel(numbers);
-    LayOut(panel, size);
-    const QByteArray bytes = *format == ImageFileFormat::Png ? PngBytes(panel, size) : SvgBytes(panel, size);
+    ChartView view(model);
+    LayOut(view, size);
+    const QByteArray bytes = *format == ImageFileFormat::Png ? PngBytes(view, size) : SvgBytes(view, size);
     if (const std::optional<FileError> failure =
             ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         return ChartImageError{false, failure->reason};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartPanel.h"
+#include "ChartModel.h"
 
 #include <QSize>
 
@@ -15,9 +15,9 @@ struct ChartImageError {
     std::string reason;         // the system's reason for a failed write
 };
 
-// Draws the charts of `numbers` at `size` offscreen, as the chart window lays them out, and writes
+// Draws the charts of `model` at `size` offscreen, as the chart window lays them out, and writes
 // them to `path` as PNG or SVG by its extension. The file is replaced in one step, so it is never
 // left half written. Empty when the file holds the image.
-std::optional<ChartImageError> WriteChartImage(const ChartNumbers& numbers, QSize size, const std::string& path);
+std::optional<ChartImageError> WriteChartImage(const ChartModel& model, QSize size, const std::string& path);
 
 } // namespace korvid::ui

@@ -1,7 +1,7 @@
 #include "MainDlgHarness.h"
 
 #include "ChartDlg.h"
-#include "ChartPanel.h"
+#include "ChartView.h"
 #include "FileChooser.h"
 #include "MessageBox.h"
 #include "PlanForecast.h"
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("График — march.htm"));
 
-        const QChart* days = window->panel()->dayChart();
+        const QChart* days = window->view()->dayChart();
         QCOMPARE(Sets(days).size(), 2);
         QCOMPARE(Sets(days)[0]->label(), QStringLiteral("с лимитом"));
         QCOMPARE(Values(Sets(days)[0]), (QList<qreal>{0.0, 0.0, 0.0, 0.0625}));
@@ -167,21 +167,21 @@ private slots:
         QCOMPARE(PlaceAxis(days)->categoriesLabels(), (QStringList{QStringLiteral("01.03"), QStringLiteral("02.03"),
                                                                    QStringLiteral("03.03"), QStringLiteral("04.03")}));
 
-        const QChart* hours = window->panel()->hourChart();
+        const QChart* hours = window->view()->hourChart();
         QList<qreal> limited = Zeros(24);
         limited[22] = 0.0625;
         QList<qreal> unlimited = Zeros(24);
         unlimited[8] = 1.0;
         QCOMPARE(Values(Sets(hours)[0]), limited);
         QCOMPARE(Values(Sets(hours)[1]), unlimited);
-        QVERIFY(window->panel()->withoutHourLine()->isHidden());
+        QVERIFY(window->view()->withoutHourLine()->isHidden());
 
-        QCOMPARE(window->panel()->sumsLine()->text(),
+        QCOMPARE(window->view()->sumsLine()->text(),
                  QStringLiteral("Трафик с лимитом = 64 KB = 0.063 MB = 0.0001 GB;   "
                                 "Трафик без лимита = 1024 KB = 1.000 MB = 0.0010 GB;   "
                                 "Сумма = 1088 KB = 1.063 MB = 0.0010 GB"));
         // No plan stored: no third chart.
-        QVERIFY(!window->panel()->planChart());
+        QVERIFY(!window->view()->planChart());
         QVERIFY(Item<QLineEdit>(window, ChartId::PlanLimitEdit)->text().isEmpty());
         QVERIFY(Item<QLineEdit>(window, ChartId::BillingDayEdit)->text().isEmpty());
     }
@@ -193,7 +193,7 @@ private slots:
                              "<tr><td>02.03.2012</td><td>09:00:00</td><td>300 KB</td></tr></table>";
         harness.Start(harness.Write("round.htm", report));
         CChartDlg* window = OpenChart(harness);
-        for (const QChart* chart : {window->panel()->dayChart(), window->panel()->hourChart()}) {
+        for (const QChart* chart : {window->view()->dayChart(), window->view()->hourChart()}) {
             const QValueAxis* axis = ValueAxis(chart);
             QCOMPARE(axis->min(), 0.0);
             QVERIFY(axis->max() >= 313958 / 1024.0);
@@ -208,7 +208,7 @@ private slots:
                              "<tr><td>31.03.2012</td><td>09:00:00</td><td>20 KB</td></tr></table>";
         harness.Start(harness.Write("quarter.htm", report));
         CChartDlg* window = OpenChart(harness);
-        const QChart* days = window->panel()->dayChart();
+        const QChart* days = window->view()->dayChart();
         QCOMPARE(Sets(days)[0]->count(), 91);
         const QStringList labels = PlaceAxis(days)->categoriesLabels();
         QVERIFY(labels.size() < 91);
@@ -222,11 +222,11 @@ private slots:
         CChartDlg* window = OpenChart(harness);
         QLabel* hover = Item<QLabel>(window, ChartId::HoverText);
 
-        emit Sets(window->panel()->dayChart())[1]->hovered(true, 0);
+        emit Sets(window->view()->dayChart())[1]->hovered(true, 0);
         QCOMPARE(hover->text(), QStringLiteral("2012.03.01: с лимитом 0.000 MB, без лимита 1.000 MB"));
-        emit Sets(window->panel()->hourChart())[0]->hovered(true, 22);
+        emit Sets(window->view()->hourChart())[0]->hovered(true, 22);
         QCOMPARE(hover->text(), QStringLiteral("22:00–22:59: с лимитом 0.063 MB, без лимита 0.000 MB"));
-        emit Sets(window->panel()->hourChart())[0]->hovered(false, 22);
+        emit Sets(window->view()->hourChart())[0]->hovered(false, 22);
         QVERIFY(hover->text().isEmpty());
     }
 
@@ -236,28 +236,28 @@ private slots:
         CChartDlg* window = OpenChart(harness);
         QList<qreal> limited = Zeros(24);
         limited[10] = 0.125;
-        QCOMPARE(Values(Sets(window->panel()->hourChart())[0]), limited);
-        QVERIFY(!window->panel()->withoutHourLine()->isHidden());
-        QVERIFY2(window->panel()->withoutHourLine()->text().contains(QStringLiteral("с лимитом 0.750 MB")),
-                 qPrintable(window->panel()->withoutHourLine()->text()));
+        QCOMPARE(Values(Sets(window->view()->hourChart())[0]), limited);
+        QVERIFY(!window->view()->withoutHourLine()->isHidden());
+        QVERIFY2(window->view()->withoutHourLine()->text().contains(QStringLiteral("с лимитом 0.750 MB")),
+                 qPrintable(window->view()->withoutHourLine()->text()));
     }
 
     void aSecondScanReplacesTheChartsAndASecondPressRaisesTheSameWindow() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         CChartDlg* window = OpenChart(harness);
-        const QChart* before = window->panel()->dayChart();
+        const QChart* before = window->view()->dayChart();
 
         FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("odd.htm", kWithoutHourReport)));
         harness.Click(Id::OpenButton);
         QCOMPARE(window->windowTitle(), QStringLiteral("График — odd.htm"));
-        QVERIFY(window->panel()->dayChart() != before);
-        QCOMPARE(Values(Sets(window->panel()->dayChart())[0]), (QList<qreal>{0.75, 0.125}));
+        QVERIFY(window->view()->dayChart() != before);
+        QCOMPARE(Values(Sets(window->view()->dayChart())[0]), (QList<qreal>{0.75, 0.125}));
 
         // A scan of a report without days shows it empty, as the result text does.
         FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("none.htm", kNoDayReport)));
         harness.Click(Id::OpenButton);
-        QCOMPARE(Sets(window->panel()->dayChart())[0]->count(), 0);
+        QCOMPARE(Sets(window->view()->dayChart())[0]->count(), 0);
 
         FileChooser::SetNextAnswer(QString::fromStdString(harness.dir().path().string() + "/march.htm"));
         harness.Click(Id::OpenButton);
@@ -343,12 +343,12 @@ private slots:
 
         TypeInto(billingDay, QStringLiteral("3"));
         QVERIFY(harness.SettingsText().find("BillingDay=3") != std::string::npos);
-        QVERIFY(!window->panel()->planChart());
+        QVERIFY(!window->view()->planChart());
 
         TypeInto(limit, QStringLiteral("1"));
         QVERIFY(harness.SettingsText().find("PlanLimitMB=1") != std::string::npos);
         QVERIFY(MessageBox::TakeShown().isEmpty());
-        QVERIFY(window->panel()->planChart());
+        QVERIFY(window->view()->planChart());
         QCOMPARE(billingDay->text(), QStringLiteral("3"));
 
         // The same figures as the core gives korvid-count --plan.
@@ -365,16 +365,16 @@ private slots:
         QStringList lines;
         for (const std::string& line : korvid::PlanSummaryLines(*forecast))
             lines.append(QString::fromStdString(line));
-        QCOMPARE(window->panel()->planSummary()->text(), lines.join('\n'));
+        QCOMPARE(window->view()->planSummary()->text(), lines.join('\n'));
 
         // Allowance, running sum and the dashed forecast to the period's end.
-        const QList<QAbstractSeries*> series = window->panel()->planChart()->series();
+        const QList<QAbstractSeries*> series = window->view()->planChart()->series();
         QCOMPARE(series.size(), 3);
 
         // Emptied, the allowance means no plan: both fields empty, no third chart.
         TypeInto(limit, QString());
         QVERIFY(harness.SettingsText().find("PlanLimitMB=0") != std::string::npos);
-        QVERIFY(!window->panel()->planChart());
+        QVERIFY(!window->view()->planChart());
         QVERIFY(billingDay->text().isEmpty());
     }
 
@@ -385,7 +385,7 @@ private slots:
         CChartDlg* window = OpenChart(harness);
         QCOMPARE(Item<QLineEdit>(window, ChartId::PlanLimitEdit)->text(), QStringLiteral("2048"));
         QCOMPARE(Item<QLineEdit>(window, ChartId::BillingDayEdit)->text(), QStringLiteral("31"));
-        QVERIFY(window->panel()->planChart());
+        QVERIFY(window->view()->planChart());
 
         korvid::test::Unwritable lock(harness.dir().path().string());
         if (!lock.active())
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(MessageBox::LastText(), QStringLiteral("Не удалось сохранить настройки в файл\n(%1).")
                                              .arg(QString::fromStdString(harness.settingsPath())));
         // The change holds in the window all the same.
-        QVERIFY(window->panel()->planSummary()->text().contains(QStringLiteral("4096.000 MB")));
+        QVERIFY(window->view()->planSummary()->text().contains(QStringLiteral("4096.000 MB")));
     }
 
     void closingTheWindowTakesInWhatWasTyped() {
