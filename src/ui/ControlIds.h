@@ -30,15 +30,6 @@ inline constexpr int RenameByDateButton = 1029;
 inline constexpr int ChartButton = 1035;
 } // namespace MainDlgId
 
-// The chart window.
-namespace ChartDlgId {
-inline constexpr int ChartArea = 1100;
-inline constexpr int PlanLimitEdit = 1101;
-inline constexpr int BillingDayEdit = 1102;
-inline constexpr int HoverText = 1103;
-inline constexpr int SaveButton = 1104;
-} // namespace ChartDlgId
-
 // Dialog 129, the period editor.
 namespace PeriodDlgId {
 inline constexpr int Ok = 1;

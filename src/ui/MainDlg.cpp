@@ -1,7 +1,7 @@
 #include "MainDlg.h"
 
 #include "AboutDlg.h"
-#include "ChartDlg.h"
+#include "ChartWindow.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
 #include "DisplayPath.h"
@@ -337,8 +337,8 @@ void CMainDlg::CountTraffic() {
     DlgItem(MainDlgId::ChartButton)->setEnabled(!m_daySpan.empty());
     m_chartAction->setEnabled(!m_daySpan.empty());
     m_lastTotals = std::make_shared<const TrafficTotals>(std::move(count.totals));
-    if (m_chartDlg)
-        m_chartDlg->ShowReport(m_reportPath, m_lastTotals);
+    if (m_chartWindow)
+        m_chartWindow->showReport(m_reportPath, m_lastTotals);
     UpdateData(false);
 
     // Zero totals alone would read as an empty report.
@@ -436,16 +436,16 @@ void CMainDlg::OnDropFiles(const std::string& droppedPath) {
 void CMainDlg::OnChart() {
     if (!m_lastTotals)
         return;
-    if (!m_chartDlg) {
-        m_chartDlg = new CChartDlg(SettingsFile{m_settingsPath, m_settingsPerUser}, this);
-        m_chartDlg->setAttribute(Qt::WA_DeleteOnClose);
-        m_chartDlg->ShowReport(m_reportPath, m_lastTotals);
+    if (!m_chartWindow) {
+        m_chartWindow = new ChartWindow(SettingsFile{m_settingsPath, m_settingsPerUser}, this);
+        m_chartWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_chartWindow->showReport(m_reportPath, m_lastTotals);
         // Closed with the main window, which only hides when it ends.
-        connect(this, &QDialog::finished, m_chartDlg.data(), &QWidget::close);
+        connect(this, &QDialog::finished, m_chartWindow.data(), &QWidget::close);
     }
-    m_chartDlg->show();
-    m_chartDlg->raise();
-    m_chartDlg->activateWindow();
+    m_chartWindow->show();
+    m_chartWindow->raise();
+    m_chartWindow->activateWindow();
 }
 
 void CMainDlg::OnReportHandedOver(const std::string& reportPath) {

@@ -23,7 +23,7 @@ class CMainDlg;
 
 namespace korvid::ui {
 
-class CChartDlg;
+class ChartWindow;
 class HyperLink;
 
 // The main window and the owner of all state of a run: the report, the texts of the path and
@@ -108,7 +108,7 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_chartAction = nullptr;
     // The chart window follows every scan while it is open, and closes with this window.
-    QPointer<CChartDlg> m_chartDlg;
+    QPointer<ChartWindow> m_chartWindow;
     std::shared_ptr<const TrafficTotals> m_lastTotals;
 
     QIcon m_hIcon;

@@ -1,7 +1,7 @@
 // Draws the main window, or the chart window it opens, with a report into a PNG file, without a
 // display:
 //   QT_QPA_PLATFORM=offscreen korvid-screenshot [--chart] OUTPUT.png REPORT SETTINGS.ini
-#include "ChartDlg.h"
+#include "ChartWindow.h"
 #include "ControlIds.h"
 #include "MainDlg.h"
 
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     if (chart) {
         // As a user opens it: the button of the main window.
         korvid::ui::FindControl<QAbstractButton>(&dialog, korvid::ui::MainDlgId::ChartButton)->click();
-        shown = dialog.findChild<korvid::ui::CChartDlg*>();
+        shown = dialog.findChild<korvid::ui::ChartWindow*>();
         if (!shown) {
             std::fputs("korvid-screenshot: the report has no day to chart\n", stderr);
             return 1;

@@ -11,7 +11,7 @@
 #include <string>
 
 namespace Ui {
-class CChartDlg;
+class ChartWindow;
 }
 
 namespace korvid::ui {
@@ -19,30 +19,31 @@ namespace korvid::ui {
 // The chart window: the charts of the main window's last scan, the plan's two settings and the
 // command that saves the picture. It shows what it is given and draws nothing of its own: the
 // numbers come from the scan, the charts from ChartView.
-class CChartDlg : public QWidget {
+class ChartWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the plan from the settings file at `settingsPath` and stores its changes there.
-    explicit CChartDlg(SettingsFile settingsFile, QWidget* parent = nullptr);
-    ~CChartDlg() override;
+    // Reads the plan from `settingsFile` and stores its changes there.
+    explicit ChartWindow(SettingsFile settingsFile, QWidget* parent = nullptr);
+    ~ChartWindow() override;
 
     // The charts of the scan of `reportPath` that gave `totals`, in place of the ones shown.
-    void ShowReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals);
+    void showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals);
 
     ChartView* view() const { return m_view; }
 
+private slots:
     // "Сохранить...": asks for a file and writes the picture there as PNG or SVG.
-    void OnSave();
+    void onSaveClicked();
+    void onPlanLimitEdited();
+    void onBillingDayEdited();
+    void showHoverText(const QString& text);
 
 private:
-    void OnPlanLimitEdited();
-    void OnBillingDayEdited();
-    void ShowPlanFields();
-    void Redraw();
-    void OnBarHovered(const QString& text);
+    void showPlanFields();
+    void redraw();
 
-    std::unique_ptr<Ui::CChartDlg> m_ui;
+    std::unique_ptr<Ui::ChartWindow> m_ui;
     SettingsFile m_settingsFile;
     std::string m_reportPath;
     // The sums of the scan shown, as its result text was made, and the plan the settings hold.

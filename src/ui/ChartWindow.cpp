@@ -1,13 +1,12 @@
-#include "ChartDlg.h"
+#include "ChartWindow.h"
 
 #include "ChartImage.h"
-#include "ControlIds.h"
 #include "DisplayPath.h"
 #include "FileChooser.h"
 #include "MessageBox.h"
 #include "ReportFileName.h"
 #include "SettingsWriteMessage.h"
-#include "ui_ChartDlg.h"
+#include "ui_ChartWindow.h"
 
 #include <QCursor>
 #include <QRegularExpressionValidator>
@@ -34,68 +33,68 @@ QString SuggestedImagePath(const std::string& reportPath) {
 
 } // namespace
 
-CChartDlg::CChartDlg(SettingsFile settingsFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::CChartDlg>()), m_settingsFile(std::move(settingsFile)) {
+ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::ChartWindow>()), m_settingsFile(std::move(settingsFile)) {
     m_ui->setupUi(this);
     m_ui->planLimitEdit->setValidator(new QRegularExpressionValidator(kPlanLimitPattern, this));
     m_ui->billingDayEdit->setValidator(new QRegularExpressionValidator(kBillingDayPattern, this));
-    connect(m_ui->planLimitEdit, &QLineEdit::editingFinished, this, &CChartDlg::OnPlanLimitEdited);
-    connect(m_ui->billingDayEdit, &QLineEdit::editingFinished, this, &CChartDlg::OnBillingDayEdited);
-    connect(m_ui->saveButton, &QPushButton::clicked, this, &CChartDlg::OnSave);
+    connect(m_ui->planLimitEdit, &QLineEdit::editingFinished, this, &ChartWindow::onPlanLimitEdited);
+    connect(m_ui->billingDayEdit, &QLineEdit::editingFinished, this, &ChartWindow::onBillingDayEdited);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &ChartWindow::onSaveClicked);
 
     m_plan = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load().plan;
-    ShowPlanFields();
-    Redraw();
+    showPlanFields();
+    redraw();
     // Not in a field, where a stray key would change the plan.
     m_ui->saveButton->setFocus();
 }
 
-CChartDlg::~CChartDlg() {
+ChartWindow::~ChartWindow() {
     // A field that loses the focus while its window is torn down must not reach this half-destroyed
     // window; closing the window has already taken in what was typed.
     m_ui->planLimitEdit->disconnect(this);
     m_ui->billingDayEdit->disconnect(this);
 }
 
-void CChartDlg::ShowReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals) {
+void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals) {
     m_reportPath = reportPath;
     m_totals = std::move(totals);
     setWindowTitle(QStringLiteral("График — ") + DecodedPath(FileNamePart(reportPath)));
-    Redraw();
+    redraw();
 }
 
 // Without a plan both fields stay empty, so an empty allowance reads as "no plan".
-void CChartDlg::ShowPlanFields() {
+void ChartWindow::showPlanFields() {
     const bool hasPlan = m_plan.HasPlan();
     m_ui->planLimitEdit->setText(hasPlan ? QString::number(m_plan.limitMb) : QString());
     m_ui->billingDayEdit->setText(hasPlan ? QString::number(m_plan.billingDay) : QString());
 }
 
-void CChartDlg::OnPlanLimitEdited() {
+void ChartWindow::onPlanLimitEdited() {
     const QString text = m_ui->planLimitEdit->text().trimmed();
     const std::int64_t limitMb = text.isEmpty() ? 0 : PlanLimitMbOfText(text.toStdString()).value_or(0);
     if (limitMb == m_plan.limitMb)
         return;
     m_plan.limitMb = limitMb;
-    ShowPlanFields();
-    Redraw();
+    showPlanFields();
+    redraw();
     TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StorePlanLimitMb(limitMb));
 }
 
-void CChartDlg::OnBillingDayEdited() {
+void ChartWindow::onBillingDayEdited() {
     const QString text = m_ui->billingDayEdit->text().trimmed();
     // An emptied day is the day a period starts on without one.
     const int billingDay = text.isEmpty() ? 1 : BillingDayOfText(text.toStdString()).value_or(1);
     if (billingDay == m_plan.billingDay)
         return;
     m_plan.billingDay = billingDay;
-    Redraw();
+    redraw();
     TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreBillingDay(billingDay));
 }
 
-void CChartDlg::Redraw() {
+void ChartWindow::redraw() {
     auto* view = new ChartView(ChartModelOf(*m_totals, m_plan), m_ui->chartArea);
-    connect(view, &ChartView::barHovered, this, &CChartDlg::OnBarHovered);
+    connect(view, &ChartView::barHovered, this, &ChartWindow::showHoverText);
     if (m_view) {
         // The layout hands back the old view's item, which is ours to delete.
         delete m_ui->chartArea->layout()->replaceWidget(m_view, view);
@@ -104,10 +103,10 @@ void CChartDlg::Redraw() {
         m_ui->chartArea->layout()->addWidget(view);
     }
     m_view = view;
-    OnBarHovered(QString());
+    showHoverText(QString());
 }
 
-void CChartDlg::OnBarHovered(const QString& text) {
+void ChartWindow::showHoverText(const QString& text) {
     m_ui->hoverText->setText(text);
     if (text.isEmpty())
         QToolTip::hideText();
@@ -115,7 +114,7 @@ void CChartDlg::OnBarHovered(const QString& text) {
         QToolTip::showText(QCursor::pos(), text, this);
 }
 
-void CChartDlg::OnSave() {
+void ChartWindow::onSaveClicked() {
     const FileChooser::Request request{
         QStringLiteral("Сохранить график"),
         SuggestedImagePath(m_reportPath),

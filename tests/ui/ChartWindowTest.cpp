@@ -1,7 +1,7 @@
 #include "MainDlgHarness.h"
 
-#include "ChartDlg.h"
 #include "ChartView.h"
+#include "ChartWindow.h"
 #include "FileChooser.h"
 #include "MessageBox.h"
 #include "PlanForecast.h"
@@ -25,11 +25,10 @@
 #include <filesystem>
 
 using korvid::test::MainDlgHarness;
-using korvid::ui::CChartDlg;
+using korvid::ui::ChartWindow;
 using korvid::ui::FileChooser;
 using korvid::ui::MessageBox;
 namespace Id = korvid::ui::MainDlgId;
-namespace ChartId = korvid::ui::ChartDlgId;
 namespace fs = std::filesystem;
 
 namespace {
@@ -84,17 +83,17 @@ bool IsRoundStep(double step) {
 
 } // namespace
 
-class ChartDlgTest : public QObject {
+class ChartWindowTest : public QObject {
     Q_OBJECT
 
-    CChartDlg* OpenChart(MainDlgHarness& harness) {
+    ChartWindow* OpenChart(MainDlgHarness& harness) {
         harness.Click(Id::ChartButton);
         QApplication::processEvents();
-        return harness.dialog().findChild<CChartDlg*>();
+        return harness.dialog().findChild<ChartWindow*>();
     }
 
-    template <typename Control = QWidget> Control* Item(CChartDlg* window, int id) {
-        return korvid::ui::FindControl<Control>(window, id);
+    template <typename Control = QWidget> Control* Child(ChartWindow* window, const char* name) {
+        return window->findChild<Control*>(QLatin1String(name));
     }
 
     void TypeInto(QLineEdit* edit, const QString& text) {
@@ -151,7 +150,7 @@ private slots:
         MainDlgHarness harness;
         harness.WriteSettings(kNightsSettings);
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
+        ChartWindow* window = OpenChart(harness);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("График — march.htm"));
@@ -182,8 +181,8 @@ private slots:
                                 "Сумма = 1088 KB = 1.063 MB = 0.0010 GB"));
         // No plan stored: no third chart.
         QVERIFY(!window->view()->planChart());
-        QVERIFY(Item<QLineEdit>(window, ChartId::PlanLimitEdit)->text().isEmpty());
-        QVERIFY(Item<QLineEdit>(window, ChartId::BillingDayEdit)->text().isEmpty());
+        QVERIFY(Child<QLineEdit>(window, "planLimitEdit")->text().isEmpty());
+        QVERIFY(Child<QLineEdit>(window, "billingDayEdit")->text().isEmpty());
     }
 
     void valueAxesTickAtRoundNumbers() {
@@ -192,7 +191,7 @@ private slots:
         const char* report = "<table><tr><td>01.03.2012</td><td>08:00:00</td><td>313958 KB</td></tr>"
                              "<tr><td>02.03.2012</td><td>09:00:00</td><td>300 KB</td></tr></table>";
         harness.Start(harness.Write("round.htm", report));
-        CChartDlg* window = OpenChart(harness);
+        ChartWindow* window = OpenChart(harness);
         for (const QChart* chart : {window->view()->dayChart(), window->view()->hourChart()}) {
             const QValueAxis* axis = ValueAxis(chart);
             QCOMPARE(axis->min(), 0.0);
@@ -207,7 +206,7 @@ private slots:
         const char* report = "<table><tr><td>01.01.2012</td><td>08:00:00</td><td>10 KB</td></tr>"
                              "<tr><td>31.03.2012</td><td>09:00:00</td><td>20 KB</td></tr></table>";
         harness.Start(harness.Write("quarter.htm", report));
-        CChartDlg* window = OpenChart(harness);
+        ChartWindow* window = OpenChart(harness);
         const QChart* days = window->view()->dayChart();
         QCOMPARE(Sets(days)[0]->count(), 91);
         const QStringList labels = PlaceAxis(days)->categoriesLabels();
@@ -219,8 +218,8 @@ private slots:
         MainDlgHarness harness;
         harness.WriteSettings(kNightsSettings);
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
-        QLabel* hover = Item<QLabel>(window, ChartId::HoverText);
+        ChartWindow* window = OpenChart(harness);
+        QLabel* hover = Child<QLabel>(window, "hoverText");
 
         emit Sets(window->view()->dayChart())[1]->hovered(true, 0);
         QCOMPARE(hover->text(), QStringLiteral("2012.03.01: с лимитом 0.000 MB, без лимита 1.000 MB"));
@@ -233,7 +232,7 @@ private slots:
     void trafficWithoutAnHourIsLeftOutOfTheHourChartAndNamed() {
         MainDlgHarness harness;
         harness.Start(harness.Write("odd.htm", kWithoutHourReport));
-        CChartDlg* window = OpenChart(harness);
+        ChartWindow* window = OpenChart(harness);
         QList<qreal> limited = Zeros(24);
         limited[10] = 0.125;
         QCOMPARE(Values(Sets(window->view()->hourChart())[0]), limited);
@@ -245,7 +244,7 @@ private slots:
     void aSecondScanReplacesTheChartsAndASecondPressRaisesTheSameWindow() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
+        ChartWindow* window = OpenChart(harness);
         const QChart* before = window->view()->dayChart();
 
         FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("odd.htm", kWithoutHourReport)));
@@ -262,14 +261,14 @@ private slots:
         FileChooser::SetNextAnswer(QString::fromStdString(harness.dir().path().string() + "/march.htm"));
         harness.Click(Id::OpenButton);
         QCOMPARE(OpenChart(harness), window);
-        QCOMPARE(harness.dialog().findChildren<CChartDlg*>().size(), 1);
+        QCOMPARE(harness.dialog().findChildren<ChartWindow*>().size(), 1);
         QCOMPARE(window->windowTitle(), QStringLiteral("График — march.htm"));
     }
 
     void theChartWindowClosesWithTheMainWindow() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        QPointer<CChartDlg> window = OpenChart(harness);
+        QPointer<ChartWindow> window = OpenChart(harness);
         QVERIFY(window && window->isVisible());
         harness.Click(Id::Cancel);
         QTRY_VERIFY(!window || !window->isVisible());
@@ -278,15 +277,15 @@ private slots:
     void savingWritesAPngOfTheWindowsSizeAndAnSvgThatParses() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
+        ChartWindow* window = OpenChart(harness);
         window->resize(900, 700);
         const std::string png = (harness.dir().path() / "chart.png").string();
         const std::string svg = (harness.dir().path() / "chart.SVG").string();
 
         FileChooser::SetNextAnswer(QString::fromStdString(png));
-        QTest::mouseClick(Item<QPushButton>(window, ChartId::SaveButton), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
         FileChooser::SetNextAnswer(QString::fromStdString(svg));
-        QTest::mouseClick(Item<QPushButton>(window, ChartId::SaveButton), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
 
         QVERIFY(MessageBox::TakeShown().isEmpty());
         const QList<FileChooser::Request> asked = FileChooser::TakeAsked();
@@ -309,7 +308,7 @@ private slots:
     void aFailedSaveSaysWhyAndLeavesNoFile() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
+        ChartWindow* window = OpenChart(harness);
         const fs::path folder = harness.dir().path() / "locked";
         fs::create_directory(folder);
         korvid::test::Unwritable lock(folder.string());
@@ -319,9 +318,9 @@ private slots:
         const std::string unknown = (harness.dir().path() / "chart.jpg").string();
 
         FileChooser::SetNextAnswer(QString::fromStdString(target));
-        QTest::mouseClick(Item<QPushButton>(window, ChartId::SaveButton), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
         FileChooser::SetNextAnswer(QString::fromStdString(unknown));
-        QTest::mouseClick(Item<QPushButton>(window, ChartId::SaveButton), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
 
         const QList<MessageBox::Shown> shown = MessageBox::TakeShown();
         QCOMPARE(shown.size(), 2);
@@ -337,9 +336,9 @@ private slots:
     void planFieldsAreStoredAtOnceAndDrawTheBillingPeriod() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
-        QLineEdit* limit = Item<QLineEdit>(window, ChartId::PlanLimitEdit);
-        QLineEdit* billingDay = Item<QLineEdit>(window, ChartId::BillingDayEdit);
+        ChartWindow* window = OpenChart(harness);
+        QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
+        QLineEdit* billingDay = Child<QLineEdit>(window, "billingDayEdit");
 
         TypeInto(billingDay, QStringLiteral("3"));
         QVERIFY(harness.SettingsText().find("BillingDay=3") != std::string::npos);
@@ -382,15 +381,15 @@ private slots:
         MainDlgHarness harness;
         harness.WriteSettings("[Settings]\r\nPlanLimitMB=2048\r\nBillingDay=31\r\n");
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
-        QCOMPARE(Item<QLineEdit>(window, ChartId::PlanLimitEdit)->text(), QStringLiteral("2048"));
-        QCOMPARE(Item<QLineEdit>(window, ChartId::BillingDayEdit)->text(), QStringLiteral("31"));
+        ChartWindow* window = OpenChart(harness);
+        QCOMPARE(Child<QLineEdit>(window, "planLimitEdit")->text(), QStringLiteral("2048"));
+        QCOMPARE(Child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("31"));
         QVERIFY(window->view()->planChart());
 
         korvid::test::Unwritable lock(harness.dir().path().string());
         if (!lock.active())
             QSKIP("cannot make a folder unwritable here");
-        TypeInto(Item<QLineEdit>(window, ChartId::PlanLimitEdit), QStringLiteral("4096"));
+        TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("4096"));
         QCOMPARE(MessageBox::LastText(), QStringLiteral("Не удалось сохранить настройки в файл\n(%1).")
                                              .arg(QString::fromStdString(harness.settingsPath())));
         // The change holds in the window all the same.
@@ -400,9 +399,9 @@ private slots:
     void closingTheWindowTakesInWhatWasTyped() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
+        ChartWindow* window = OpenChart(harness);
         window->activateWindow();
-        QLineEdit* limit = Item<QLineEdit>(window, ChartId::PlanLimitEdit);
+        QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
         limit->setFocus();
         QTest::keyClicks(limit, QStringLiteral("700"));
         window->close();
@@ -412,9 +411,9 @@ private slots:
     void fieldsTakeOnlyWhatTheSettingsCanHold() {
         MainDlgHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        CChartDlg* window = OpenChart(harness);
-        QLineEdit* limit = Item<QLineEdit>(window, ChartId::PlanLimitEdit);
-        QLineEdit* billingDay = Item<QLineEdit>(window, ChartId::BillingDayEdit);
+        ChartWindow* window = OpenChart(harness);
+        QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
+        QLineEdit* billingDay = Child<QLineEdit>(window, "billingDayEdit");
         TypeInto(limit, QStringLiteral("-5x1 000 0000000000000000"));
         QCOMPARE(limit->text(), QStringLiteral("510000000000000"));
         TypeInto(billingDay, QStringLiteral("0"));
@@ -424,5 +423,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChartDlgTest)
-#include "ChartDlgTest.moc"
+QTEST_MAIN(ChartWindowTest)
+#include "ChartWindowTest.moc"
