@@ -56,11 +56,6 @@ inline constexpr int CopyPlus20MinutesButton = 1033;
 inline constexpr int CopyPlus1DayButton = 1034;
 } // namespace PeriodDlgId
 
-// Dialog 100, the about box.
-namespace AboutDlgId {
-inline constexpr int Ok = 1;
-} // namespace AboutDlgId
-
 // The child of `dialog` that carries identifier `id`, or nullptr.
 template <typename Control = QWidget>
 Control* FindControl(const QWidget* dialog, int id) {

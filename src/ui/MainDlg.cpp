@@ -1,6 +1,6 @@
 #include "MainDlg.h"
 
-#include "AboutDlg.h"
+#include "AboutDialog.h"
 #include "ChartWindow.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
@@ -212,10 +212,9 @@ bool CMainDlg::OnInitDialog() {
     m_aboutAction = new QAction(QStringLiteral("&About Korvid..."), this);
     m_aboutAction->setShortcut(QKeySequence(Qt::Key_F1));
     m_aboutAction->setShortcutContext(Qt::WindowShortcut);
-    // Queued, as the window menu's commands arrive: the about box opens once the context menu has
-    // closed and the click or key that chose the item has been handled.
-    const auto runAboutCommand = [this] { OnSysCommand(IDM_ABOUTBOX); };
-    connect(m_aboutAction, &QAction::triggered, this, runAboutCommand, Qt::QueuedConnection);
+    // Queued: the about box opens once the context menu has closed and the click or key that chose
+    // the item has been handled.
+    connect(m_aboutAction, &QAction::triggered, this, &CMainDlg::showAbout, Qt::QueuedConnection);
     addAction(m_aboutAction);
     m_chartAction = new QAction(QStringLiteral("График..."), this);
     m_chartAction->setEnabled(false);
@@ -347,12 +346,9 @@ void CMainDlg::CountTraffic() {
     }
 }
 
-void CMainDlg::OnSysCommand(unsigned id) {
-    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout(this);
-        dlgAbout.DoModal();
-    }
-    // Moving, minimising and closing are the window manager's and never come here.
+void CMainDlg::showAbout() {
+    AboutDialog about(this);
+    about.exec();
 }
 
 void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -55,12 +55,6 @@ public:
     // before the window takes any input.
     bool OnInitDialog();
 
-    // The command of the About item; the window manager's own window commands never come here.
-    static constexpr unsigned IDM_ABOUTBOX = 0x0010;
-    // Runs a command of the window menu: any id that is IDM_ABOUTBOX but for its low four bits
-    // opens the about box.
-    void OnSysCommand(unsigned id);
-
 protected:
     // The one place where controls and members meet: with `saveAndValidate` the controls' state
     // goes into the members, otherwise the members go into the controls.
@@ -94,6 +88,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Takes file drops away from the edits and the list, and Enter away from the result box.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    // The About item of the context menu and F1: the about box, modal, for this one opening.
+    void showAbout();
 
 private:
     template <typename Control = QWidget> Control* DlgItem(int id) const;

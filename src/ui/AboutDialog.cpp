@@ -1,6 +1,6 @@
-#include "AboutDlg.h"
+#include "AboutDialog.h"
 
-#include "ui_AboutDlg.h"
+#include "ui_AboutDialog.h"
 
 #include "DialogUnits.h"
 #include "ProgramIcon.h"
@@ -9,7 +9,7 @@
 
 namespace korvid::ui {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<::Ui::CAboutDlg>()) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<::Ui::AboutDialog>()) {
     m_ui->setupUi(this);
     DialogUnits::placeForm(this);
     // The icon at the size of a window's large icon, sharp on a screen that scales.
@@ -18,10 +18,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<:
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-CAboutDlg::~CAboutDlg() = default;
-
-int CAboutDlg::DoModal() {
-    return exec();
-}
+AboutDialog::~AboutDialog() = default;
 
 } // namespace korvid::ui

@@ -5,23 +5,21 @@
 #include <memory>
 
 namespace Ui {
-class CAboutDlg;
+class AboutDialog;
 }
 
 namespace korvid::ui {
 
 // The about box: the program's icon, name and version and the makers' notice; OK closes it.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
-    ~CAboutDlg() override;
-
-    int DoModal();
+    explicit AboutDialog(QWidget* parent = nullptr);
+    ~AboutDialog() override;
 
 private:
-    std::unique_ptr<::Ui::CAboutDlg> m_ui;
+    std::unique_ptr<::Ui::AboutDialog> m_ui;
 };
 
 } // namespace korvid::ui

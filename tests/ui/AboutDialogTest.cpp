@@ -2,7 +2,7 @@
 // context menu event.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "AboutDlg.h"
+#include "AboutDialog.h"
 #include "MainDlgHarness.h"
 
 #include "DialogUnits.h"
@@ -22,11 +22,9 @@
 #include <utility>
 
 using korvid::test::MainDlgHarness;
-using korvid::ui::CAboutDlg;
+using korvid::ui::AboutDialog;
 using korvid::ui::CMainDlg;
-using korvid::ui::FindControl;
 using korvid::ui::MessageBox;
-namespace AboutId = korvid::ui::AboutDlgId;
 
 namespace {
 
@@ -58,10 +56,10 @@ struct SeenAboutBox {
 };
 
 // Answers the next about box: notes what it is and presses OK.
-std::unique_ptr<AnswerNextShown<CAboutDlg>> AnswerAboutBoxWithOk(std::optional<SeenAboutBox>& seen) {
-    return std::make_unique<AnswerNextShown<CAboutDlg>>([&seen](CAboutDlg* box) {
+std::unique_ptr<AnswerNextShown<AboutDialog>> AnswerAboutBoxWithOk(std::optional<SeenAboutBox>& seen) {
+    return std::make_unique<AnswerNextShown<AboutDialog>>([&seen](AboutDialog* box) {
         seen = SeenAboutBox{box->windowTitle(), QApplication::activeModalWidget() == box};
-        QTest::mouseClick(FindControl<QPushButton>(box, AboutId::Ok), Qt::LeftButton);
+        QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
         seen->closedByOk = !box->isVisible() && box->result() == QDialog::Accepted;
     });
 }
@@ -86,7 +84,7 @@ QImage ImageOf(const QPixmap& pixmap) {
 
 } // namespace
 
-class AboutDlgTest : public QObject {
+class AboutDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -96,7 +94,7 @@ private slots:
     }
 
     void aboutBoxShowsTheIconNameVersionAndNotice() {
-        CAboutDlg box;
+        AboutDialog box;
         box.show();
 
         QCOMPARE(box.windowTitle(), QString("About Korvid"));
@@ -120,7 +118,7 @@ private slots:
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
             QVERIFY(box.rect().contains(label->geometry()));
         }
-        auto* ok = FindControl<QPushButton>(&box, AboutId::Ok);
+        auto* ok = box.findChild<QPushButton*>(QStringLiteral("okButton"));
         QVERIFY(ok);
         QCOMPARE(ok->text(), QString("OK"));
         QVERIFY(ok->isDefault());
@@ -134,19 +132,19 @@ private slots:
     }
     void aboutBoxClosesWithOkEnterAndEsc() {
         QFETCH(int, key);
-        CAboutDlg box;
+        AboutDialog box;
         bool wasModal = false;
         bool closedAtOnce = false;
         QTimer::singleShot(0, &box, [&] {
             wasModal = QApplication::activeModalWidget() == &box;
             if (key == 0)
-                QTest::mouseClick(FindControl<QPushButton>(&box, AboutId::Ok), Qt::LeftButton);
+                QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
             else
                 QTest::keyClick(&box, Qt::Key(key));
             closedAtOnce = !box.isVisible();
         });
 
-        box.DoModal();
+        box.exec();
 
         QVERIFY(wasModal);
         QVERIFY(closedAtOnce);
@@ -208,32 +206,23 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
-    void systemCommandsOpenTheAboutBoxByAllButTheirLowFourBits_data() {
-        QTest::addColumn<unsigned>("id");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("16") << 16u << true;
-        QTest::newRow("23") << 23u << true;
-        QTest::newRow("31") << 31u << true;
-        QTest::newRow("0") << 0u << false;
-        QTest::newRow("15") << 15u << false;
-        QTest::newRow("32") << 32u << false;
-        QTest::newRow("move") << 0xF010u << false;
-        QTest::newRow("close") << 0xF060u << false;
-    }
-    void systemCommandsOpenTheAboutBoxByAllButTheirLowFourBits() {
-        QFETCH(unsigned, id);
-        QFETCH(bool, opens);
+    void eachOpeningShowsABoxOfItsOwnThatGoesWithIt() {
         MainDlgHarness harness;
         CMainDlg& dialog = harness.Start();
+        auto* pathBox = dialog.findChild<QWidget*>(QStringLiteral("pathEdit"));
 
-        const auto seen = AboutBoxOpenedBy([&] { dialog.OnSysCommand(id); });
+        for (int opening = 0; opening < 2; ++opening) {
+            // The offscreen platform does not hand the activation back when a modal box closes.
+            dialog.activateWindow();
+            QCoreApplication::processEvents();
+            pathBox->setFocus();
+            const auto seen = AboutBoxOpenedBy([&] { QTest::keyClick(pathBox, Qt::Key_F1); });
 
-        QCOMPARE(seen.has_value(), opens);
-        if (opens)
+            QVERIFY2(seen, qPrintable(QString::number(opening)));
             QVERIFY(seen->modal && seen->closedByOk);
-        QVERIFY(dialog.isVisible());
-        // The box lives for one command only.
-        QVERIFY(dialog.findChildren<CAboutDlg*>().isEmpty());
+            QVERIFY(dialog.isVisible());
+            QVERIFY(dialog.findChildren<AboutDialog*>().isEmpty());
+        }
     }
 
     void windowIconHasItsImageInEverySize() {
@@ -250,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutDlgTest)
-#include "AboutDlgTest.moc"
+QTEST_MAIN(AboutDialogTest)
+#include "AboutDialogTest.moc"
