@@ -2,7 +2,7 @@
 
 #include "FileChooser.h"
 #include "MessageBox.h"
-#include "PeriodDlg.h"
+#include "PeriodDialog.h"
 #include "SettingsStore.h"
 #include "Unwritable.h"
 
@@ -22,12 +22,11 @@ using korvid::test::ReadFileBytes;
 using korvid::test::StoredPeriod;
 using korvid::test::TempDir;
 using korvid::ui::CMainDlg;
-using korvid::ui::CPeriodDlg;
 using korvid::ui::FileChooser;
 using korvid::ui::FindControl;
 using korvid::ui::MessageBox;
+using korvid::ui::PeriodDialog;
 namespace Id = korvid::ui::MainDlgId;
-namespace EditorId = korvid::ui::PeriodDlgId;
 namespace fs = std::filesystem;
 
 namespace {
@@ -603,28 +602,28 @@ private slots:
         bool hadParent = false;
         QStringList editorMessages;
         QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<CPeriodDlg*>(QApplication::activeModalWidget());
+            auto* editor = qobject_cast<PeriodDialog*>(QApplication::activeModalWidget());
             if (!editor)
                 return;
             ran = true;
             hadParent = editor->parentWidget() == &harness.dialog();
-            const auto click = [editor](int id) {
-                QTest::mouseClick(korvid::ui::FindControl<QAbstractButton>(editor, id), Qt::LeftButton);
+            const auto click = [editor](const char* name) {
+                QTest::mouseClick(editor->findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
             };
             if (edit) {
-                auto* hour1 = korvid::ui::FindControl<QLineEdit>(editor, EditorId::Hour1Edit);
+                auto* hour1 = editor->findChild<QLineEdit*>(QStringLiteral("hour1Edit"));
                 hour1->selectAll();
                 QTest::keyClick(hour1, Qt::Key_Delete);
                 QTest::keyClicks(hour1, "24");
-                click(EditorId::TurboNightsRadio);
-                click(EditorId::Ok);
+                click("turboNightsRadio");
+                click("okButton");
                 editorMessages = TakeShownTexts();
-                click(EditorId::Cancel);
+                click("cancelButton");
             } else {
-                click(EditorId::TurboNightsRadio);
-                click(EditorId::NightPresetButton);
-                click(EditorId::CopyPlus1DayButton);
-                click(EditorId::Ok);
+                click("turboNightsRadio");
+                click("nightPresetButton");
+                click("copyPlus1DayButton");
+                click("okButton");
             }
         });
 

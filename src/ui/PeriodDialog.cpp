@@ -1,6 +1,6 @@
-#include "PeriodDlg.h"
+#include "PeriodDialog.h"
 
-#include "ui_PeriodDlg.h"
+#include "ui_PeriodDialog.h"
 
 #include "DialogUnits.h"
 #include "MessageBox.h"
@@ -10,40 +10,40 @@
 
 namespace korvid::ui {
 
-CPeriodDlg::CPeriodDlg(Period* period, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<::Ui::CPeriodDlg>()), m_period(period) {
+PeriodDialog::PeriodDialog(Period* period, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<::Ui::PeriodDialog>()), m_period(period) {
     Q_ASSERT(period);
     m_ui->setupUi(this);
     // The form places its controls in dialog units, as the original template did.
     DialogUnits::placeForm(this);
     setFixedSize(size());
 
-    connect(m_ui->okButton, &QPushButton::clicked, this, &CPeriodDlg::OnOK);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &PeriodDialog::onOkClicked);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->copyDateButton, &QPushButton::clicked, this, &CPeriodDlg::OnCopyDate);
-    connect(m_ui->copyPlus1DayButton, &QPushButton::clicked, this, &CPeriodDlg::OnCopyDatePlusDay);
-    connect(m_ui->copyTimeButton, &QPushButton::clicked, this, [this] { FillTime2(Time2Fill::Copy); });
-    connect(m_ui->copyPlus2HoursButton, &QPushButton::clicked, this, [this] { FillTime2(Time2Fill::Plus2Hours); });
-    connect(m_ui->copyPlus6HoursButton, &QPushButton::clicked, this, [this] { FillTime2(Time2Fill::Plus6Hours); });
+    connect(m_ui->copyDateButton, &QPushButton::clicked, this, &PeriodDialog::onCopyDateClicked);
+    connect(m_ui->copyPlus1DayButton, &QPushButton::clicked, this, &PeriodDialog::onCopyDatePlusDayClicked);
+    connect(m_ui->copyTimeButton, &QPushButton::clicked, this, [this] { fillTime2(Time2Fill::Copy); });
+    connect(m_ui->copyPlus2HoursButton, &QPushButton::clicked, this, [this] { fillTime2(Time2Fill::Plus2Hours); });
+    connect(m_ui->copyPlus6HoursButton, &QPushButton::clicked, this, [this] { fillTime2(Time2Fill::Plus6Hours); });
     connect(m_ui->copyPlus20MinutesButton, &QPushButton::clicked, this,
-            [this] { FillTime2(Time2Fill::Plus20Minutes); });
-    connect(m_ui->nightPresetButton, &QPushButton::clicked, this, &CPeriodDlg::OnNightPreset);
+            [this] { fillTime2(Time2Fill::Plus20Minutes); });
+    connect(m_ui->nightPresetButton, &QPushButton::clicked, this, &PeriodDialog::onNightPresetClicked);
 
-    OnInitDialog();
+    showPeriod();
 }
 
-CPeriodDlg::~CPeriodDlg() = default;
+PeriodDialog::~PeriodDialog() = default;
 
-void CPeriodDlg::OnInitDialog() {
+void PeriodDialog::showPeriod() {
     const Period& record = *m_period;
     // A date a picker cannot show (only a hand-edited settings file holds one) leaves it on today.
     m_ui->date1Picker->setSystemTime(record.dateTime1);
     m_ui->date2Picker->setSystemTime(record.dateTime2);
 
-    AttachTimeField(m_ui->hour1Spin, m_ui->hour1Edit, kLastHour, record.dateTime1.wHour);
-    AttachTimeField(m_ui->minute1Spin, m_ui->minute1Edit, kLastMinute, record.dateTime1.wMinute);
-    AttachTimeField(m_ui->hour2Spin, m_ui->hour2Edit, kLastHour, record.dateTime2.wHour);
-    AttachTimeField(m_ui->minute2Spin, m_ui->minute2Edit, kLastMinute, record.dateTime2.wMinute);
+    attachTimeField(m_ui->hour1Spin, m_ui->hour1Edit, kLastHour, record.dateTime1.wHour);
+    attachTimeField(m_ui->minute1Spin, m_ui->minute1Edit, kLastMinute, record.dateTime1.wMinute);
+    attachTimeField(m_ui->hour2Spin, m_ui->hour2Edit, kLastHour, record.dateTime2.wHour);
+    attachTimeField(m_ui->minute2Spin, m_ui->minute2Edit, kLastMinute, record.dateTime2.wMinute);
 
     // A kind other than the two known ones opens with neither button selected.
     if (record.kind == PeriodKind::TurboButton)
@@ -52,7 +52,7 @@ void CPeriodDlg::OnInitDialog() {
         m_ui->turboNightsRadio->setChecked(true);
 }
 
-void CPeriodDlg::AttachTimeField(SpinButton* spin, QLineEdit* edit, int last, int value) {
+void PeriodDialog::attachTimeField(SpinButton* spin, QLineEdit* edit, int last, int value) {
     static const QRegularExpression digits(QStringLiteral("[0-9]*"));
     edit->setValidator(new QRegularExpressionValidator(digits, edit));
     spin->setBuddy(edit);
@@ -62,7 +62,7 @@ void CPeriodDlg::AttachTimeField(SpinButton* spin, QLineEdit* edit, int last, in
     edit->setText(QString::fromStdString(TimeFieldText(value)));
 }
 
-std::optional<PeriodKind> CPeriodDlg::SelectedKind() const {
+std::optional<PeriodKind> PeriodDialog::selectedKind() const {
     if (m_ui->turboButtonRadio->isChecked())
         return PeriodKind::TurboButton;
     if (m_ui->turboNightsRadio->isChecked())
@@ -70,9 +70,9 @@ std::optional<PeriodKind> CPeriodDlg::SelectedKind() const {
     return std::nullopt;
 }
 
-void CPeriodDlg::OnOK() {
+void PeriodDialog::onOkClicked() {
     EditedPeriod edited;
-    edited.kind = SelectedKind();
+    edited.kind = selectedKind();
     edited.date1 = m_ui->date1Picker->systemTime();
     edited.date2 = m_ui->date2Picker->systemTime();
     edited.hour1 = m_ui->hour1Spin->read();
@@ -87,18 +87,18 @@ void CPeriodDlg::OnOK() {
     accept();
 }
 
-void CPeriodDlg::OnCopyDate() {
+void PeriodDialog::onCopyDateClicked() {
     m_ui->date2Picker->setSystemTime(m_ui->date1Picker->systemTime());
 }
 
-void CPeriodDlg::OnCopyDatePlusDay() {
+void PeriodDialog::onCopyDatePlusDayClicked() {
     // At the last date the picker can show there is no next day to show: date 2 stays as it is.
     const std::optional<SYSTEMTIME> next = NextDay(m_ui->date1Picker->systemTime());
     if (next && m_ui->date2Picker->canShow(*next))
         m_ui->date2Picker->setSystemTime(*next);
 }
 
-void CPeriodDlg::FillTime2(Time2Fill fill) {
+void PeriodDialog::fillTime2(Time2Fill fill) {
     // A time 1 that does not read as a clock time gives nothing to fill from; time 2 stays as it
     // is, and OK names the field at fault.
     const std::optional<ClockTime> time1 = ReadClockTime(m_ui->hour1Spin->read(), m_ui->minute1Spin->read());
@@ -109,7 +109,7 @@ void CPeriodDlg::FillTime2(Time2Fill fill) {
     m_ui->minute2Spin->setPosition(time2.minute);
 }
 
-void CPeriodDlg::OnNightPreset() {
+void PeriodDialog::onNightPresetClicked() {
     m_ui->hour1Spin->setPosition(kNightWindowStart.hour);
     m_ui->minute1Spin->setPosition(kNightWindowStart.minute);
     m_ui->hour2Spin->setPosition(kNightWindowEnd.hour);

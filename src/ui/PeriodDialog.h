@@ -11,7 +11,7 @@
 class QLineEdit;
 
 namespace Ui {
-class CPeriodDlg;
+class PeriodDialog;
 }
 
 namespace korvid::ui {
@@ -24,27 +24,27 @@ class SpinButton;
 // OK is pressed, before checking them; exec() gives Accepted only after an OK whose checks pass.
 // A refused OK leaves its values in the record, so a caller hands the editor a working copy and
 // keeps it only when the editor is accepted.
-class CPeriodDlg : public QDialog {
+class PeriodDialog : public QDialog {
     Q_OBJECT
 
 public:
     // `period` must outlive the dialog; the dialog neither copies nor frees it.
-    explicit CPeriodDlg(Period* period, QWidget* parent = nullptr);
-    ~CPeriodDlg() override;
+    explicit PeriodDialog(Period* period, QWidget* parent = nullptr);
+    ~PeriodDialog() override;
 
 private slots:
-    void OnOK();
-    void OnCopyDate();
-    void OnCopyDatePlusDay();
-    void OnNightPreset();
+    void onOkClicked();
+    void onCopyDateClicked();
+    void onCopyDatePlusDayClicked();
+    void onNightPresetClicked();
 
 private:
-    void OnInitDialog();
-    void AttachTimeField(SpinButton* spin, QLineEdit* edit, int last, int value);
-    void FillTime2(Time2Fill fill);
-    std::optional<PeriodKind> SelectedKind() const;
+    void showPeriod();
+    void attachTimeField(SpinButton* spin, QLineEdit* edit, int last, int value);
+    void fillTime2(Time2Fill fill);
+    std::optional<PeriodKind> selectedKind() const;
 
-    std::unique_ptr<::Ui::CPeriodDlg> m_ui;
+    std::unique_ptr<::Ui::PeriodDialog> m_ui;
     Period* m_period;
 };
 

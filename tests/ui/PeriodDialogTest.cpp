@@ -1,6 +1,5 @@
-#include "PeriodDlg.h"
+#include "PeriodDialog.h"
 
-#include "ControlIds.h"
 #include "DatePicker.h"
 #include "MessageBox.h"
 #include "PeriodTestSupport.h"
@@ -24,12 +23,10 @@ using korvid::PeriodKind;
 using korvid::SYSTEMTIME;
 using korvid::test::DateTime;
 using korvid::test::MakePeriod;
-using korvid::ui::CPeriodDlg;
 using korvid::ui::DatePicker;
-using korvid::ui::FindControl;
 using korvid::ui::MessageBox;
+using korvid::ui::PeriodDialog;
 using korvid::ui::SpinButton;
-namespace Id = korvid::ui::PeriodDlgId;
 
 namespace {
 
@@ -46,29 +43,34 @@ Period AfternoonPeriod() {
     return MakePeriod(PeriodKind::TurboButton, from, to);
 }
 
-QLineEdit* Edit(const CPeriodDlg& dialog, int id) {
-    return FindControl<QLineEdit>(&dialog, id);
+// The dialog's control of that object name.
+template <typename Control = QWidget> Control* Child(const PeriodDialog& dialog, const QString& name) {
+    return dialog.findChild<Control*>(name);
 }
 
-QString Text(const CPeriodDlg& dialog, int id) {
-    return Edit(dialog, id)->text();
+QLineEdit* Edit(const PeriodDialog& dialog, const QString& name) {
+    return Child<QLineEdit>(dialog, name);
 }
 
-QStringList TimeTexts(const CPeriodDlg& dialog) {
-    return {Text(dialog, Id::Hour1Edit), Text(dialog, Id::Minute1Edit), Text(dialog, Id::Hour2Edit),
-            Text(dialog, Id::Minute2Edit)};
+QString Text(const PeriodDialog& dialog, const QString& name) {
+    return Edit(dialog, name)->text();
 }
 
-DatePicker* Picker(const CPeriodDlg& dialog, int id) {
-    return FindControl<DatePicker>(&dialog, id);
+QStringList TimeTexts(const PeriodDialog& dialog) {
+    return {Text(dialog, "hour1Edit"), Text(dialog, "minute1Edit"), Text(dialog, "hour2Edit"),
+            Text(dialog, "minute2Edit")};
 }
 
-QRadioButton* Radio(const CPeriodDlg& dialog, int id) {
-    return FindControl<QRadioButton>(&dialog, id);
+DatePicker* Picker(const PeriodDialog& dialog, const QString& name) {
+    return Child<DatePicker>(dialog, name);
 }
 
-void Click(const CPeriodDlg& dialog, int id) {
-    QTest::mouseClick(FindControl<QAbstractButton>(&dialog, id), Qt::LeftButton);
+QRadioButton* Radio(const PeriodDialog& dialog, const QString& name) {
+    return Child<QRadioButton>(dialog, name);
+}
+
+void Click(const PeriodDialog& dialog, const QString& name) {
+    QTest::mouseClick(Child<QAbstractButton>(dialog, name), Qt::LeftButton);
 }
 
 // Types `text` over whatever the edit holds, key by key as a user would.
@@ -78,8 +80,8 @@ void Type(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-void Type(const CPeriodDlg& dialog, int id, const QString& text) {
-    Type(Edit(dialog, id), text);
+void Type(const PeriodDialog& dialog, const QString& name, const QString& text) {
+    Type(Edit(dialog, name), text);
 }
 
 QStringList TakeShownTexts() {
@@ -99,7 +101,7 @@ enum class Step { UpArrow, DownArrow, UpKey, DownKey };
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(korvid::Period)
 
-class PeriodDlgTest : public QObject {
+class PeriodDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -108,37 +110,37 @@ private slots:
 
     void showsEveryControlWithItsTextInTabOrder() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         QCOMPARE(dialog.windowTitle(), QString("Период"));
 
         const struct {
-            int id;
+            const char* name;
             QString text;
         } texts[] = {
-            {Id::TurboButtonRadio, "Турбо-кнопка (от T1 до T2)"},
-            {Id::TurboNightsRadio, "Турбо-ночи (для скольких-то дней одинаковые\nинтервалы от Ч1 до Ч2)"},
-            {Id::Ok, "OK"},
-            {Id::Cancel, "Cancel"},
-            {Id::CopyDateButton, "Copy ->"},
-            {Id::CopyTimeButton, "Copy ->"},
-            {Id::CopyPlus2HoursButton, "Copy+2:0"},
-            {Id::CopyPlus6HoursButton, "Copy+6:0"},
-            {Id::NightPresetButton, "3:0 - 8:0"},
-            {Id::CopyPlus20MinutesButton, "Copy+0:20"},
-            {Id::CopyPlus1DayButton, "Copy+1д"},
+            {"turboButtonRadio", "Турбо-кнопка (от T1 до T2)"},
+            {"turboNightsRadio", "Турбо-ночи (для скольких-то дней одинаковые\nинтервалы от Ч1 до Ч2)"},
+            {"okButton", "OK"},
+            {"cancelButton", "Cancel"},
+            {"copyDateButton", "Copy ->"},
+            {"copyTimeButton", "Copy ->"},
+            {"copyPlus2HoursButton", "Copy+2:0"},
+            {"copyPlus6HoursButton", "Copy+6:0"},
+            {"nightPresetButton", "3:0 - 8:0"},
+            {"copyPlus20MinutesButton", "Copy+0:20"},
+            {"copyPlus1DayButton", "Copy+1д"},
         };
         for (const auto& t : texts) {
-            auto* button = FindControl<QAbstractButton>(&dialog, t.id);
-            QVERIFY2(button, qPrintable(QString::number(t.id)));
+            auto* button = Child<QAbstractButton>(dialog, t.name);
+            QVERIFY2(button, t.name);
             QCOMPARE(button->text(), t.text);
         }
-        QCOMPARE(FindControl<QGroupBox>(&dialog, Id::KindGroup)->title(), QString("Тип периода"));
-        QVERIFY(FindControl<QPushButton>(&dialog, Id::Ok)->isDefault());
-        for (const int id : {Id::Hour1Spin, Id::Minute1Spin, Id::Hour2Spin, Id::Minute2Spin})
-            QVERIFY(FindControl<SpinButton>(&dialog, id));
-        for (const int id : {Id::Date1Picker, Id::Date2Picker}) {
-            QVERIFY(Picker(dialog, id)->calendarPopup());
-            QCOMPARE(Picker(dialog, id)->displayFormat(), QString("dd.MM.yyyy"));
+        QCOMPARE(Child<QGroupBox>(dialog, "kindGroup")->title(), QString("Тип периода"));
+        QVERIFY(Child<QPushButton>(dialog, "okButton")->isDefault());
+        for (const char* name : {"hour1Spin", "minute1Spin", "hour2Spin", "minute2Spin"})
+            QVERIFY(Child<SpinButton>(dialog, name));
+        for (const char* name : {"date1Picker", "date2Picker"}) {
+            QVERIFY(Picker(dialog, name)->calendarPopup());
+            QCOMPARE(Picker(dialog, name)->displayFormat(), QString("dd.MM.yyyy"));
         }
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>())
@@ -147,61 +149,61 @@ private slots:
         QCOMPARE(labels, QStringList({"Время 1:", "Время 2:", "Дата 1:", "Дата 2:"}));
 
         // The order in which Tab visits the controls.
-        const QList<int> tabOrder = {Id::TurboButtonRadio,
-                                     Id::TurboNightsRadio,
-                                     Id::Date1Picker,
-                                     Id::Date2Picker,
-                                     Id::Ok,
-                                     Id::Cancel,
-                                     Id::Hour1Edit,
-                                     Id::Minute1Edit,
-                                     Id::Hour2Edit,
-                                     Id::Minute2Edit,
-                                     Id::CopyDateButton,
-                                     Id::CopyTimeButton,
-                                     Id::CopyPlus2HoursButton,
-                                     Id::CopyPlus6HoursButton,
-                                     Id::NightPresetButton,
-                                     Id::CopyPlus20MinutesButton,
-                                     Id::CopyPlus1DayButton};
-        QList<int> visited;
-        QWidget* widget = FindControl(&dialog, Id::TurboButtonRadio);
+        const QStringList tabOrder = {"turboButtonRadio",
+                                      "turboNightsRadio",
+                                      "date1Picker",
+                                      "date2Picker",
+                                      "okButton",
+                                      "cancelButton",
+                                      "hour1Edit",
+                                      "minute1Edit",
+                                      "hour2Edit",
+                                      "minute2Edit",
+                                      "copyDateButton",
+                                      "copyTimeButton",
+                                      "copyPlus2HoursButton",
+                                      "copyPlus6HoursButton",
+                                      "nightPresetButton",
+                                      "copyPlus20MinutesButton",
+                                      "copyPlus1DayButton"};
+        QStringList visited;
+        QWidget* widget = Child(dialog, "turboButtonRadio");
         do {
-            const QVariant id = widget->property(korvid::ui::kControlIdProperty);
-            if (id.isValid() && (widget->focusPolicy() & Qt::TabFocus))
-                visited.append(id.toInt());
+            // The form's own controls, not the parts Qt builds them of.
+            if (!widget->objectName().startsWith("qt_") && (widget->focusPolicy() & Qt::TabFocus))
+                visited.append(widget->objectName());
             widget = widget->nextInFocusChain();
-        } while (widget != FindControl(&dialog, Id::TurboButtonRadio));
+        } while (widget != Child(dialog, "turboButtonRadio"));
         QCOMPARE(visited, tabOrder);
     }
 
     void placesTheControlsAsTheTemplateDoes() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        const auto place = [&dialog](int id) {
-            QWidget* control = FindControl(&dialog, id);
+        const auto place = [&dialog](const QString& name) {
+            QWidget* control = Child(dialog, name);
             return QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size());
         };
         // Date 1 and time 1 on the left, the quick-fill buttons in the middle column from the top
         // down in the order "Copy ->", "Copy+1д", "Copy ->", "Copy+2:0", "Copy+6:0", "Copy+0:20",
         // "3:0 - 8:0", date 2 and time 2 on the right, OK and Cancel at the bottom.
-        QVERIFY(place(Id::Date1Picker).right() < place(Id::CopyDateButton).left());
-        QVERIFY(place(Id::CopyDateButton).right() < place(Id::Date2Picker).left());
-        QVERIFY(place(Id::Minute1Edit).right() < place(Id::CopyTimeButton).left());
-        QVERIFY(place(Id::CopyTimeButton).right() < place(Id::Hour2Edit).left());
-        const QList<int> column = {
-            Id::CopyDateButton,       Id::CopyPlus1DayButton,      Id::CopyTimeButton,    Id::CopyPlus2HoursButton,
-            Id::CopyPlus6HoursButton, Id::CopyPlus20MinutesButton, Id::NightPresetButton, Id::Ok};
+        QVERIFY(place("date1Picker").right() < place("copyDateButton").left());
+        QVERIFY(place("copyDateButton").right() < place("date2Picker").left());
+        QVERIFY(place("minute1Edit").right() < place("copyTimeButton").left());
+        QVERIFY(place("copyTimeButton").right() < place("hour2Edit").left());
+        const QStringList column = {
+            "copyDateButton",       "copyPlus1DayButton",      "copyTimeButton",    "copyPlus2HoursButton",
+            "copyPlus6HoursButton", "copyPlus20MinutesButton", "nightPresetButton", "okButton"};
         for (int i = 1; i < column.size(); ++i)
             QVERIFY(place(column[i - 1]).bottom() < place(column[i]).top());
-        QVERIFY(place(Id::Ok).right() < place(Id::Cancel).left());
-        QVERIFY(place(Id::TurboNightsRadio).bottom() < place(Id::Date1Picker).top());
+        QVERIFY(place("okButton").right() < place("cancelButton").left());
+        QVERIFY(place("turboNightsRadio").bottom() < place("date1Picker").top());
         // Each arrow pair sits at the right edge of its edit, not where the template parked it.
-        const QList<QPair<int, int>> pairs = {{Id::Hour1Edit, Id::Hour1Spin},
-                                              {Id::Minute1Edit, Id::Minute1Spin},
-                                              {Id::Hour2Edit, Id::Hour2Spin},
-                                              {Id::Minute2Edit, Id::Minute2Spin}};
+        const QList<QPair<QString, QString>> pairs = {{"hour1Edit", "hour1Spin"},
+                                                      {"minute1Edit", "minute1Spin"},
+                                                      {"hour2Edit", "hour2Spin"},
+                                                      {"minute2Edit", "minute2Spin"}};
         for (const auto& [edit, spin] : pairs) {
             QCOMPARE(place(spin).left(), place(edit).right() + 1);
             QCOMPARE(place(spin).top(), place(edit).top());
@@ -218,11 +220,11 @@ private slots:
 
     void theCalendarDropsDownAlignedWithThePickersRightEdge() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.move(300, 100);
         dialog.show();
-        for (const int id : {Id::Date1Picker, Id::Date2Picker}) {
-            DatePicker* picker = Picker(dialog, id);
+        for (const char* name : {"date1Picker", "date2Picker"}) {
+            DatePicker* picker = Picker(dialog, name);
             QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
             QWidget* popup = picker->calendarWidget()->window();
             QVERIFY(popup->isVisible());
@@ -255,49 +257,55 @@ private slots:
         QFETCH(bool, turboButton);
         QFETCH(bool, turboNights);
         QFETCH(QStringList, times);
-        CPeriodDlg dialog(&period);
-        QCOMPARE(Radio(dialog, Id::TurboButtonRadio)->isChecked(), turboButton);
-        QCOMPARE(Radio(dialog, Id::TurboNightsRadio)->isChecked(), turboNights);
-        QCOMPARE(Picker(dialog, Id::Date1Picker)->date(), QDate(2012, 3, 14));
-        QCOMPARE(Picker(dialog, Id::Date2Picker)->date(), QDate(2012, 3, 14));
+        PeriodDialog dialog(&period);
+        QCOMPARE(Radio(dialog, "turboButtonRadio")->isChecked(), turboButton);
+        QCOMPARE(Radio(dialog, "turboNightsRadio")->isChecked(), turboNights);
+        QCOMPARE(Picker(dialog, "date1Picker")->date(), QDate(2012, 3, 14));
+        QCOMPARE(Picker(dialog, "date2Picker")->date(), QDate(2012, 3, 14));
         QCOMPARE(TimeTexts(dialog), times);
     }
 
     void steppingWrapsAndShowsTwoDigits_data() {
-        QTest::addColumn<int>("edit");
-        QTest::addColumn<int>("spin");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("spin");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Step>("step");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("hour 23 up") << Id::Hour1Edit << Id::Hour1Spin << "23" << Step::UpArrow << "00";
-        QTest::newRow("minute 00 down") << Id::Minute2Edit << Id::Minute2Spin << "00" << Step::DownArrow << "59";
-        QTest::newRow("hour 00 down") << Id::Hour2Edit << Id::Hour2Spin << "00" << Step::DownArrow << "23";
-        QTest::newRow("minute 59 up key") << Id::Minute1Edit << Id::Minute1Spin << "59" << Step::UpKey << "00";
-        QTest::newRow("typed 7 up key") << Id::Hour1Edit << Id::Hour1Spin << "7" << Step::UpKey << "08";
-        QTest::newRow("typed 7 down key") << Id::Minute2Edit << Id::Minute2Spin << "7" << Step::DownKey << "06";
-        QTest::newRow("typed 7 up arrow") << Id::Hour2Edit << Id::Hour2Spin << "7" << Step::UpArrow << "08";
+        QTest::newRow("hour 23 up") << QString("hour1Edit") << QString("hour1Spin") << "23" << Step::UpArrow << "00";
+        QTest::newRow("minute 00 down") << QString("minute2Edit") << QString("minute2Spin") << "00" << Step::DownArrow
+                                        << "59";
+        QTest::newRow("hour 00 down") << QString("hour2Edit") << QString("hour2Spin") << "00" << Step::DownArrow
+                                      << "23";
+        QTest::newRow("minute 59 up key")
+            << QString("minute1Edit") << QString("minute1Spin") << "59" << Step::UpKey << "00";
+        QTest::newRow("typed 7 up key") << QString("hour1Edit") << QString("hour1Spin") << "7" << Step::UpKey << "08";
+        QTest::newRow("typed 7 down key")
+            << QString("minute2Edit") << QString("minute2Spin") << "7" << Step::DownKey << "06";
+        QTest::newRow("typed 7 up arrow")
+            << QString("hour2Edit") << QString("hour2Spin") << "7" << Step::UpArrow << "08";
         // Text that is not a number in range steps from the last valid value, 16:30 here.
-        QTest::newRow("hour 24 up") << Id::Hour2Edit << Id::Hour2Spin << "24" << Step::UpArrow << "17";
-        QTest::newRow("empty minute down") << Id::Minute2Edit << Id::Minute2Spin << "" << Step::DownKey << "29";
+        QTest::newRow("hour 24 up") << QString("hour2Edit") << QString("hour2Spin") << "24" << Step::UpArrow << "17";
+        QTest::newRow("empty minute down")
+            << QString("minute2Edit") << QString("minute2Spin") << "" << Step::DownKey << "29";
     }
 
     void steppingWrapsAndShowsTwoDigits() {
-        QFETCH(int, edit);
-        QFETCH(int, spin);
+        QFETCH(QString, edit);
+        QFETCH(QString, spin);
         QFETCH(QString, typed);
         QFETCH(Step, step);
         QFETCH(QString, shown);
         Period period = AfternoonPeriod();
         const Period before = period;
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
         // Typed text in every other field must survive the step as typed.
-        for (const int other : {Id::Hour1Edit, Id::Minute1Edit, Id::Hour2Edit, Id::Minute2Edit})
+        for (const char* other : {"hour1Edit", "minute1Edit", "hour2Edit", "minute2Edit"})
             Type(dialog, other, "4");
         Type(dialog, edit, typed);
         QCOMPARE(Text(dialog, edit), typed);
 
-        auto* spinButton = FindControl<SpinButton>(&dialog, spin);
+        auto* spinButton = Child<SpinButton>(dialog, spin);
         switch (step) {
         case Step::UpArrow:
             QTest::mouseClick(spinButton->findChild<QToolButton*>("up"), Qt::LeftButton);
@@ -314,50 +322,50 @@ private slots:
         }
 
         QCOMPARE(Text(dialog, edit), shown);
-        for (const int other : {Id::Hour1Edit, Id::Minute1Edit, Id::Hour2Edit, Id::Minute2Edit}) {
+        for (const char* other : {"hour1Edit", "minute1Edit", "hour2Edit", "minute2Edit"}) {
             if (other != edit)
                 QCOMPARE(Text(dialog, other), QString("4"));
         }
-        QCOMPARE(Radio(dialog, Id::TurboButtonRadio)->isChecked(), true);
+        QCOMPARE(Radio(dialog, "turboButtonRadio")->isChecked(), true);
         QCOMPARE(period.dateTime1, before.dateTime1); // nothing is written before OK
         QCOMPARE(period.dateTime2, before.dateTime2);
     }
 
     void arrowClickPutsTheFocusIntoItsEditSoKeysStepIt() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        Radio(dialog, Id::TurboButtonRadio)->setFocus(Qt::TabFocusReason);
-        QVERIFY(Radio(dialog, Id::TurboButtonRadio)->hasFocus());
-        auto* spinButton = FindControl<SpinButton>(&dialog, Id::Hour1Spin);
+        Radio(dialog, "turboButtonRadio")->setFocus(Qt::TabFocusReason);
+        QVERIFY(Radio(dialog, "turboButtonRadio")->hasFocus());
+        auto* spinButton = Child<SpinButton>(dialog, "hour1Spin");
 
         QTest::mouseClick(spinButton->findChild<QToolButton*>("up"), Qt::LeftButton);
 
-        QCOMPARE(QApplication::focusWidget(), Edit(dialog, Id::Hour1Edit));
-        QCOMPARE(Text(dialog, Id::Hour1Edit), QString("15"));
-        QCOMPARE(Edit(dialog, Id::Hour1Edit)->selectedText(), QString("15"));
+        QCOMPARE(QApplication::focusWidget(), Edit(dialog, "hour1Edit"));
+        QCOMPARE(Text(dialog, "hour1Edit"), QString("15"));
+        QCOMPARE(Edit(dialog, "hour1Edit")->selectedText(), QString("15"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(Text(dialog, Id::Hour1Edit), QString("13"));
-        QVERIFY(Radio(dialog, Id::TurboButtonRadio)->isChecked());
+        QCOMPARE(Text(dialog, "hour1Edit"), QString("13"));
+        QVERIFY(Radio(dialog, "turboButtonRadio")->isChecked());
     }
 
     void datePickerIsOneTabStop_data() {
-        QTest::addColumn<int>("picker");
+        QTest::addColumn<QString>("picker");
         QTest::addColumn<bool>("forward");
-        QTest::addColumn<int>("next");
-        QTest::newRow("Tab from date 1") << Id::Date1Picker << true << Id::Date2Picker;
-        QTest::newRow("Tab from date 2") << Id::Date2Picker << true << Id::Ok;
-        QTest::newRow("Shift+Tab from date 2") << Id::Date2Picker << false << Id::Date1Picker;
+        QTest::addColumn<QString>("next");
+        QTest::newRow("Tab from date 1") << QString("date1Picker") << true << QString("date2Picker");
+        QTest::newRow("Tab from date 2") << QString("date2Picker") << true << QString("okButton");
+        QTest::newRow("Shift+Tab from date 2") << QString("date2Picker") << false << QString("date1Picker");
     }
     void datePickerIsOneTabStop() {
-        QFETCH(int, picker);
+        QFETCH(QString, picker);
         QFETCH(bool, forward);
-        QFETCH(int, next);
+        QFETCH(QString, next);
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -369,16 +377,16 @@ private slots:
 
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QCOMPARE(focus->property(korvid::ui::kControlIdProperty).toInt(), next);
+        QCOMPARE(focus->objectName(), next);
     }
 
     void leftAndRightMoveBetweenDayMonthAndYear() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        DatePicker* picker = Picker(dialog, Id::Date1Picker);
+        DatePicker* picker = Picker(dialog, "date1Picker");
         picker->setFocus(Qt::TabFocusReason);
         QCOMPARE(picker->currentSection(), QDateTimeEdit::DaySection);
 
@@ -408,11 +416,11 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QDate, date);
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        DatePicker* picker = Picker(dialog, Id::Date1Picker);
+        DatePicker* picker = Picker(dialog, "date1Picker");
         QLineEdit* text = picker->findChild<QLineEdit*>();
         // Just right of the character's left edge, where a user's pointer lands on it.
         QPoint at(0, text->height() / 2);
@@ -428,17 +436,17 @@ private slots:
 
     void editsTakeTwoDigitsAndNothingElse() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         const struct {
             QString keys;
             QString shown;
         } cases[] = {{"123", "12"}, {"a7", "7"}, {"-1", "1"}, {" 5", "5"}, {"9x9", "99"}};
         for (const auto& c : cases) {
-            Type(dialog, Id::Minute1Edit, c.keys);
-            QCOMPARE(Text(dialog, Id::Minute1Edit), c.shown);
+            Type(dialog, "minute1Edit", c.keys);
+            QCOMPARE(Text(dialog, "minute1Edit"), c.shown);
         }
         // Pasted text goes through the same gate.
-        QLineEdit* edit = Edit(dialog, Id::Hour1Edit);
+        QLineEdit* edit = Edit(dialog, "hour1Edit");
         edit->clear();
         edit->insert("1a");
         QCOMPARE(edit->text(), QString());
@@ -446,113 +454,115 @@ private slots:
 
     void selectingTheOtherKindChangesNothingElse() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        Type(dialog, Id::Hour1Edit, "7");
+        Type(dialog, "hour1Edit", "7");
         const QStringList times = TimeTexts(dialog);
-        Click(dialog, Id::TurboNightsRadio);
-        QVERIFY(Radio(dialog, Id::TurboNightsRadio)->isChecked());
-        QVERIFY(!Radio(dialog, Id::TurboButtonRadio)->isChecked());
+        Click(dialog, "turboNightsRadio");
+        QVERIFY(Radio(dialog, "turboNightsRadio")->isChecked());
+        QVERIFY(!Radio(dialog, "turboButtonRadio")->isChecked());
         QCOMPARE(TimeTexts(dialog), times);
-        QCOMPARE(Picker(dialog, Id::Date1Picker)->date(), QDate(2012, 3, 14));
-        QCOMPARE(Picker(dialog, Id::Date2Picker)->date(), QDate(2012, 3, 14));
+        QCOMPARE(Picker(dialog, "date1Picker")->date(), QDate(2012, 3, 14));
+        QCOMPARE(Picker(dialog, "date2Picker")->date(), QDate(2012, 3, 14));
     }
 
     void timeButtonsFillTime2AndLeaveTypedTextAlone_data() {
-        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("hour1");
         QTest::addColumn<QString>("minute1");
         QTest::addColumn<QStringList>("times");
-        QTest::newRow("Copy -> typed 7") << Id::CopyTimeButton << "7"
+        QTest::newRow("Copy -> typed 7") << QString("copyTimeButton") << "7"
                                          << "5" << QStringList{"7", "5", "07", "05"};
-        QTest::newRow("Copy+2:0 at 23:00") << Id::CopyPlus2HoursButton << "23"
+        QTest::newRow("Copy+2:0 at 23:00") << QString("copyPlus2HoursButton") << "23"
                                            << "00" << QStringList{"23", "00", "01", "00"};
-        QTest::newRow("Copy+6:0 at 23:00") << Id::CopyPlus6HoursButton << "23"
+        QTest::newRow("Copy+6:0 at 23:00") << QString("copyPlus6HoursButton") << "23"
                                            << "00" << QStringList{"23", "00", "05", "00"};
-        QTest::newRow("Copy+6:0 at 20:15") << Id::CopyPlus6HoursButton << "20"
+        QTest::newRow("Copy+6:0 at 20:15") << QString("copyPlus6HoursButton") << "20"
                                            << "15" << QStringList{"20", "15", "02", "15"};
-        QTest::newRow("Copy+0:20 at 10:39") << Id::CopyPlus20MinutesButton << "10"
+        QTest::newRow("Copy+0:20 at 10:39") << QString("copyPlus20MinutesButton") << "10"
                                             << "39" << QStringList{"10", "39", "10", "59"};
-        QTest::newRow("Copy+0:20 at 10:40") << Id::CopyPlus20MinutesButton << "10"
+        QTest::newRow("Copy+0:20 at 10:40") << QString("copyPlus20MinutesButton") << "10"
                                             << "40" << QStringList{"10", "40", "11", "00"};
-        QTest::newRow("Copy+0:20 at 23:45") << Id::CopyPlus20MinutesButton << "23"
+        QTest::newRow("Copy+0:20 at 23:45") << QString("copyPlus20MinutesButton") << "23"
                                             << "45" << QStringList{"23", "45", "00", "05"};
-        QTest::newRow("3:0 - 8:0") << Id::NightPresetButton << "7"
+        QTest::newRow("3:0 - 8:0") << QString("nightPresetButton") << "7"
                                    << "5" << QStringList{"03", "00", "08", "00"};
         // A time 1 that is no clock time leaves time 2 as the user left it.
-        QTest::newRow("Copy+2:0 at 24:00") << Id::CopyPlus2HoursButton << "24"
+        QTest::newRow("Copy+2:0 at 24:00") << QString("copyPlus2HoursButton") << "24"
                                            << "00" << QStringList{"24", "00", "9", "9"};
-        QTest::newRow("Copy -> from an empty minute") << Id::CopyTimeButton << "10"
+        QTest::newRow("Copy -> from an empty minute") << QString("copyTimeButton") << "10"
                                                       << "" << QStringList{"10", "", "9", "9"};
-        QTest::newRow("Copy+0:20 at 10:75") << Id::CopyPlus20MinutesButton << "10"
+        QTest::newRow("Copy+0:20 at 10:75") << QString("copyPlus20MinutesButton") << "10"
                                             << "75" << QStringList{"10", "75", "9", "9"};
     }
 
     void timeButtonsFillTime2AndLeaveTypedTextAlone() {
-        QFETCH(int, button);
+        QFETCH(QString, button);
         QFETCH(QString, hour1);
         QFETCH(QString, minute1);
         QFETCH(QStringList, times);
         Period period = AfternoonPeriod();
         const Period before = period;
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        Type(dialog, Id::Hour1Edit, hour1);
-        Type(dialog, Id::Minute1Edit, minute1);
-        Type(dialog, Id::Hour2Edit, "9");
-        Type(dialog, Id::Minute2Edit, "9");
+        Type(dialog, "hour1Edit", hour1);
+        Type(dialog, "minute1Edit", minute1);
+        Type(dialog, "hour2Edit", "9");
+        Type(dialog, "minute2Edit", "9");
         Click(dialog, button);
         QCOMPARE(TimeTexts(dialog), times);
         // No time button touches a date or the kind, nor the record before OK.
-        QCOMPARE(Picker(dialog, Id::Date1Picker)->date(), QDate(2012, 3, 14));
-        QCOMPARE(Picker(dialog, Id::Date2Picker)->date(), QDate(2012, 3, 14));
-        QVERIFY(Radio(dialog, Id::TurboButtonRadio)->isChecked());
+        QCOMPARE(Picker(dialog, "date1Picker")->date(), QDate(2012, 3, 14));
+        QCOMPARE(Picker(dialog, "date2Picker")->date(), QDate(2012, 3, 14));
+        QVERIFY(Radio(dialog, "turboButtonRadio")->isChecked());
         QCOMPARE(period.dateTime2, before.dateTime2);
         QVERIFY(TakeShownTexts().isEmpty());
     }
 
     void dateButtonsFillDate2_data() {
-        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QDate>("date1");
         QTest::addColumn<QDate>("date2");
-        QTest::newRow("Copy ->") << Id::CopyDateButton << QDate(2010, 4, 3) << QDate(2010, 4, 3);
-        QTest::newRow("Copy+1д over the year") << Id::CopyPlus1DayButton << QDate(2009, 12, 31) << QDate(2010, 1, 1);
-        QTest::newRow("Copy+1д to a leap day") << Id::CopyPlus1DayButton << QDate(2008, 2, 28) << QDate(2008, 2, 29);
+        QTest::newRow("Copy ->") << QString("copyDateButton") << QDate(2010, 4, 3) << QDate(2010, 4, 3);
+        QTest::newRow("Copy+1д over the year")
+            << QString("copyPlus1DayButton") << QDate(2009, 12, 31) << QDate(2010, 1, 1);
+        QTest::newRow("Copy+1д to a leap day")
+            << QString("copyPlus1DayButton") << QDate(2008, 2, 28) << QDate(2008, 2, 29);
         QTest::newRow("Copy+1д without a leap day")
-            << Id::CopyPlus1DayButton << QDate(2009, 2, 28) << QDate(2009, 3, 1);
+            << QString("copyPlus1DayButton") << QDate(2009, 2, 28) << QDate(2009, 3, 1);
         // There is no later date to show: date 2 stays where it was.
         QTest::newRow("Copy+1д at the last date")
-            << Id::CopyPlus1DayButton << QDate(9999, 12, 31) << QDate(2012, 3, 14);
+            << QString("copyPlus1DayButton") << QDate(9999, 12, 31) << QDate(2012, 3, 14);
     }
 
     void dateButtonsFillDate2() {
-        QFETCH(int, button);
+        QFETCH(QString, button);
         QFETCH(QDate, date1);
         QFETCH(QDate, date2);
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        Type(dialog, Id::Hour2Edit, "7");
-        Picker(dialog, Id::Date1Picker)->setDate(date1);
+        Type(dialog, "hour2Edit", "7");
+        Picker(dialog, "date1Picker")->setDate(date1);
         Click(dialog, button);
-        QCOMPARE(Picker(dialog, Id::Date2Picker)->date(), date2);
-        QCOMPARE(Picker(dialog, Id::Date1Picker)->date(), date1);
+        QCOMPARE(Picker(dialog, "date2Picker")->date(), date2);
+        QCOMPARE(Picker(dialog, "date1Picker")->date(), date1);
         QCOMPARE(TimeTexts(dialog), QStringList({"14", "00", "7", "30"}));
     }
 
     void refusedOkShowsOneMessageAndChangesNothingShown() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        Type(dialog, Id::Hour1Edit, "24");
-        Type(dialog, Id::Minute2Edit, "75");
-        Click(dialog, Id::Ok);
+        Type(dialog, "hour1Edit", "24");
+        Type(dialog, "minute2Edit", "75");
+        Click(dialog, "okButton");
         QCOMPARE(TakeShownTexts(), QStringList{kHour1Message});
         QVERIFY(dialog.isVisible());
         QCOMPARE(TimeTexts(dialog), QStringList({"24", "00", "16", "75"}));
 
-        Type(dialog, Id::Hour1Edit, "10");
-        Click(dialog, Id::Ok);
+        Type(dialog, "hour1Edit", "10");
+        Click(dialog, "okButton");
         QCOMPARE(TakeShownTexts(), QStringList{kMinute2Message});
         QVERIFY(dialog.isVisible());
         QCOMPARE(TimeTexts(dialog), QStringList({"10", "00", "16", "75"}));
@@ -587,16 +597,16 @@ private slots:
         QFETCH(QStringList, times);
         QFETCH(QString, message);
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
         if (nights)
-            Click(dialog, Id::TurboNightsRadio);
-        Picker(dialog, Id::Date1Picker)->setDate(date1);
-        Picker(dialog, Id::Date2Picker)->setDate(date2);
-        const int edits[] = {Id::Hour1Edit, Id::Minute1Edit, Id::Hour2Edit, Id::Minute2Edit};
+            Click(dialog, "turboNightsRadio");
+        Picker(dialog, "date1Picker")->setDate(date1);
+        Picker(dialog, "date2Picker")->setDate(date2);
+        const char* const edits[] = {"hour1Edit", "minute1Edit", "hour2Edit", "minute2Edit"};
         for (int i = 0; i < 4; ++i)
             Type(dialog, edits[i], times[i]);
-        Click(dialog, Id::Ok);
+        Click(dialog, "okButton");
         QCOMPARE(TakeShownTexts(), QStringList{message});
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -607,17 +617,17 @@ private slots:
         // The caller's side: the editor works on a copy, kept only when the editor is accepted.
         const QList<Period> list = {AfternoonPeriod()};
         Period workingCopy = list[0];
-        CPeriodDlg dialog(&workingCopy);
+        PeriodDialog dialog(&workingCopy);
         bool stillOpenAfterRefusal = false;
         QTimer::singleShot(0, [&] {
-            auto* shown = qobject_cast<CPeriodDlg*>(QApplication::activeModalWidget());
+            auto* shown = qobject_cast<PeriodDialog*>(QApplication::activeModalWidget());
             if (!shown)
                 return;
-            Type(*shown, Id::Hour1Edit, "24");
-            Click(*shown, Id::TurboNightsRadio);
-            Click(*shown, Id::Ok);
+            Type(*shown, "hour1Edit", "24");
+            Click(*shown, "turboNightsRadio");
+            Click(*shown, "okButton");
             stillOpenAfterRefusal = shown->isVisible();
-            Click(*shown, Id::Cancel);
+            Click(*shown, "cancelButton");
         });
         const int result = dialog.exec();
         QCOMPARE(result, int(QDialog::Rejected));
@@ -635,15 +645,15 @@ private slots:
     void acceptedOkWritesTheRecordAndCarriesTheRestOfTheDateTimes() {
         Period period = AfternoonPeriod();
         const Period before = period;
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         QTimer::singleShot(0, [] {
-            auto* shown = qobject_cast<CPeriodDlg*>(QApplication::activeModalWidget());
+            auto* shown = qobject_cast<PeriodDialog*>(QApplication::activeModalWidget());
             if (!shown)
                 return;
-            Click(*shown, Id::TurboNightsRadio);
-            Click(*shown, Id::NightPresetButton);
-            Click(*shown, Id::CopyPlus1DayButton);
-            Click(*shown, Id::Ok);
+            Click(*shown, "turboNightsRadio");
+            Click(*shown, "nightPresetButton");
+            Click(*shown, "copyPlus1DayButton");
+            Click(*shown, "okButton");
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(TakeShownTexts().isEmpty());
@@ -664,10 +674,10 @@ private slots:
 
     void aDateChangedInThePickerGetsItsDayOfWeek() {
         Period period = AfternoonPeriod();
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        Picker(dialog, Id::Date2Picker)->setDate(QDate(2012, 3, 18)); // a Sunday
-        Click(dialog, Id::Ok);
+        Picker(dialog, "date2Picker")->setDate(QDate(2012, 3, 18)); // a Sunday
+        Click(dialog, "okButton");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(period.dateTime2.wDay, 18);
         QCOMPARE(period.dateTime2.wDayOfWeek, 0);
@@ -677,14 +687,14 @@ private slots:
 
     void sameDayButtonRefusedUntilADayIsAdded() {
         Period period = MakePeriod(PeriodKind::TurboButton, DateTime(15, 3, 2010, 10, 0), DateTime(15, 3, 2010, 9, 59));
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        Click(dialog, Id::Ok);
+        Click(dialog, "okButton");
         QCOMPARE(TakeShownTexts(),
                  QStringList{"Неправильно: Время1 > Время2.\nВозможно, к Дата2 надо добавить 1 день?"});
-        Click(dialog, Id::CopyPlus1DayButton);
-        QCOMPARE(Picker(dialog, Id::Date2Picker)->date(), QDate(2010, 3, 16));
-        Click(dialog, Id::Ok);
+        Click(dialog, "copyPlus1DayButton");
+        QCOMPARE(Picker(dialog, "date2Picker")->date(), QDate(2010, 3, 16));
+        Click(dialog, "okButton");
         QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         SYSTEMTIME expected = DateTime(16, 3, 2010, 9, 59);
@@ -693,18 +703,18 @@ private slots:
     }
 
     void equalTimesAreAcceptedInBothKinds_data() {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("Турбо-кнопка") << Id::TurboButtonRadio;
-        QTest::newRow("Турбо-ночи") << Id::TurboNightsRadio;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Турбо-кнопка") << QString("turboButtonRadio");
+        QTest::newRow("Турбо-ночи") << QString("turboNightsRadio");
     }
 
     void equalTimesAreAcceptedInBothKinds() {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         Period period = MakePeriod(PeriodKind::TurboButton, DateTime(15, 3, 2010, 3, 0), DateTime(15, 3, 2010, 3, 0));
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
         Click(dialog, kind);
-        Click(dialog, Id::Ok);
+        Click(dialog, "okButton");
         QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -712,9 +722,9 @@ private slots:
     void aRecordOfAnotherKindKeepsItsKindAndHasNoTimeCheck() {
         Period period =
             MakePeriod(static_cast<PeriodKind>(7), DateTime(15, 3, 2010, 23, 0), DateTime(15, 3, 2010, 7, 0));
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        Click(dialog, Id::Ok);
+        Click(dialog, "okButton");
         QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(static_cast<int>(period.kind), 7);
@@ -723,17 +733,17 @@ private slots:
     void aHandEditedRecordOutOfRangeOpensAndIsRefusedUntilMended() {
         // Month 13 and hour 99 read back from a settings file unchecked.
         Period period = MakePeriod(PeriodKind::TurboButton, DateTime(45, 13, 2012, 99, 0), DateTime(1, 3, 2012, 8, 0));
-        CPeriodDlg dialog(&period);
+        PeriodDialog dialog(&period);
         dialog.show();
-        QCOMPARE(Picker(dialog, Id::Date1Picker)->date(), QDate::currentDate());
-        QCOMPARE(Picker(dialog, Id::Date2Picker)->date(), QDate(2012, 3, 1));
+        QCOMPARE(Picker(dialog, "date1Picker")->date(), QDate::currentDate());
+        QCOMPARE(Picker(dialog, "date2Picker")->date(), QDate(2012, 3, 1));
         QCOMPARE(TimeTexts(dialog), QStringList({"99", "00", "08", "00"}));
-        Click(dialog, Id::Ok);
+        Click(dialog, "okButton");
         QCOMPARE(TakeShownTexts(), QStringList{kHour1Message});
 
-        Type(dialog, Id::Hour1Edit, "5");
-        Picker(dialog, Id::Date1Picker)->setDate(QDate(2012, 2, 29));
-        Click(dialog, Id::Ok);
+        Type(dialog, "hour1Edit", "5");
+        Picker(dialog, "date1Picker")->setDate(QDate(2012, 2, 29));
+        Click(dialog, "okButton");
         QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         SYSTEMTIME expected = DateTime(29, 2, 2012, 5, 0);
@@ -742,5 +752,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PeriodDlgTest)
-#include "PeriodDlgTest.moc"
+QTEST_MAIN(PeriodDialogTest)
+#include "PeriodDialogTest.moc"
