@@ -8,16 +8,12 @@
 #include "FileChooser.h"
 #include "FileMove.h"
 #include "HyperLink.h"
-#include "ListBoxInput.h"
 #include "MessageBox.h"
-#include "PeriodEditor.h"
+#include "PeriodListCommands.h"
 #include "PeriodMembership.h"
-#include "PeriodText.h"
 #include "ProgramIcon.h"
 #include "ReportFileName.h"
 #include "SettingsLocation.h"
-#include "SettingsStore.h"
-#include "SettingsWriteMessage.h"
 #include "TrafficCount.h"
 #include "WindowTexts.h"
 #include "ui_MainDlg.h"
@@ -82,30 +78,6 @@ bool IsDragEvent(const QEvent* event) {
     return event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop;
 }
 
-// The line Edit and Delete act on, if any.
-std::optional<std::size_t> SelectedLine(const QListWidget* listBox, std::size_t periodCount) {
-    const QModelIndexList selected = listBox->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return std::nullopt;
-    const int row = selected.first().row();
-    if (row < 0 || static_cast<std::size_t>(row) >= periodCount)
-        return std::nullopt;
-    return static_cast<std::size_t>(row);
-}
-
-void ClearSelection(QListWidget* listBox) {
-    listBox->setCurrentRow(-1);
-    listBox->clearSelection();
-}
-
-QString PeriodLine(const Period& period) {
-    return QString::fromStdString(PeriodDisplayText(period));
-}
-
-void TellNoneSelected(QWidget* parent) {
-    MessageBox::Show(parent, QStringLiteral("Период не выбран."));
-}
-
 // The data exchanges of one control kind each.
 void ExchangeText(bool save, QLineEdit* edit, QString& member) {
     if (save)
@@ -132,13 +104,6 @@ void ExchangeText(bool save, QLabel* label, QString& member) {
         label->setText(member);
 }
 
-void ExchangeCheck(bool save, QCheckBox* box, bool& member) {
-    if (save)
-        member = box->isChecked();
-    else
-        box->setChecked(member);
-}
-
 template <typename Control> void ExchangeControl(Control* found, Control*& member) {
     if (!member)
         member = found;
@@ -154,14 +119,6 @@ CMainDlg::CMainDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui:
                    Qt::WindowCloseButtonHint);
 
     connect(DlgItem<QPushButton>(MainDlgId::OpenButton), &QPushButton::clicked, this, &CMainDlg::OnOpen);
-    connect(DlgItem<QPushButton>(MainDlgId::AddPeriodButton), &QPushButton::clicked, this, &CMainDlg::OnAddPeriod);
-    connect(DlgItem<QPushButton>(MainDlgId::DeletePeriodButton), &QPushButton::clicked, this,
-            &CMainDlg::OnDeletePeriod);
-    connect(DlgItem<QPushButton>(MainDlgId::EditPeriodButton), &QPushButton::clicked, this, &CMainDlg::OnEditPeriod);
-    auto* periodListInput = new ListBoxInput(DlgItem<QListWidget>(MainDlgId::PeriodList));
-    connect(periodListInput, &ListBoxInput::doubleClicked, this, &CMainDlg::OnDblclkPeriodList);
-    // A user's click or key press only: the data exchange setting the box does not store the switch again.
-    connect(DlgItem<QCheckBox>(MainDlgId::UsePeriodsCheck), &QCheckBox::clicked, this, &CMainDlg::OnUsePeriodsClicked);
     connect(DlgItem<QPushButton>(MainDlgId::RenameByDateButton), &QPushButton::clicked, this,
             &CMainDlg::OnRenameByDate);
     connect(DlgItem<QPushButton>(MainDlgId::Cancel), &QPushButton::clicked, this, &CMainDlg::reject);
@@ -231,10 +188,14 @@ bool CMainDlg::OnInitDialog() {
     m_adText = AdText();
     m_infoText = ExplanatoryText();
 
-    const SettingsFile settingsFile = m_givenSettingsFile ? *m_givenSettingsFile : SettingsFileOfThisProgram();
-    m_settingsPath = settingsFile.path;
-    m_settingsPerUser = settingsFile.perUser;
-    LoadSettings();
+    m_settingsFile = m_givenSettingsFile ? *m_givenSettingsFile : SettingsFileOfThisProgram();
+    PeriodListCommands::Controls periodControls;
+    periodControls.list = DlgItem<QListWidget>(MainDlgId::PeriodList);
+    periodControls.usePeriods = DlgItem<QCheckBox>(MainDlgId::UsePeriodsCheck);
+    periodControls.addButton = DlgItem<QPushButton>(MainDlgId::AddPeriodButton);
+    periodControls.editButton = DlgItem<QPushButton>(MainDlgId::EditPeriodButton);
+    periodControls.deleteButton = DlgItem<QPushButton>(MainDlgId::DeletePeriodButton);
+    m_periodList = new PeriodListCommands(periodControls, m_settingsFile, this);
     setAcceptDrops(true);
     WatchChildren();
     DlgItem(MainDlgId::RenameByDateButton)->setEnabled(false);
@@ -251,72 +212,11 @@ void CMainDlg::DoDataExchange(bool saveAndValidate) {
     ExchangeControl(DlgItem<HyperLink>(MainDlgId::OperatorLink), m_operatorLink);
     ExchangeText(saveAndValidate, DlgItem<QLabel>(MainDlgId::AdText), m_adText);
     ExchangeText(saveAndValidate, DlgItem<QLabel>(MainDlgId::InfoText), m_infoText);
-    ExchangeControl(DlgItem<QListWidget>(MainDlgId::PeriodList), m_periodListBox);
-    ExchangeCheck(saveAndValidate, DlgItem<QCheckBox>(MainDlgId::UsePeriodsCheck), m_usePeriods);
 }
 
 bool CMainDlg::UpdateData(bool saveAndValidate) {
     DoDataExchange(saveAndValidate);
     return true;
-}
-
-void CMainDlg::LoadSettings() {
-    const StoredSettings stored = SettingsStore(m_settingsPath, m_settingsPerUser).Load();
-    m_usePeriods = stored.usePeriods;
-    for (const Period& period : stored.periods) {
-        m_periods.push_back(period);
-        m_periodListBox->addItem(QString::fromStdString(PeriodDisplayText(period)));
-    }
-}
-
-void CMainDlg::OnAddPeriod() {
-    Period period = DefaultPeriod();
-    if (!PeriodEditor::Edit(this, period))
-        return;
-    m_periods.push_back(period);
-    m_periodListBox->addItem(PeriodLine(period));
-    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StorePeriod(m_periods.size() - 1, period));
-}
-
-void CMainDlg::OnEditPeriod() {
-    const std::optional<std::size_t> index = SelectedLine(m_periodListBox, m_periods.size());
-    if (!index) {
-        TellNoneSelected(this);
-        return;
-    }
-    Period workingCopy = m_periods[*index];
-    if (!PeriodEditor::Edit(this, workingCopy))
-        return;
-    m_periods[*index] = workingCopy;
-    m_periodListBox->item(static_cast<int>(*index))->setText(PeriodLine(workingCopy));
-    ClearSelection(m_periodListBox);
-    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StorePeriod(*index, workingCopy));
-}
-
-void CMainDlg::OnDblclkPeriodList() {
-    OnEditPeriod();
-}
-
-void CMainDlg::OnDeletePeriod() {
-    const std::optional<std::size_t> index = SelectedLine(m_periodListBox, m_periods.size());
-    if (!index) {
-        TellNoneSelected(this);
-        return;
-    }
-    const int row = static_cast<int>(*index);
-    const QString line = m_periodListBox->item(row)->text();
-    const QString question = QStringLiteral("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
-    if (MessageBox::Show(this, question, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
-        return;
-    delete m_periodListBox->takeItem(row);
-    m_periods.erase(m_periods.begin() + static_cast<std::ptrdiff_t>(*index));
-    ClearSelection(m_periodListBox);
-    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StoreAfterDeletion(m_periods));
-}
-
-void CMainDlg::OnUsePeriodsClicked() {
-    UpdateData(true);
-    TellIfNotStored(this, SettingsStore(m_settingsPath, m_settingsPerUser).StoreUsePeriods(m_usePeriods));
 }
 
 void CMainDlg::ProcessReport() {
@@ -327,8 +227,10 @@ void CMainDlg::ProcessReport() {
 
 void CMainDlg::CountTraffic() {
     m_daySpan.clear();
-    PeriodMembership membership(m_periods);
-    TrafficCount count = CountReportTraffic(m_reportPath, m_usePeriods, membership);
+    // The membership test keeps its working values in the records it is given.
+    PeriodList periods = m_periodList->periods();
+    PeriodMembership membership(periods);
+    TrafficCount count = CountReportTraffic(m_reportPath, m_periodList->usePeriods(), membership);
     m_resultText = QString::fromStdString(count.totals.ResultText());
     if (count.totals.HasDays())
         m_daySpan = count.totals.DaySpan();
@@ -433,7 +335,7 @@ void CMainDlg::OnChart() {
     if (!m_lastTotals)
         return;
     if (!m_chartWindow) {
-        m_chartWindow = new ChartWindow(SettingsFile{m_settingsPath, m_settingsPerUser}, this);
+        m_chartWindow = new ChartWindow(m_settingsFile, this);
         m_chartWindow->setAttribute(Qt::WA_DeleteOnClose);
         m_chartWindow->showReport(m_reportPath, m_lastTotals);
         // Closed with the main window, which only hides when it ends.

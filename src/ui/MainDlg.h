@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Period.h"
 #include "SettingsLocation.h"
 #include "TrafficTotals.h"
 
@@ -15,7 +14,6 @@
 #include <string>
 
 class QAction;
-class QListWidget;
 
 namespace Ui {
 class CMainDlg;
@@ -25,6 +23,7 @@ namespace korvid::ui {
 
 class ChartWindow;
 class HyperLink;
+class PeriodListCommands;
 
 // The main window and the owner of all state of a run: the report, the texts of the path and
 // result boxes, the periods with their switch, the settings path and the day span of the last scan.
@@ -64,19 +63,10 @@ protected:
     // Names the window after m_reportPath, shows the path and scans the report.
     void ProcessReport();
     void CountTraffic();
-    void LoadSettings();
 
     // The About item, offered in the window's context menu because the window menu is the window
     // manager's.
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-    // The period list commands. Each keeps the list box in step with m_periods and stores the
-    // change at once; none rescans the report, so the new split shows at the next scan.
-    void OnAddPeriod();
-    void OnEditPeriod();
-    void OnDblclkPeriodList();
-    void OnDeletePeriod();
-    void OnUsePeriodsClicked();
 
     void OnOpen();
     void OnDropFiles(const std::string& droppedPath);
@@ -120,12 +110,8 @@ private:
     QColor m_visitedColor{128, 0, 128};
     QString m_adText;   // static 1004
     QString m_infoText; // static 1005
-    QListWidget* m_periodListBox = nullptr;
-    PeriodList m_periods;
-    std::string m_settingsPath;
-    bool m_settingsPerUser = false; // the first write makes the settings file's missing folders
-    bool m_usePeriods = false;      // check box 1007
-    // No m_periodsPrepared here: each scan's PeriodMembership works out its per-period values afresh.
+    SettingsFile m_settingsFile;
+    PeriodListCommands* m_periodList = nullptr;
     std::string m_daySpan; // "<first day> - <last day>" of the last scan, empty when it found none
 };
 
