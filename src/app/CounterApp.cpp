@@ -3,7 +3,7 @@
 #include "AtomicFile.h"
 #include "CommandLine.h"
 #include "HandOver.h"
-#include "MainDlg.h"
+#include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "SettingsLocation.h"
 #include "SingleInstance.h"
@@ -73,19 +73,17 @@ int CCounterApp::InitInstance() {
         std::fprintf(stderr, "korvid: no private folder for the window's socket (%s)\n", socketFolder.reason.c_str());
     }
 
-    ui::CMainDlg dialog;
-    dialog.UseSettingsFile(settingsFile);
+    ui::MainWindow window(settingsFile);
     if (instance) {
         // Only the one window on this file writes it, so a temporary file of its kind is a leftover
         // of an interrupted write.
         RemoveLeftoverTemporaryFiles(settingsFile.path);
         QObject::connect(
-            instance.get(), &SingleInstance::handedOver, &dialog,
-            [&dialog](const QByteArray& path) { dialog.OnReportHandedOver(path.toStdString()); }, Qt::QueuedConnection);
+            instance.get(), &SingleInstance::handedOver, &window,
+            [&window](const QByteArray& path) { window.takeHandedOverReport(path.toStdString()); },
+            Qt::QueuedConnection);
     }
-    if (reportPath)
-        dialog.SetReportPath(*reportPath);
-    dialog.DoModal();
+    window.run(reportPath.value_or(std::string()));
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "AboutDialog.h"
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "DialogUnits.h"
 #include "MessageBox.h"
@@ -21,9 +21,9 @@
 #include <optional>
 #include <utility>
 
-using korvid::test::MainDlgHarness;
+using korvid::test::MainWindowHarness;
 using korvid::ui::AboutDialog;
-using korvid::ui::CMainDlg;
+using korvid::ui::MainWindow;
 using korvid::ui::MessageBox;
 
 namespace {
@@ -151,20 +151,20 @@ private slots:
     }
 
     void contextMenuOffersTheAboutItemFirstAndOpensTheAboutBox() {
-        MainDlgHarness harness;
-        CMainDlg& dialog = harness.Start();
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
         // A spot of the window's background: left of the drop hint, under the explanatory text.
-        const QWidget* hint = dialog.findChild<QWidget*>("dropHintLabel");
+        const QWidget* hint = window.findChild<QWidget*>("dropHintLabel");
         const QPoint background(hint->x() / 2, hint->geometry().center().y());
-        QVERIFY(dialog.childAt(background) == nullptr);
-        QTest::mousePress(&dialog, Qt::RightButton, {}, background);
+        QVERIFY(window.childAt(background) == nullptr);
+        QTest::mousePress(&window, Qt::RightButton, {}, background);
         QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QStringList menuItems;
         for (QAction* action : menu->actions())
             menuItems.append(action->text() + "\t" + action->shortcut().toString());
         // The right button comes up where it went down; the menu stays, and a click chooses its first item.
-        QTest::mouseRelease(&dialog, Qt::RightButton, {}, background);
+        QTest::mouseRelease(&window, Qt::RightButton, {}, background);
         QVERIFY(menu && menu->isVisible());
         std::optional<SeenAboutBox> seen;
         const auto answer = AnswerAboutBoxWithOk(seen);
@@ -177,24 +177,24 @@ private slots:
         QCOMPARE(seen->title, QString("About Korvid"));
         QVERIFY(seen->modal);
         QVERIFY(seen->closedByOk);
-        QVERIFY(dialog.isVisible());
+        QVERIFY(window.isVisible());
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(MessageBox::TakeShown().isEmpty());
     }
 
     void f1OpensTheAboutBoxFromAnyControl_data() {
-        QTest::addColumn<int>("focused");
-        QTest::newRow("path box") << korvid::ui::MainDlgId::PathEdit;
-        QTest::newRow("result box") << korvid::ui::MainDlgId::ResultEdit;
-        QTest::newRow("period list") << korvid::ui::MainDlgId::PeriodList;
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("path box") << QString("pathEdit");
+        QTest::newRow("result box") << QString("resultEdit");
+        QTest::newRow("period list") << QString("periodList");
     }
     void f1OpensTheAboutBoxFromAnyControl() {
-        QFETCH(int, focused);
-        MainDlgHarness harness;
-        CMainDlg& dialog = harness.Start();
-        dialog.activateWindow();
+        QFETCH(QString, focused);
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
+        window.activateWindow();
         QCoreApplication::processEvents();
-        QWidget* control = harness.Item(focused);
+        QWidget* control = harness.Child(focused);
         control->setFocus();
 
         const auto seen = AboutBoxOpenedBy([&] { QTest::keyClick(control, Qt::Key_F1); });
@@ -203,33 +203,33 @@ private slots:
         QCOMPARE(seen->title, QString("About Korvid"));
         QVERIFY(seen->modal);
         QVERIFY(seen->closedByOk);
-        QVERIFY(dialog.isVisible());
+        QVERIFY(window.isVisible());
     }
 
     void eachOpeningShowsABoxOfItsOwnThatGoesWithIt() {
-        MainDlgHarness harness;
-        CMainDlg& dialog = harness.Start();
-        auto* pathBox = dialog.findChild<QWidget*>(QStringLiteral("pathEdit"));
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
+        auto* pathBox = window.findChild<QWidget*>(QStringLiteral("pathEdit"));
 
         for (int opening = 0; opening < 2; ++opening) {
             // The offscreen platform does not hand the activation back when a modal box closes.
-            dialog.activateWindow();
+            window.activateWindow();
             QCoreApplication::processEvents();
             pathBox->setFocus();
             const auto seen = AboutBoxOpenedBy([&] { QTest::keyClick(pathBox, Qt::Key_F1); });
 
             QVERIFY2(seen, qPrintable(QString::number(opening)));
             QVERIFY(seen->modal && seen->closedByOk);
-            QVERIFY(dialog.isVisible());
-            QVERIFY(dialog.findChildren<AboutDialog*>().isEmpty());
+            QVERIFY(window.isVisible());
+            QVERIFY(window.findChildren<AboutDialog*>().isEmpty());
         }
     }
 
     void windowIconHasItsImageInEverySize() {
-        MainDlgHarness harness;
-        CMainDlg& dialog = harness.Start();
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
 
-        const QIcon icon = dialog.windowIcon();
+        const QIcon icon = window.windowIcon();
         for (const int size : {16, 24, 32, 48}) {
             const QImage expected = IconImage(size);
             QVERIFY2(!expected.isNull(), qPrintable(QString::number(size)));

@@ -1,4 +1,4 @@
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "ChartView.h"
 #include "ChartWindow.h"
@@ -24,11 +24,10 @@
 #include <cmath>
 #include <filesystem>
 
-using korvid::test::MainDlgHarness;
+using korvid::test::MainWindowHarness;
 using korvid::ui::ChartWindow;
 using korvid::ui::FileChooser;
 using korvid::ui::MessageBox;
-namespace Id = korvid::ui::MainDlgId;
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,8 +64,8 @@ QList<qreal> Zeros(int count) {
     return QList<qreal>(count, 0.0);
 }
 
-QAction* ChartAction(const korvid::ui::CMainDlg& dialog) {
-    const auto actions = dialog.findChildren<QAction*>();
+QAction* ChartAction(const korvid::ui::MainWindow& window) {
+    const auto actions = window.findChildren<QAction*>();
     for (QAction* action : actions)
         if (action->text() == QStringLiteral("График..."))
             return action;
@@ -86,10 +85,10 @@ bool IsRoundStep(double step) {
 class ChartWindowTest : public QObject {
     Q_OBJECT
 
-    ChartWindow* OpenChart(MainDlgHarness& harness) {
-        harness.Click(Id::ChartButton);
+    ChartWindow* OpenChart(MainWindowHarness& harness) {
+        harness.Click("chartButton");
         QApplication::processEvents();
-        return harness.dialog().findChild<ChartWindow*>();
+        return harness.window().findChild<ChartWindow*>();
     }
 
     template <typename Control = QWidget> Control* Child(ChartWindow* window, const char* name) {
@@ -116,38 +115,38 @@ private slots:
     }
 
     void chartCommandIsEnabledExactlyWhenRenameIs() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string days = harness.Write("days.htm", korvid::test::kTwoDayReport);
         const std::string none = harness.Write("none.htm", kNoDayReport);
         harness.Start();
-        QPushButton* chart = harness.Item<QPushButton>(Id::ChartButton);
+        QPushButton* chart = harness.Child<QPushButton>("chartButton");
         QVERIFY(chart);
         QCOMPARE(chart->text(), QStringLiteral("График..."));
 
         for (const std::string& report : {days, none, days, harness.dir().path().string() + "/missing.htm"}) {
             FileChooser::SetNextAnswer(QString::fromStdString(report));
-            harness.Click(Id::OpenButton);
+            harness.Click("openButton");
             MessageBox::TakeShown();
             QCOMPARE(chart->isEnabled(), harness.RenameButton()->isEnabled());
-            QVERIFY(ChartAction(harness.dialog()));
-            QCOMPARE(ChartAction(harness.dialog())->isEnabled(), harness.RenameButton()->isEnabled());
+            QVERIFY(ChartAction(harness.window()));
+            QCOMPARE(ChartAction(harness.window())->isEnabled(), harness.RenameButton()->isEnabled());
         }
     }
 
     void chartButtonIsTheLastTabStop() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("days.htm", korvid::test::kTwoDayReport));
         QWidget* last = nullptr;
-        for (QWidget* widget = harness.dialog().nextInFocusChain(); widget != &harness.dialog();
+        for (QWidget* widget = harness.window().nextInFocusChain(); widget != &harness.window();
              widget = widget->nextInFocusChain()) {
             if (widget->focusPolicy() & Qt::TabFocus)
                 last = widget;
         }
-        QCOMPARE(last, harness.Item(Id::ChartButton));
+        QCOMPARE(last, harness.Child("chartButton"));
     }
 
     void seriesHoldTheSumsOfTheScanWithGapsAsZero() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(kNightsSettings);
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
@@ -186,7 +185,7 @@ private slots:
     }
 
     void valueAxesTickAtRoundNumbers() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         // 306.6 MB on one day and 0.3 on another: no tick like "299.3".
         const char* report = "<table><tr><td>01.03.2012</td><td>08:00:00</td><td>313958 KB</td></tr>"
                              "<tr><td>02.03.2012</td><td>09:00:00</td><td>300 KB</td></tr></table>";
@@ -201,7 +200,7 @@ private slots:
     }
 
     void crowdedDayLabelsAreThinnedButEveryDayKeepsItsBar() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         // 1 January to 31 March 2012, both ends with traffic.
         const char* report = "<table><tr><td>01.01.2012</td><td>08:00:00</td><td>10 KB</td></tr>"
                              "<tr><td>31.03.2012</td><td>09:00:00</td><td>20 KB</td></tr></table>";
@@ -215,7 +214,7 @@ private slots:
     }
 
     void hoveringABarShowsTheDayAndBothValues() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(kNightsSettings);
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
@@ -230,7 +229,7 @@ private slots:
     }
 
     void trafficWithoutAnHourIsLeftOutOfTheHourChartAndNamed() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("odd.htm", kWithoutHourReport));
         ChartWindow* window = OpenChart(harness);
         QList<qreal> limited = Zeros(24);
@@ -242,40 +241,40 @@ private slots:
     }
 
     void aSecondScanReplacesTheChartsAndASecondPressRaisesTheSameWindow() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
         const QChart* before = window->view()->dayChart();
 
         FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("odd.htm", kWithoutHourReport)));
-        harness.Click(Id::OpenButton);
+        harness.Click("openButton");
         QCOMPARE(window->windowTitle(), QStringLiteral("График — odd.htm"));
         QVERIFY(window->view()->dayChart() != before);
         QCOMPARE(Values(Sets(window->view()->dayChart())[0]), (QList<qreal>{0.75, 0.125}));
 
         // A scan of a report without days shows it empty, as the result text does.
         FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("none.htm", kNoDayReport)));
-        harness.Click(Id::OpenButton);
+        harness.Click("openButton");
         QCOMPARE(Sets(window->view()->dayChart())[0]->count(), 0);
 
         FileChooser::SetNextAnswer(QString::fromStdString(harness.dir().path().string() + "/march.htm"));
-        harness.Click(Id::OpenButton);
+        harness.Click("openButton");
         QCOMPARE(OpenChart(harness), window);
-        QCOMPARE(harness.dialog().findChildren<ChartWindow*>().size(), 1);
+        QCOMPARE(harness.window().findChildren<ChartWindow*>().size(), 1);
         QCOMPARE(window->windowTitle(), QStringLiteral("График — march.htm"));
     }
 
     void theChartWindowClosesWithTheMainWindow() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         QPointer<ChartWindow> window = OpenChart(harness);
         QVERIFY(window && window->isVisible());
-        harness.Click(Id::Cancel);
+        harness.Click("cancelButton");
         QTRY_VERIFY(!window || !window->isVisible());
     }
 
     void savingWritesAPngOfTheWindowsSizeAndAnSvgThatParses() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
         window->resize(900, 700);
@@ -306,7 +305,7 @@ private slots:
     }
 
     void aFailedSaveSaysWhyAndLeavesNoFile() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
         const fs::path folder = harness.dir().path() / "locked";
@@ -334,7 +333,7 @@ private slots:
     }
 
     void planFieldsAreStoredAtOnceAndDrawTheBillingPeriod() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
         QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
@@ -378,7 +377,7 @@ private slots:
     }
 
     void aStoredPlanFillsTheFieldsAndAFailedWriteIsShown() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings("[Settings]\r\nPlanLimitMB=2048\r\nBillingDay=31\r\n");
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
@@ -397,7 +396,7 @@ private slots:
     }
 
     void closingTheWindowTakesInWhatWasTyped() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
         window->activateWindow();
@@ -409,7 +408,7 @@ private slots:
     }
 
     void fieldsTakeOnlyWhatTheSettingsCanHold() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = OpenChart(harness);
         QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");

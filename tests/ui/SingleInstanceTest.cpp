@@ -1,4 +1,4 @@
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "HandOver.h"
 #include "MessageBox.h"
@@ -16,7 +16,7 @@
 using korvid::app::HandOver;
 using korvid::app::InstanceSocketName;
 using korvid::app::SingleInstance;
-using korvid::test::MainDlgHarness;
+using korvid::test::MainWindowHarness;
 using korvid::ui::MessageBox;
 
 namespace {
@@ -74,14 +74,15 @@ class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private:
-    static QString SocketPath(const MainDlgHarness& harness, const std::string& settingsPath) {
+    static QString SocketPath(const MainWindowHarness& harness, const std::string& settingsPath) {
         return QString::fromStdString((harness.dir().path() / InstanceSocketName(::getuid(), settingsPath)).string());
     }
     // The running window as the program wires it.
-    static void Wire(SingleInstance& instance, korvid::ui::CMainDlg& dialog) {
+    static void Wire(SingleInstance& instance, korvid::ui::MainWindow& window) {
         QObject::connect(
-            &instance, &SingleInstance::handedOver, &dialog,
-            [&dialog](const QByteArray& path) { dialog.OnReportHandedOver(path.toStdString()); }, Qt::QueuedConnection);
+            &instance, &SingleInstance::handedOver, &window,
+            [&window](const QByteArray& path) { window.takeHandedOverReport(path.toStdString()); },
+            Qt::QueuedConnection);
     }
 
 private slots:
@@ -92,11 +93,11 @@ private slots:
     void init() { MessageBox::TakeShown(); }
 
     void secondStartWithAPathOpensThatReportInTheFirstWindow() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
         SingleInstance running(SocketPath(harness, harness.settingsPath()));
         QCOMPARE(running.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
-        Wire(running, harness.dialog());
+        Wire(running, harness.window());
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
 
         QCOMPARE(StartAgain(running.socketPath(), {report}), SingleInstance::Outcome::HandedOver);
@@ -109,13 +110,13 @@ private slots:
     }
 
     void secondStartWithoutAPathLeavesTheReportAsItIs() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
         harness.Start(report);
         SingleInstance running(SocketPath(harness, harness.settingsPath()));
         QCOMPARE(running.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
         QSignalSpy handedOver(&running, &SingleInstance::handedOver);
-        Wire(running, harness.dialog());
+        Wire(running, harness.window());
 
         QCOMPARE(StartAgain(running.socketPath(), {}), SingleInstance::Outcome::HandedOver);
 
@@ -123,11 +124,11 @@ private slots:
         QCOMPARE(handedOver.at(0).at(0).toByteArray(), QByteArray());
         QTest::qWait(20);
         QCOMPARE(harness.PathBox(), QString::fromStdString(report));
-        QVERIFY(harness.dialog().isVisible());
+        QVERIFY(harness.window().isVisible());
     }
 
     void aStaleSocketIsReplaced() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const QString path = SocketPath(harness, harness.settingsPath());
         LeaveStaleSocket(path);
         QVERIFY(QFile::exists(path));
@@ -140,7 +141,7 @@ private slots:
     }
 
     void copiesWithDifferentSettingsFilesBothRun() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         SingleInstance installed(SocketPath(harness, "/home/u/.config/korvid/Korvid.ini"));
         SingleInstance portable(SocketPath(harness, "/media/stick/korvid/Korvid.ini"));
         QCOMPARE(installed.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
@@ -149,13 +150,13 @@ private slots:
     }
 
     void badBytesOnTheSocketAreDroppedAndTheWindowStillAnswers() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
         harness.Start(report);
         SingleInstance running(SocketPath(harness, harness.settingsPath()));
         QCOMPARE(running.ClaimOrHandOver({}).outcome, SingleInstance::Outcome::Owner);
         QSignalSpy handedOver(&running, &SingleInstance::handedOver);
-        Wire(running, harness.dialog());
+        Wire(running, harness.window());
 
         const QByteArray header = QByteArrayLiteral("KVH1");
         const QByteArray cases[] = {
@@ -176,15 +177,15 @@ private slots:
 
     // The editor or a message is open: the report waits for it, so nothing changes under the user.
     void aHandedOverReportWaitsForAModalWindowOfKorvid() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
-        QDialog modal(&harness.dialog());
+        QDialog modal(&harness.window());
         modal.setModal(true);
         modal.show();
         QCOMPARE(QApplication::activeModalWidget(), &modal);
 
-        harness.dialog().OnReportHandedOver(report);
+        harness.window().takeHandedOverReport(report);
         QTest::qWait(300);
         QCOMPARE(harness.PathBox(), QString());
         modal.close();

@@ -1,8 +1,7 @@
-#include "MainDlg.h"
+#include "MainWindow.h"
 
 #include "AboutDialog.h"
 #include "ChartWindow.h"
-#include "ControlIds.h"
 #include "DialogUnits.h"
 #include "DisplayPath.h"
 #include "FileChooser.h"
@@ -13,34 +12,31 @@
 #include "PeriodMembership.h"
 #include "ProgramIcon.h"
 #include "ReportFileName.h"
-#include "SettingsLocation.h"
 #include "TrafficCount.h"
 #include "WindowTexts.h"
-#include "ui_MainDlg.h"
+#include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
-#include <filesystem>
 #include <utility>
 
 namespace korvid::ui {
 
 namespace {
+
+// The links' colours: the usual link blue, red under the mouse, purple once opened.
+const QColor kLinkColor(0, 0, 255);
+const QColor kHoverColor(255, 0, 0);
+const QColor kVisitedColor(128, 0, 128);
 
 // The first local file of a drop; anything else (web addresses, text) is not a report.
 std::optional<std::string> FirstDroppedFile(const QMimeData* mimeData) {
@@ -78,91 +74,28 @@ bool IsDragEvent(const QEvent* event) {
     return event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop;
 }
 
-// The data exchanges of one control kind each.
-void ExchangeText(bool save, QLineEdit* edit, QString& member) {
-    if (save)
-        member = edit->text();
-    else
-        edit->setText(member);
-}
-
-// The member keeps the text's "\r\n" line ends; the box works with "\n".
-void ExchangeText(bool save, QPlainTextEdit* edit, QString& member) {
-    if (save) {
-        member = edit->toPlainText();
-        member.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    } else {
-        QString text = member;
-        edit->setPlainText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    }
-}
-
-void ExchangeText(bool save, QLabel* label, QString& member) {
-    if (save)
-        member = label->text();
-    else
-        label->setText(member);
-}
-
-template <typename Control> void ExchangeControl(Control* found, Control*& member) {
-    if (!member)
-        member = found;
+// The result text's lines end in "\r\n"; the box works with "\n".
+QString BoxText(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 } // namespace
 
-CMainDlg::CMainDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::CMainDlg>()) {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(SettingsFileOfThisProgram(), parent) {}
+
+MainWindow::MainWindow(SettingsFile settingsFile, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_settingsFile(std::move(settingsFile)) {
     m_ui->setupUi(this);
     DialogUnits::placeForm(this);
     // A window of its own with a taskbar button, a minimise box and no maximise box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    connect(DlgItem<QPushButton>(MainDlgId::OpenButton), &QPushButton::clicked, this, &CMainDlg::OnOpen);
-    connect(DlgItem<QPushButton>(MainDlgId::RenameByDateButton), &QPushButton::clicked, this,
-            &CMainDlg::OnRenameByDate);
-    connect(DlgItem<QPushButton>(MainDlgId::Cancel), &QPushButton::clicked, this, &CMainDlg::reject);
-    connect(DlgItem<QPushButton>(MainDlgId::ChartButton), &QPushButton::clicked, this, &CMainDlg::OnChart);
-    DlgItem(MainDlgId::ChartButton)->setEnabled(false);
-}
-
-CMainDlg::~CMainDlg() = default;
-
-void CMainDlg::SetReportPath(std::string reportPath) {
-    m_reportPath = std::move(reportPath);
-}
-
-void CMainDlg::UseSettingsPath(std::string settingsPath) {
-    m_givenSettingsFile = SettingsFile{std::move(settingsPath), false};
-}
-
-void CMainDlg::UseSettingsFile(SettingsFile settingsFile) {
-    m_givenSettingsFile = std::move(settingsFile);
-}
-
-template <typename Control> Control* CMainDlg::DlgItem(int id) const {
-    return FindControl<Control>(this, id);
-}
-
-int CMainDlg::DoModal() {
-    // Shown first, so that a message of the first scan stands over the window it concerns.
-    show();
-    if (OnInitDialog())
-        FocusFirstTabStop();
-    return exec();
-}
-
-void CMainDlg::FocusFirstTabStop() {
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible()) {
-            widget->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-bool CMainDlg::OnInitDialog() {
-    UpdateData(false);
+    connect(m_ui->openButton, &QPushButton::clicked, this, &MainWindow::onOpenClicked);
+    connect(m_ui->renameButton, &QPushButton::clicked, this, &MainWindow::onRenameClicked);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &MainWindow::reject);
+    connect(m_ui->chartButton, &QPushButton::clicked, this, &MainWindow::showChart);
+    m_ui->chartButton->setEnabled(false);
 
     // The window menu is the window manager's, so the About item goes where a program can put it:
     // first in the window's context menu, and on F1.
@@ -171,76 +104,73 @@ bool CMainDlg::OnInitDialog() {
     m_aboutAction->setShortcutContext(Qt::WindowShortcut);
     // Queued: the about box opens once the context menu has closed and the click or key that chose
     // the item has been handled.
-    connect(m_aboutAction, &QAction::triggered, this, &CMainDlg::showAbout, Qt::QueuedConnection);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout, Qt::QueuedConnection);
     addAction(m_aboutAction);
     m_chartAction = new QAction(QStringLiteral("График..."), this);
     m_chartAction->setEnabled(false);
-    connect(m_chartAction, &QAction::triggered, this, &CMainDlg::OnChart, Qt::QueuedConnection);
+    connect(m_chartAction, &QAction::triggered, this, &MainWindow::showChart, Qt::QueuedConnection);
 
-    m_hIcon = ProgramIcon();
-    setWindowIcon(m_hIcon);
+    setWindowIcon(ProgramIcon());
 
-    m_adLink->setUrl(AdUrl());
-    m_adLink->setColors(m_linkColor, m_visitedColor, m_hoverColor);
-    m_operatorLink->setUrl(OperatorUrl());
-    m_operatorLink->setColors(m_linkColor, m_visitedColor, m_hoverColor);
+    m_ui->adLink->setUrl(AdUrl());
+    m_ui->adLink->setColors(kLinkColor, kVisitedColor, kHoverColor);
+    m_ui->operatorLink->setUrl(OperatorUrl());
+    m_ui->operatorLink->setColors(kLinkColor, kVisitedColor, kHoverColor);
+    m_ui->adLabel->setText(AdText());
+    m_ui->infoLabel->setText(ExplanatoryText());
 
-    m_adText = AdText();
-    m_infoText = ExplanatoryText();
-
-    m_settingsFile = m_givenSettingsFile ? *m_givenSettingsFile : SettingsFileOfThisProgram();
     PeriodListCommands::Controls periodControls;
-    periodControls.list = DlgItem<QListWidget>(MainDlgId::PeriodList);
-    periodControls.usePeriods = DlgItem<QCheckBox>(MainDlgId::UsePeriodsCheck);
-    periodControls.addButton = DlgItem<QPushButton>(MainDlgId::AddPeriodButton);
-    periodControls.editButton = DlgItem<QPushButton>(MainDlgId::EditPeriodButton);
-    periodControls.deleteButton = DlgItem<QPushButton>(MainDlgId::DeletePeriodButton);
+    periodControls.list = m_ui->periodList;
+    periodControls.usePeriods = m_ui->usePeriodsCheck;
+    periodControls.addButton = m_ui->addPeriodButton;
+    periodControls.editButton = m_ui->editPeriodButton;
+    periodControls.deleteButton = m_ui->deletePeriodButton;
     m_periodList = new PeriodListCommands(periodControls, m_settingsFile, this);
+
     setAcceptDrops(true);
-    WatchChildren();
-    DlgItem(MainDlgId::RenameByDateButton)->setEnabled(false);
-    if (!m_reportPath.empty())
-        ProcessReport();
-    UpdateData(false);
-    return true;
+    watchChildren();
+    m_ui->renameButton->setEnabled(false);
 }
 
-void CMainDlg::DoDataExchange(bool saveAndValidate) {
-    ExchangeText(saveAndValidate, DlgItem<QLineEdit>(MainDlgId::PathEdit), m_pathText);
-    ExchangeText(saveAndValidate, DlgItem<QPlainTextEdit>(MainDlgId::ResultEdit), m_resultText);
-    ExchangeControl(DlgItem<HyperLink>(MainDlgId::AdLink), m_adLink);
-    ExchangeControl(DlgItem<HyperLink>(MainDlgId::OperatorLink), m_operatorLink);
-    ExchangeText(saveAndValidate, DlgItem<QLabel>(MainDlgId::AdText), m_adText);
-    ExchangeText(saveAndValidate, DlgItem<QLabel>(MainDlgId::InfoText), m_infoText);
+MainWindow::~MainWindow() = default;
+
+int MainWindow::run(const std::string& reportPath) {
+    show();
+    if (!reportPath.empty())
+        openReport(reportPath);
+    focusFirstTabStop();
+    return exec();
 }
 
-bool CMainDlg::UpdateData(bool saveAndValidate) {
-    DoDataExchange(saveAndValidate);
-    return true;
+void MainWindow::focusFirstTabStop() {
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
-void CMainDlg::ProcessReport() {
+void MainWindow::openReport(const std::string& reportPath) {
+    m_reportPath = reportPath;
     setWindowTitle(LiteralCaption(QStringLiteral("Korvid - ") + DecodedPath(FileNamePart(m_reportPath))));
-    m_pathText = DecodedPath(m_reportPath);
-    CountTraffic();
+    countTraffic();
 }
 
-void CMainDlg::CountTraffic() {
-    m_daySpan.clear();
+void MainWindow::countTraffic() {
     // The membership test keeps its working values in the records it is given.
     PeriodList periods = m_periodList->periods();
     PeriodMembership membership(periods);
     TrafficCount count = CountReportTraffic(m_reportPath, m_periodList->usePeriods(), membership);
-    m_resultText = QString::fromStdString(count.totals.ResultText());
-    if (count.totals.HasDays())
-        m_daySpan = count.totals.DaySpan();
-    DlgItem(MainDlgId::RenameByDateButton)->setEnabled(!m_daySpan.empty());
-    DlgItem(MainDlgId::ChartButton)->setEnabled(!m_daySpan.empty());
-    m_chartAction->setEnabled(!m_daySpan.empty());
     m_lastTotals = std::make_shared<const TrafficTotals>(std::move(count.totals));
+    const bool hasDays = m_lastTotals->HasDays();
+    m_ui->renameButton->setEnabled(hasDays);
+    m_ui->chartButton->setEnabled(hasDays);
+    m_chartAction->setEnabled(hasDays);
     if (m_chartWindow)
         m_chartWindow->showReport(m_reportPath, m_lastTotals);
-    UpdateData(false);
+    m_ui->pathEdit->setText(DecodedPath(m_reportPath));
+    m_ui->resultEdit->setPlainText(BoxText(m_lastTotals->ResultText()));
 
     // Zero totals alone would read as an empty report.
     if (count.failure) {
@@ -248,16 +178,16 @@ void CMainDlg::CountTraffic() {
     }
 }
 
-void CMainDlg::showAbout() {
+std::string MainWindow::daySpan() const {
+    return m_lastTotals && m_lastTotals->HasDays() ? m_lastTotals->DaySpan() : std::string();
+}
+
+void MainWindow::showAbout() {
     AboutDialog about(this);
     about.exec();
 }
 
-void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
-    if (!m_aboutAction) {
-        QDialog::contextMenuEvent(event);
-        return;
-    }
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     // Shown without a modal loop of its own, so the click that opened it is done with at once.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -266,72 +196,64 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-void CMainDlg::OnOpen() {
-    UpdateData(true);
+void MainWindow::onOpenClicked() {
+    // The path box as it stands, typed into or not, once there is a report to start from.
     const FileChooser::Request request{
         QStringLiteral("Открыть"),
-        m_reportPath.empty() ? QStringLiteral(".") : m_pathText,
+        m_reportPath.empty() ? QStringLiteral(".") : m_ui->pathEdit->text(),
         {QStringLiteral("HTML Files (*.htm*)"), QStringLiteral("All (*.*)")},
     };
     const std::optional<QString> chosen = FileChooser::GetOpenFileName(this, request);
     if (!chosen)
         return;
-    m_pathText = *chosen;
-    m_reportPath = EncodedPath(m_pathText);
-    ProcessReport();
+    openReport(EncodedPath(*chosen));
 }
 
-void CMainDlg::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (FirstDroppedFile(event->mimeData()))
         event->acceptProposedAction();
 }
 
-void CMainDlg::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const std::optional<std::string> dropped = FirstDroppedFile(event->mimeData());
     if (!dropped)
         return;
     event->acceptProposedAction();
-    OnDropFiles(*dropped);
+    openReport(*dropped);
 }
 
-void CMainDlg::WatchChildren() {
+void MainWindow::watchChildren() {
     const QList<QWidget*> children = findChildren<QWidget*>();
     for (QWidget* child : children)
         child->installEventFilter(this);
 }
 
-bool CMainDlg::TakeFileDrag(QEvent* event) {
+bool MainWindow::takeFileDrag(QEvent* event) {
     auto* drag = static_cast<QDropEvent*>(event);
     const std::optional<std::string> dropped = FirstDroppedFile(drag->mimeData());
     if (!dropped)
         return false;
     drag->acceptProposedAction();
     if (event->type() == QEvent::Drop)
-        OnDropFiles(*dropped);
+        openReport(*dropped);
     return true;
 }
 
-bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A report dropped anywhere on the window is opened; the edits would insert its address as
     // text. Plain text dropped into an edit stays text.
     if (IsDragEvent(event) && watched != this && acceptDrops())
-        return TakeFileDrag(event);
+        return takeFileDrag(event);
     // The result box is multi-line but takes no Enter, which presses the default button as in every
     // other field of the window.
-    if (IsPlainEnter(event) && watched == DlgItem(MainDlgId::ResultEdit)) {
+    if (IsPlainEnter(event) && watched == m_ui->resultEdit) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void CMainDlg::OnDropFiles(const std::string& droppedPath) {
-    UpdateData(true);
-    m_reportPath = droppedPath;
-    ProcessReport();
-}
-
-void CMainDlg::OnChart() {
+void MainWindow::showChart() {
     if (!m_lastTotals)
         return;
     if (!m_chartWindow) {
@@ -346,7 +268,7 @@ void CMainDlg::OnChart() {
     m_chartWindow->activateWindow();
 }
 
-void CMainDlg::OnReportHandedOver(const std::string& reportPath) {
+void MainWindow::takeHandedOverReport(const std::string& reportPath) {
     if (!reportPath.empty())
         m_handedOverReport = reportPath;
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -358,24 +280,24 @@ void CMainDlg::OnReportHandedOver(const std::string& reportPath) {
         modal->raise();
         modal->activateWindow();
     }
-    OpenHandedOverReport();
+    openWaitingReport();
 }
 
-void CMainDlg::OpenHandedOverReport() {
+void MainWindow::openWaitingReport() {
     if (!m_handedOverReport)
         return;
     // An editor, a message or the file dialog is open: a scan now would change the window under it.
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != this) {
-        QTimer::singleShot(250, this, &CMainDlg::OpenHandedOverReport);
+        QTimer::singleShot(250, this, &MainWindow::openWaitingReport);
         return;
     }
     const std::string reportPath = *std::exchange(m_handedOverReport, std::nullopt);
-    OnDropFiles(reportPath);
+    openReport(reportPath);
 }
 
-void CMainDlg::OnRenameByDate() {
-    const std::optional<std::string> renamed = RenamedReportPath(m_reportPath, m_daySpan);
+void MainWindow::onRenameClicked() {
+    const std::optional<std::string> renamed = RenamedReportPath(m_reportPath, daySpan());
     if (!renamed)
         return;
     // A second press after a rename: the file could only be refused as its own "existing" target.
@@ -390,8 +312,7 @@ void CMainDlg::OnRenameByDate() {
                                    .arg(FullDisplayPath(*renamed), SystemReason(failure->code)));
         return;
     }
-    m_reportPath = *renamed;
-    ProcessReport();
+    openReport(*renamed);
 }
 
 } // namespace korvid::ui

@@ -1,4 +1,4 @@
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "DialogUnits.h"
 #include "MessageBox.h"
@@ -15,12 +15,11 @@
 
 #include <filesystem>
 
-using korvid::test::MainDlgHarness;
-using korvid::ui::CMainDlg;
+using korvid::test::MainWindowHarness;
+using korvid::ui::MainWindow;
 using korvid::ui::MessageBox;
-namespace Id = korvid::ui::MainDlgId;
 
-class MainDlgTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -31,56 +30,53 @@ private slots:
     void init() { MessageBox::TakeShown(); }
 
     void showsEveryControlOfTheFormWithItsText_data() {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("objectName"); // for the statics without an id of their own
+        QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("visible");
-        const auto row = [](const char* name, int id, const char* objectName, const char* kind, const QString& text,
+        const auto row = [](const char* name, const char* objectName, const char* kind, const QString& text,
                             bool visible = true) {
-            QTest::newRow(name) << id << QString(objectName) << QString(kind) << text << visible;
+            QTest::newRow(name) << QString(objectName) << QString(kind) << text << visible;
         };
-        row("info text", Id::InfoText, "", "QLabel", korvid::ui::ExplanatoryText());
-        row("drop hint", -1, "dropHintLabel", "QLabel",
+        row("info text", "infoLabel", "QLabel", korvid::ui::ExplanatoryText());
+        row("drop hint", "dropHintLabel", "QLabel",
             QStringLiteral("(HTML файл можно бросить на ярлык или окно программы)"));
-        row("rename", Id::RenameByDateButton, "", "QPushButton", QStringLiteral("Переименовать по дате"));
-        row("path box", Id::PathEdit, "", "QLineEdit", "");
-        row("open", Id::OpenButton, "", "QPushButton", QStringLiteral("Открыть"));
-        row("ok", Id::Ok, "", "QPushButton", "OK", false);
-        row("ad text", Id::AdText, "", "QLabel", korvid::ui::AdText());
-        row("ad link", Id::AdLink, "", "korvid::ui::HyperLink", korvid::ui::AdUrl());
-        row("operator link", Id::OperatorLink, "", "korvid::ui::HyperLink", korvid::ui::OperatorUrl());
-        row("cancel", Id::Cancel, "", "QPushButton", "Cancel");
-        row("result box", Id::ResultEdit, "", "QPlainTextEdit", "");
-        row("product", -1, "productLabel", "QLabel", "Korvid\n2.1");
-        row("switch", Id::UsePeriodsCheck, "", "QCheckBox", QStringLiteral("Отделить трафик за периоды:"));
-        row("periods hint", -1, "periodsHintLabel", "QLabel", QStringLiteral(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
-        row("period list", Id::PeriodList, "", "QListWidget", "");
-        row("add", Id::AddPeriodButton, "", "QPushButton", QStringLiteral("Добавить период"));
-        row("edit", Id::EditPeriodButton, "", "QPushButton", QStringLiteral("Изменить период"));
-        row("delete", Id::DeletePeriodButton, "", "QPushButton", QStringLiteral("Удалить период"));
-        row("chart", Id::ChartButton, "", "QPushButton", QStringLiteral("График..."));
+        row("rename", "renameButton", "QPushButton", QStringLiteral("Переименовать по дате"));
+        row("path box", "pathEdit", "QLineEdit", "");
+        row("open", "openButton", "QPushButton", QStringLiteral("Открыть"));
+        row("ok", "okButton", "QPushButton", "OK", false);
+        row("ad text", "adLabel", "QLabel", korvid::ui::AdText());
+        row("ad link", "adLink", "korvid::ui::HyperLink", korvid::ui::AdUrl());
+        row("operator link", "operatorLink", "korvid::ui::HyperLink", korvid::ui::OperatorUrl());
+        row("cancel", "cancelButton", "QPushButton", "Cancel");
+        row("result box", "resultEdit", "QPlainTextEdit", "");
+        row("product", "productLabel", "QLabel", "Korvid\n2.1");
+        row("switch", "usePeriodsCheck", "QCheckBox", QStringLiteral("Отделить трафик за периоды:"));
+        row("periods hint", "periodsHintLabel", "QLabel", QStringLiteral(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
+        row("period list", "periodList", "QListWidget", "");
+        row("add", "addPeriodButton", "QPushButton", QStringLiteral("Добавить период"));
+        row("edit", "editPeriodButton", "QPushButton", QStringLiteral("Изменить период"));
+        row("delete", "deletePeriodButton", "QPushButton", QStringLiteral("Удалить период"));
+        row("chart", "chartButton", "QPushButton", QStringLiteral("График..."));
     }
     void showsEveryControlOfTheFormWithItsText() {
-        QFETCH(int, id);
         QFETCH(QString, objectName);
         QFETCH(QString, kind);
         QFETCH(QString, text);
         QFETCH(bool, visible);
-        MainDlgHarness harness;
-        CMainDlg& dialog = harness.Start();
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
 
-        QWidget* control = objectName.isEmpty() ? harness.Item(id) : dialog.findChild<QWidget*>(objectName);
+        QWidget* control = harness.Child(objectName);
 
         QVERIFY(control);
-        QCOMPARE(control->property("controlId").toInt(), id);
         QCOMPARE(control->metaObject()->className(), kind);
         QString shown = control->property("text").toString();
         if (auto* box = qobject_cast<QPlainTextEdit*>(control))
             shown = box->toPlainText();
         QCOMPARE(shown, text);
         QCOMPARE(control->isVisible(), visible);
-        QVERIFY(dialog.rect().contains(control->geometry()));
+        QVERIFY(window.rect().contains(control->geometry()));
         // Every text fits its control: nothing the user must read is cut off.
         if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(text));
@@ -91,56 +87,48 @@ private slots:
     }
 
     void isAFixedSizeWindowOfTheFormsProportions() {
-        MainDlgHarness harness;
-        CMainDlg& dialog = harness.Start();
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
 
-        QCOMPARE(dialog.windowTitle(), QString("Korvid"));
-        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-        const QSize expected = korvid::ui::DialogUnits(dialog.font()).toPixels(QRect(0, 0, 320, 345)).size();
-        QCOMPARE(dialog.size(), expected);
-        QVERIFY(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.windowTitle(), QString("Korvid"));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const QSize expected = korvid::ui::DialogUnits(window.font()).toPixels(QRect(0, 0, 320, 345)).size();
+        QCOMPARE(window.size(), expected);
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(harness.OpenButton()->isDefault());
-        const QList<QSize> iconSizes = dialog.windowIcon().availableSizes();
+        const QList<QSize> iconSizes = window.windowIcon().availableSizes();
         for (const int size : {16, 24, 32, 48})
             QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
 
     void tabOrderFollowsTheForm() {
-        MainDlgHarness harness;
-        CMainDlg& dialog = harness.Start();
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
 
-        QList<int> order;
-        for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain()) {
-            const QVariant id = widget->property("controlId");
-            if (id.isValid() && (widget->focusPolicy() & Qt::TabFocus))
-                order.append(id.toInt());
+        QStringList order;
+        for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+            // The form's own controls, not the parts Qt builds them of.
+            const QString name = widget->objectName();
+            if (!name.isEmpty() && !name.startsWith("qt_") && (widget->focusPolicy() & Qt::TabFocus))
+                order.append(name);
         }
 
-        const QList<int> expected{Id::RenameByDateButton,
-                                  Id::PathEdit,
-                                  Id::OpenButton,
-                                  Id::Ok,
-                                  Id::Cancel,
-                                  Id::ResultEdit,
-                                  Id::UsePeriodsCheck,
-                                  Id::PeriodList,
-                                  Id::AddPeriodButton,
-                                  Id::EditPeriodButton,
-                                  Id::DeletePeriodButton,
-                                  Id::ChartButton};
+        const QStringList expected{"renameButton",    "pathEdit",         "openButton",         "okButton",
+                                   "cancelButton",    "resultEdit",       "usePeriodsCheck",    "periodList",
+                                   "addPeriodButton", "editPeriodButton", "deletePeriodButton", "chartButton"};
         QCOMPARE(order, expected);
     }
 
     void startsWithoutAReport() {
-        MainDlgHarness harness;
-        CMainDlg& dialog = harness.Start();
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
 
         QCOMPARE(harness.Caption(), QString("Korvid"));
         QCOMPARE(harness.PathBox(), QString());
         QCOMPARE(harness.ResultBox(), QString());
         QVERIFY(!harness.RenameButton()->isEnabled());
-        QVERIFY(dialog.acceptDrops());
+        QVERIFY(window.acceptDrops());
         QVERIFY(MessageBox::TakeShown().isEmpty());
     }
 
@@ -165,7 +153,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, result);
         QFETCH(bool, renameEnabled);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", bytes.toStdString());
 
         harness.Start(report);
@@ -186,7 +174,7 @@ private slots:
     }
     void captionShowsTheFileNameExactly() {
         QFETCH(QString, name);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write(name.toStdString(), korvid::test::kTwoDayReport);
 
         harness.Start(report);
@@ -203,7 +191,7 @@ private slots:
     }
     void reportThatCannotBeOpenedGivesZeroTotalsAndSaysSo() {
         QFETCH(QString, name);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         std::filesystem::create_directory(harness.dir().path() / "folder.htm");
         const std::string report = (harness.dir().path() / name.toStdString()).string();
 
@@ -221,7 +209,7 @@ private slots:
     }
 
     void namesARelativeReportInFullWhenItCannotBeOpened() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(harness.dir().path().string()));
 
@@ -234,15 +222,15 @@ private slots:
     }
 
     void showsTheStoredSwitchAndPeriodsAndScansWithThem() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         korvid::StoredSettings stored = korvid::SettingsStore(harness.settingsPath()).Load();
 
         harness.Start(report);
 
-        QCOMPARE(harness.Item<QCheckBox>(Id::UsePeriodsCheck)->isChecked(), stored.usePeriods);
-        auto* list = harness.Item<QListWidget>(Id::PeriodList);
+        QCOMPARE(harness.Child<QCheckBox>("usePeriodsCheck")->isChecked(), stored.usePeriods);
+        auto* list = harness.Child<QListWidget>("periodList");
         QCOMPARE(list->count(), static_cast<int>(stored.periods.size()));
         for (int i = 0; i < list->count(); ++i)
             QCOMPARE(list->item(i)->text(), QString::fromStdString(PeriodDisplayText(stored.periods[i])));
@@ -262,22 +250,22 @@ private slots:
     void closingEndsTheWindowAndWritesNothing() {
         QFETCH(int, how);
         QFETCH(bool, settingsExist);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         if (settingsExist)
             std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
         const std::string settingsBefore = korvid::test::ReadFileBytes(harness.settingsPath());
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        CMainDlg& dialog = harness.Start(report);
+        MainWindow& window = harness.Start(report);
 
         if (how == 0)
-            QTest::mouseClick(harness.Item<QPushButton>(Id::Cancel), Qt::LeftButton);
+            QTest::mouseClick(harness.Child<QPushButton>("cancelButton"), Qt::LeftButton);
         else if (how == 1)
-            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(&window, Qt::Key_Escape);
         else
-            dialog.close();
+            window.close();
 
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
         QVERIFY(MessageBox::TakeShown().isEmpty());
         QCOMPARE(std::filesystem::exists(harness.settingsPath()), settingsExist);
         QCOMPARE(korvid::test::ReadFileBytes(harness.settingsPath()), settingsBefore);
@@ -286,29 +274,27 @@ private slots:
 
     void runsModallyWithTheFocusOnTheFirstEnabledTabStop_data() {
         QTest::addColumn<bool>("withReport");
-        QTest::addColumn<int>("focused");
-        QTest::newRow("no report: rename disabled") << false << Id::PathEdit;
-        QTest::newRow("report with days") << true << Id::RenameByDateButton;
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("no report: rename disabled") << false << QString("pathEdit");
+        QTest::newRow("report with days") << true << QString("renameButton");
     }
     void runsModallyWithTheFocusOnTheFirstEnabledTabStop() {
         QFETCH(bool, withReport);
-        QFETCH(int, focused);
-        MainDlgHarness harness;
-        CMainDlg dialog;
-        dialog.UseSettingsPath(harness.settingsPath());
-        if (withReport)
-            dialog.SetReportPath(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        int focusedId = 0;
-        QTimer::singleShot(0, &dialog, [&] {
-            focusedId = dialog.focusWidget() ? dialog.focusWidget()->property("controlId").toInt() : 0;
-            dialog.reject();
+        QFETCH(QString, focused);
+        MainWindowHarness harness;
+        MainWindow window(korvid::SettingsFile{harness.settingsPath(), false});
+        const std::string report = withReport ? harness.Write("march.htm", korvid::test::kTwoDayReport) : "";
+        QString focusedName;
+        QTimer::singleShot(0, &window, [&] {
+            focusedName = window.focusWidget() ? window.focusWidget()->objectName() : QString();
+            window.reject();
         });
 
-        QCOMPARE(dialog.DoModal(), int(QDialog::Rejected));
+        QCOMPARE(window.run(report), int(QDialog::Rejected));
 
-        QCOMPARE(focusedId, focused);
+        QCOMPARE(focusedName, focused);
     }
 };
 
-QTEST_MAIN(MainDlgTest)
-#include "MainDlgTest.moc"
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

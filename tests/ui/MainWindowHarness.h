@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ControlIds.h"
-#include "MainDlg.h"
+#include "MainWindow.h"
 #include "PeriodEditor.h"
 #include "PeriodText.h"
 #include "TempDir.h"
@@ -45,43 +44,42 @@ inline QString ZeroResult() {
 }
 
 // A main window on a temporary folder that holds its settings file and the reports of a test.
-class MainDlgHarness {
+class MainWindowHarness {
 public:
-    MainDlgHarness() : m_settingsPath((m_dir.path() / "Korvid.ini").string()) {}
+    MainWindowHarness() : m_settingsPath((m_dir.path() / "Korvid.ini").string()) {}
 
     const TempDir& dir() const { return m_dir; }
     const std::string& settingsPath() const { return m_settingsPath; }
     std::string Write(const std::string& name, std::string_view bytes) const { return m_dir.Write(name, bytes); }
 
-    // Shows the window and initialises it as start-up does, with `report` as the command line's report.
-    ui::CMainDlg& Start(const std::optional<std::string>& report = std::nullopt) {
-        m_dialog = std::make_unique<ui::CMainDlg>();
-        m_dialog->UseSettingsPath(m_settingsPath);
+    // Shows the window as start-up does, with `report` as the command line's report.
+    ui::MainWindow& Start(const std::optional<std::string>& report = std::nullopt) {
+        m_window = std::make_unique<ui::MainWindow>(SettingsFile{m_settingsPath, false});
+        m_window->show();
         if (report)
-            m_dialog->SetReportPath(*report);
-        m_dialog->show();
-        m_dialog->OnInitDialog();
-        return *m_dialog;
+            m_window->openReport(*report);
+        return *m_window;
     }
 
-    ui::CMainDlg& dialog() const { return *m_dialog; }
+    ui::MainWindow& window() const { return *m_window; }
 
-    template <typename Control = QWidget> Control* Item(int id) const {
-        return ui::FindControl<Control>(m_dialog.get(), id);
+    // The window's control of that object name.
+    template <typename Control = QWidget> Control* Child(const QString& name) const {
+        return m_window->findChild<Control*>(name);
     }
 
     // The caption the window system shows, after Qt has read its "[*]" marks.
     QString Caption() const {
-        const QWindow* window = m_dialog->windowHandle();
-        return window ? window->title() : m_dialog->windowTitle();
+        const QWindow* window = m_window->windowHandle();
+        return window ? window->title() : m_window->windowTitle();
     }
-    QString PathBox() const { return Item<QLineEdit>(ui::MainDlgId::PathEdit)->text(); }
-    QString ResultBox() const { return Item<QPlainTextEdit>(ui::MainDlgId::ResultEdit)->toPlainText(); }
-    QPushButton* RenameButton() const { return Item<QPushButton>(ui::MainDlgId::RenameByDateButton); }
-    QPushButton* OpenButton() const { return Item<QPushButton>(ui::MainDlgId::OpenButton); }
+    QString PathBox() const { return Child<QLineEdit>("pathEdit")->text(); }
+    QString ResultBox() const { return Child<QPlainTextEdit>("resultEdit")->toPlainText(); }
+    QPushButton* RenameButton() const { return Child<QPushButton>("renameButton"); }
+    QPushButton* OpenButton() const { return Child<QPushButton>("openButton"); }
 
-    QListWidget* PeriodListBox() const { return Item<QListWidget>(ui::MainDlgId::PeriodList); }
-    QCheckBox* UsePeriodsBox() const { return Item<QCheckBox>(ui::MainDlgId::UsePeriodsCheck); }
+    QListWidget* PeriodListBox() const { return Child<QListWidget>("periodList"); }
+    QCheckBox* UsePeriodsBox() const { return Child<QCheckBox>("usePeriodsCheck"); }
     QStringList PeriodLines() const {
         QStringList lines;
         for (int row = 0; row < PeriodListBox()->count(); ++row)
@@ -110,7 +108,7 @@ public:
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
-    void Click(int id) const { QTest::mouseClick(Item<QAbstractButton>(id), Qt::LeftButton); }
+    void Click(const QString& name) const { QTest::mouseClick(Child<QAbstractButton>(name), Qt::LeftButton); }
 
     void WriteSettings(std::string_view text) const { m_dir.Write("Korvid.ini", text); }
     std::string SettingsText() const { return ReadFileBytes(m_settingsPath); }
@@ -118,7 +116,7 @@ public:
 private:
     TempDir m_dir;
     std::string m_settingsPath;
-    std::unique_ptr<ui::CMainDlg> m_dialog;
+    std::unique_ptr<ui::MainWindow> m_window;
 };
 
 // A period from its stored text, such as "1;01.03.2012,31.03.2012;03:00,08:00".
