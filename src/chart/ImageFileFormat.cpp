@@ -1,6 +1,7 @@
 #include "ImageFileFormat.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace korvid {
 
@@ -28,6 +29,14 @@ std::optional<ImageFileFormat> ImageFileFormatOfPath(std::string_view path) {
     if (EndsWithIgnoringCase(name, ".svg"))
         return ImageFileFormat::Svg;
     return std::nullopt;
+}
+
+std::string SuggestedImagePath(std::string_view reportPath) {
+    if (reportPath.empty())
+        return "korvid.png";
+    std::filesystem::path path(reportPath);
+    path.replace_extension(".png");
+    return path.string();
 }
 
 } // namespace korvid

@@ -3,6 +3,7 @@
 #include "ChartImage.h"
 #include "DisplayPath.h"
 #include "FileChooser.h"
+#include "ImageFileFormat.h"
 #include "MessageBox.h"
 #include "ReportFileName.h"
 #include "SettingsWriteMessage.h"
@@ -12,8 +13,6 @@
 #include <QRegularExpressionValidator>
 #include <QToolTip>
 
-#include <filesystem>
-
 namespace korvid::ui {
 
 namespace {
@@ -21,15 +20,6 @@ namespace {
 // Digits only, and few enough that every typed allowance fits the settings' range.
 const QRegularExpression kPlanLimitPattern(QStringLiteral("\\d{0,15}"));
 const QRegularExpression kBillingDayPattern(QStringLiteral("([1-9]|[12]\\d|3[01])?"));
-
-// The picture's suggested name: the report's, with the image's extension.
-QString SuggestedImagePath(const std::string& reportPath) {
-    if (reportPath.empty())
-        return QStringLiteral("korvid.png");
-    std::filesystem::path path(reportPath);
-    path.replace_extension(".png");
-    return DecodedPath(path.string());
-}
 
 } // namespace
 
@@ -117,7 +107,7 @@ void ChartWindow::showHoverText(const QString& text) {
 void ChartWindow::onSaveClicked() {
     const FileChooser::Request request{
         QStringLiteral("Сохранить график"),
-        SuggestedImagePath(m_reportPath),
+        DecodedPath(SuggestedImagePath(m_reportPath)),
         {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")},
         QStringLiteral("png"),
     };

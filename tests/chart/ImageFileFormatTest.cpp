@@ -16,5 +16,21 @@ TEST(ImageFileFormat, followsTheExtensionOfTheFilesOwnName) {
     }
 }
 
+TEST(ImageFileFormat, suggestsTheReportsNameAsAPng) {
+    const struct {
+        const char* report;
+        const char* image;
+    } cases[] = {
+        {"march.htm", "march.png"},
+        {"/home/u/reports/2012.03.01 - 2012.03.04.html", "/home/u/reports/2012.03.01 - 2012.03.04.png"},
+        {"/home/u/report.tar.html", "/home/u/report.tar.png"},
+        {"/home/u.d/report", "/home/u.d/report.png"},
+        {"/home/u/.report", "/home/u/.report.png"},
+        {"", "korvid.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedImagePath(c.report), c.image) << c.report;
+}
+
 } // namespace
 } // namespace korvid

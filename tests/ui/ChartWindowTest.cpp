@@ -290,6 +290,7 @@ private slots:
         const QList<FileChooser::Request> asked = FileChooser::TakeAsked();
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[0].filters, (QStringList{QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")}));
+        QCOMPARE(asked[0].initialFolder, QString::fromStdString((harness.dir().path() / "march.png").string()));
         QImage image;
         QVERIFY(image.load(QString::fromStdString(png), "PNG"));
         QCOMPARE(image.size(), window->size());
