@@ -1,27 +1,35 @@
 #include "DayLabel.h"
 
-#include <string_view>
+#include "CrtPrint.h"
+#include "DayNumber.h"
+
+#include <optional>
 
 namespace korvid {
 
 namespace {
 
-// Up to `count` characters of `text` from `from`; nothing past its end.
-std::string Part(std::string_view text, std::size_t from, std::size_t count) {
-    return from < text.size() ? std::string(text.substr(from, count)) : std::string();
+std::string TwoDigits(std::int64_t value) {
+    return crt::ZeroPadded(static_cast<std::uint32_t>(value), 2);
 }
 
 } // namespace
 
+// Made from the date's numbers, not cut out of its key, whose year may have five digits.
 std::string DayLabel(CalendarDay day, bool withYear) {
-    // The key is "YYYY.MM.DD".
-    const std::string key = DayKeyOf(day);
-    const std::string dayAndMonth = Part(key, 8, 2) + '.' + Part(key, 5, 2);
-    return withYear ? dayAndMonth + '.' + Part(key, 2, 2) : dayAndMonth;
+    const std::optional<CalendarDate> date = DateOfDayNumber(day);
+    if (!date)
+        return {};
+    std::string label = TwoDigits(date->day) + '.' + TwoDigits(date->month);
+    if (withYear)
+        label += '.' + TwoDigits(date->year % 100);
+    return label;
 }
 
 bool CrossesYear(CalendarDay first, CalendarDay last) {
-    return Part(DayKeyOf(first), 0, 4) != Part(DayKeyOf(last), 0, 4);
+    const std::optional<CalendarDate> firstDate = DateOfDayNumber(first);
+    const std::optional<CalendarDate> lastDate = DateOfDayNumber(last);
+    return firstDate && lastDate && firstDate->year != lastDate->year;
 }
 
 } // namespace korvid

@@ -118,9 +118,26 @@ TEST(ChartModel, negativeAmountsOfAHostileReportGiveTheScaleOfOne) {
 }
 
 TEST(ChartModel, labelsCarryTheYearWhenTheSpanCrossesAYearEnd) {
-    const ChartModel model = ChartModelOf(Totals({{"2011.12.31", 8, 1}, {"2012.01.01", 8, 1}}), PlanSettings{});
+    const struct {
+        std::vector<Entry> entries;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {{{"2011.12.31", 8, 1}, {"2012.01.01", 8, 1}}, {"31.12.11", "01.01.12"}},
+        {{{"9999.12.30", 8, 1}, {"10000.01.01", 8, 1}}, {"30.12.99", "31.12.99", "01.01.00"}},
+        {{{"10000.03.01", 8, 1}, {"10000.03.02", 8, 1}}, {"01.03", "02.03"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartModelOf(Totals(c.entries), PlanSettings{}).days.places.labels, c.labels);
+}
 
-    EXPECT_EQ(model.days.places.labels, (std::vector<std::string>{"31.12.11", "01.01.12"}));
+TEST(ChartModel, aBillingPeriodAcrossTheYear10000IsLabelledFromItsDates) {
+    const ChartModel model = ChartModelOf(Totals({{"9999.12.20", 8, 1}, {"10000.01.03", 8, 1}}), PlanSettings{1, 15});
+
+    ASSERT_TRUE(model.plan);
+    EXPECT_EQ(model.plan->title, "Расчётный период: 9999.12.15 - 10000.01.14");
+    EXPECT_EQ(model.plan->places.labels.front(), "15.12.99");
+    EXPECT_EQ(model.plan->places.labels[17], "01.01.00");
+    EXPECT_EQ(model.plan->places.labels.back(), "14.01.00");
 }
 
 TEST(ChartModel, noPlanChartWithoutAPlan) {
