@@ -61,8 +61,8 @@ void ChartWindow::showPlanFields() {
 }
 
 void ChartWindow::onPlanLimitEdited() {
-    const QString text = m_ui->planLimitEdit->text().trimmed();
-    const std::int64_t limitMb = text.isEmpty() ? 0 : PlanLimitMbOfText(text.toStdString()).value_or(0);
+    // A typed value means what the same text stored means: an emptied allowance is no plan.
+    const std::int64_t limitMb = StoredPlanLimitMb(m_ui->planLimitEdit->text().toStdString());
     if (limitMb == m_plan.limitMb)
         return;
     m_plan.limitMb = limitMb;
@@ -72,9 +72,8 @@ void ChartWindow::onPlanLimitEdited() {
 }
 
 void ChartWindow::onBillingDayEdited() {
-    const QString text = m_ui->billingDayEdit->text().trimmed();
     // An emptied day is the day a period starts on without one.
-    const int billingDay = text.isEmpty() ? 1 : BillingDayOfText(text.toStdString()).value_or(1);
+    const int billingDay = StoredBillingDay(m_ui->billingDayEdit->text().toStdString());
     if (billingDay == m_plan.billingDay)
         return;
     m_plan.billingDay = billingDay;

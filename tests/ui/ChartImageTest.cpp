@@ -93,9 +93,7 @@ class ChartImageTest : public QObject {
     // The chart window of a report of two days in March, and an empty folder for the pictures.
     Opened OpenChart(MainWindowHarness& harness) {
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        harness.Click("chartButton");
-        QCoreApplication::processEvents();
-        auto* window = harness.window().findChild<ChartWindow*>();
+        ChartWindow* window = harness.OpenChart();
         const fs::path folder = harness.dir().path() / "pictures";
         fs::create_directory(folder);
         return {window, window->findChild<QPushButton*>(QStringLiteral("saveButton")), folder};

@@ -85,12 +85,6 @@ bool IsRoundStep(double step) {
 class ChartWindowTest : public QObject {
     Q_OBJECT
 
-    ChartWindow* OpenChart(MainWindowHarness& harness) {
-        harness.Click("chartButton");
-        QApplication::processEvents();
-        return harness.window().findChild<ChartWindow*>();
-    }
-
     template <typename Control = QWidget> Control* Child(ChartWindow* window, const char* name) {
         return window->findChild<Control*>(QLatin1String(name));
     }
@@ -149,7 +143,7 @@ private slots:
         MainWindowHarness harness;
         harness.WriteSettings(kNightsSettings);
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("График — march.htm"));
@@ -190,7 +184,7 @@ private slots:
         const char* report = "<table><tr><td>01.03.2012</td><td>08:00:00</td><td>313958 KB</td></tr>"
                              "<tr><td>02.03.2012</td><td>09:00:00</td><td>300 KB</td></tr></table>";
         harness.Start(harness.Write("round.htm", report));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         for (const QChart* chart : {window->view()->dayChart(), window->view()->hourChart()}) {
             const QValueAxis* axis = ValueAxis(chart);
             QCOMPARE(axis->min(), 0.0);
@@ -205,7 +199,7 @@ private slots:
         const char* report = "<table><tr><td>01.01.2012</td><td>08:00:00</td><td>10 KB</td></tr>"
                              "<tr><td>31.03.2012</td><td>09:00:00</td><td>20 KB</td></tr></table>";
         harness.Start(harness.Write("quarter.htm", report));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         const QChart* days = window->view()->dayChart();
         QCOMPARE(Sets(days)[0]->count(), 91);
         const QStringList labels = PlaceAxis(days)->categoriesLabels();
@@ -217,7 +211,7 @@ private slots:
         MainWindowHarness harness;
         harness.WriteSettings(kNightsSettings);
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         QLabel* hover = Child<QLabel>(window, "hoverText");
 
         emit Sets(window->view()->dayChart())[1]->hovered(true, 0);
@@ -231,7 +225,7 @@ private slots:
     void trafficWithoutAnHourIsLeftOutOfTheHourChartAndNamed() {
         MainWindowHarness harness;
         harness.Start(harness.Write("odd.htm", kWithoutHourReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         QList<qreal> limited = Zeros(24);
         limited[10] = 0.125;
         QCOMPARE(Values(Sets(window->view()->hourChart())[0]), limited);
@@ -243,7 +237,7 @@ private slots:
     void aSecondScanReplacesTheChartsAndASecondPressRaisesTheSameWindow() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         const QChart* before = window->view()->dayChart();
 
         FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("odd.htm", kWithoutHourReport)));
@@ -259,7 +253,7 @@ private slots:
 
         FileChooser::SetNextAnswer(QString::fromStdString(harness.dir().path().string() + "/march.htm"));
         harness.Click("openButton");
-        QCOMPARE(OpenChart(harness), window);
+        QCOMPARE(harness.OpenChart(), window);
         QCOMPARE(harness.window().findChildren<ChartWindow*>().size(), 1);
         QCOMPARE(window->windowTitle(), QStringLiteral("График — march.htm"));
     }
@@ -267,7 +261,7 @@ private slots:
     void theChartWindowClosesWithTheMainWindow() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        QPointer<ChartWindow> window = OpenChart(harness);
+        QPointer<ChartWindow> window = harness.OpenChart();
         QVERIFY(window && window->isVisible());
         harness.Click("cancelButton");
         QTRY_VERIFY(!window || !window->isVisible());
@@ -276,7 +270,7 @@ private slots:
     void savingWritesAPngOfTheWindowsSizeAndAnSvgThatParses() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         window->resize(900, 700);
         const std::string png = (harness.dir().path() / "chart.png").string();
         const std::string svg = (harness.dir().path() / "chart.SVG").string();
@@ -308,7 +302,7 @@ private slots:
     void aFailedSaveSaysWhyAndLeavesNoFile() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         const fs::path folder = harness.dir().path() / "locked";
         fs::create_directory(folder);
         korvid::test::Unwritable lock(folder.string());
@@ -336,7 +330,7 @@ private slots:
     void planFieldsAreStoredAtOnceAndDrawTheBillingPeriod() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
         QLineEdit* billingDay = Child<QLineEdit>(window, "billingDayEdit");
 
@@ -381,7 +375,7 @@ private slots:
         MainWindowHarness harness;
         harness.WriteSettings("[Settings]\r\nPlanLimitMB=2048\r\nBillingDay=31\r\n");
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         QCOMPARE(Child<QLineEdit>(window, "planLimitEdit")->text(), QStringLiteral("2048"));
         QCOMPARE(Child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("31"));
         QVERIFY(window->view()->planChart());
@@ -399,7 +393,7 @@ private slots:
     void closingTheWindowTakesInWhatWasTyped() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         window->activateWindow();
         QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
         limit->setFocus();
@@ -411,7 +405,7 @@ private slots:
     void fieldsTakeOnlyWhatTheSettingsCanHold() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = OpenChart(harness);
+        ChartWindow* window = harness.OpenChart();
         QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
         QLineEdit* billingDay = Child<QLineEdit>(window, "billingDayEdit");
         TypeInto(limit, QStringLiteral("-5x1 000 0000000000000000"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartWindow.h"
 #include "MainWindow.h"
 #include "PeriodEditor.h"
 #include "PeriodText.h"
@@ -109,6 +110,12 @@ public:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     void Click(const QString& name) const { QTest::mouseClick(Child<QAbstractButton>(name), Qt::LeftButton); }
+    // "График...", as a user opens the chart window; null when the button does nothing.
+    ui::ChartWindow* OpenChart() const {
+        Click("chartButton");
+        QCoreApplication::processEvents();
+        return m_window->findChild<ui::ChartWindow*>();
+    }
 
     void WriteSettings(std::string_view text) const { m_dir.Write("Korvid.ini", text); }
     std::string SettingsText() const { return ReadFileBytes(m_settingsPath); }
