@@ -1,13 +1,13 @@
 #include "ChartTexts.h"
 
+#include "CalendarDayOf.h"
+
 #include <gtest/gtest.h>
 
 namespace korvid {
 namespace {
 
-CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
-}
+using test::Day;
 
 TEST(ChartTexts, hoursAreTwoDigitsAndTheirBarsTheWholeHour) {
     EXPECT_EQ(HourLabel(0), "00");

@@ -1,13 +1,13 @@
 #include "DayLabel.h"
 
+#include "CalendarDayOf.h"
+
 #include <gtest/gtest.h>
 
 namespace korvid {
 namespace {
 
-CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
-}
+using test::Day;
 
 TEST(DayLabel, dayAndMonthWithTheYearsLastTwoDigitsWhenAsked) {
     const struct {

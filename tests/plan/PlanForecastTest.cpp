@@ -1,5 +1,7 @@
 #include "PlanForecast.h"
 
+#include "CalendarDayOf.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,9 +12,7 @@ namespace {
 
 constexpr std::int64_t kMax = INT64_MAX;
 
-CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
-}
+using test::Day;
 
 struct Row {
     const char* key;
