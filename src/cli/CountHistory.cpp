@@ -3,6 +3,7 @@
 #include "CountJson.h"
 #include "HistoryPeriods.h"
 #include "HistoryStore.h"
+#include "MegabytesText.h"
 #include "PlanSummary.h"
 #include "TrafficTotals.h"
 
@@ -31,8 +32,8 @@ std::string LocalTimeText(std::int64_t seconds) {
 
 std::string PeriodLine(const HistoryPeriod& period) {
     return DayKeyOf(period.period.start) + " - " + DayKeyOf(period.period.end) + ": с лимитом " +
-           MegabytesText(period.limitedKb) + " MB, без лимита " + MegabytesText(period.unlimitedKb) + " MB, всего " +
-           MegabytesText(period.TotalKb()) + " MB (дней с данными: " + std::to_string(period.daysWithData) + " из " +
+           MegabytesText(period.limitedKb) + ", без лимита " + MegabytesText(period.unlimitedKb) + ", всего " +
+           MegabytesText(period.TotalKb()) + " (дней с данными: " + std::to_string(period.daysWithData) + " из " +
            std::to_string(period.Days()) + ")";
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "CalendarDayOf.h"
 #include "DaySeries.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace korvid::test {
-
-inline CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
-}
 
 // One day of dated traffic, written with its day key.
 struct DayRowOf {
