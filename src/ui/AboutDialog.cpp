@@ -3,6 +3,7 @@
 #include "ui_AboutDialog.h"
 
 #include "DialogUnits.h"
+#include "KorvidVersion.h"
 #include "ProgramIcon.h"
 
 #include <QPushButton>
@@ -11,6 +12,7 @@ namespace korvid::ui {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<::Ui::AboutDialog>()) {
     m_ui->setupUi(this);
+    m_ui->versionLabel->setText(QStringLiteral("Korvid Version ") + QLatin1String(kShortVersion));
     DialogUnits::placeForm(this);
     // The icon at the size of a window's large icon, sharp on a screen that scales.
     m_ui->iconLabel->setPixmap(ProgramIcon().pixmap(QSize(32, 32), devicePixelRatioF()));

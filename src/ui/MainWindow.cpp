@@ -7,6 +7,7 @@
 #include "FileChooser.h"
 #include "FileMove.h"
 #include "HyperLink.h"
+#include "KorvidVersion.h"
 #include "MessageBox.h"
 #include "PeriodListCommands.h"
 #include "PeriodMembership.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(SettingsFileOfThisProgram()
 MainWindow::MainWindow(SettingsFile settingsFile, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_settingsFile(std::move(settingsFile)) {
     m_ui->setupUi(this);
+    m_ui->productLabel->setText(QStringLiteral("Korvid\n") + QLatin1String(kShortVersion));
     DialogUnits::placeForm(this);
     // A window of its own with a taskbar button, a minimise box and no maximise box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
