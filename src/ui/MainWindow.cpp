@@ -176,7 +176,8 @@ void MainWindow::countTraffic() {
 
     // Zero totals alone would read as an empty report.
     if (count.failure) {
-        MessageBox::Show(this, QStringLiteral("Невозможно открыть файл\n(%1).").arg(FullDisplayPath(m_reportPath)));
+        MessageBox::Show(this, QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
+                                   .arg(FullDisplayPath(m_reportPath), SystemReason(count.failure->code)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <filesystem>
 
 using korvid::test::MainWindowHarness;
@@ -183,14 +184,16 @@ private slots:
         QCOMPARE(harness.PathBox(), QString::fromStdString(report));
     }
 
-    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysSo_data() {
+    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysWhy_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << "gone.htm";
-        QTest::newRow("a folder") << "folder.htm";
-        QTest::newRow("path ends in a separator") << "folder.htm/";
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << "gone.htm" << ENOENT;
+        QTest::newRow("a folder") << "folder.htm" << EISDIR;
+        QTest::newRow("path ends in a separator") << "folder.htm/" << EISDIR;
     }
-    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysSo() {
+    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysWhy() {
         QFETCH(QString, name);
+        QFETCH(int, error);
         MainWindowHarness harness;
         std::filesystem::create_directory(harness.dir().path() / "folder.htm");
         const std::string report = (harness.dir().path() / name.toStdString()).string();
@@ -203,7 +206,8 @@ private slots:
         QVERIFY(!harness.RenameButton()->isEnabled());
         const auto shown = MessageBox::TakeShown();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Невозможно открыть файл\n(%1).").arg(QString::fromStdString(report)));
+        QCOMPARE(shown[0].text, QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
+                                    .arg(QString::fromStdString(report), qt_error_string(error)));
         QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
         QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
     }
@@ -217,8 +221,9 @@ private slots:
 
         QDir::setCurrent(previous);
         QCOMPARE(harness.PathBox(), QString("gone.htm"));
-        QCOMPARE(MessageBox::LastText(), QStringLiteral("Невозможно открыть файл\n(%1/gone.htm).")
-                                             .arg(QString::fromStdString(harness.dir().path().string())));
+        QCOMPARE(MessageBox::LastText(),
+                 QStringLiteral("Невозможно открыть файл\n(%1/gone.htm).\n(%2)")
+                     .arg(QString::fromStdString(harness.dir().path().string()), qt_error_string(ENOENT)));
     }
 
     // Its own CTest entry runs it with a library preloaded that makes reading a file of this name
@@ -236,8 +241,8 @@ private slots:
 
         QCOMPARE(harness.ResultBox(), korvid::test::ZeroResult());
         QVERIFY(!harness.RenameButton()->isEnabled());
-        QCOMPARE(MessageBox::LastText(),
-                 QStringLiteral("Невозможно открыть файл\n(%1).").arg(QString::fromStdString(report)));
+        QCOMPARE(MessageBox::LastText(), QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
+                                             .arg(QString::fromStdString(report), qt_error_string(EIO)));
     }
 
     void showsTheStoredSwitchAndPeriodsAndScansWithThem() {
