@@ -11,7 +11,7 @@
 
 namespace korvid::app {
 
-int CCounterApp::InitInstance() {
+int CounterApp::run() {
     QGuiApplication::setWindowIcon(ui::ProgramIcon());
     // Lets the desktop match the window to korvid.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("korvid"));
