@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -44,6 +45,18 @@ void CheckSettingsText(std::string_view text) {
     const int day = StoredBillingDay(text);
     Check(day >= 1 && day <= 31);
     Check(BillingDayOfText(text).value_or(1) == day);
+    // A typed field is taken as the value it reads as, or refused with a reason; never turned into
+    // another value.
+    const auto typedLimit = PlanLimitMbOfField(text);
+    if (const auto* limitMb = std::get_if<std::int64_t>(&typedLimit))
+        Check(*limitMb == PlanLimitMbOfText(text).value_or(0) && (PlanLimitMbOfText(text) || *limitMb == 0));
+    else
+        Check(!PlanLimitMbOfText(text) && !std::get<std::string>(typedLimit).empty());
+    const auto typedDay = BillingDayOfField(text);
+    if (const auto* typed = std::get_if<int>(&typedDay))
+        Check(BillingDayOfText(text) == *typed);
+    else
+        Check(!BillingDayOfText(text));
 }
 
 void CheckSeries(const TrafficTotals& totals, const DatedTraffic& traffic, bool small) {
