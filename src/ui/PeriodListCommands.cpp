@@ -5,6 +5,7 @@
 #include "PeriodEditor.h"
 #include "PeriodText.h"
 #include "SettingsWriteMessage.h"
+#include "UnfocusedListCursor.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,6 +28,7 @@ PeriodListCommands::PeriodListCommands(const Controls& controls, SettingsFile se
     connect(m_controls.editButton, &QAbstractButton::clicked, this, &PeriodListCommands::onEditClicked);
     auto* listInput = new ListBoxInput(m_controls.list);
     connect(listInput, &ListBoxInput::doubleClicked, this, &PeriodListCommands::onEditClicked);
+    new UnfocusedListCursor(m_controls.list);
     load();
     // Every change from here on is stored, whatever made it: a click, the space bar, an assistive
     // tool's toggle or the program. Showing the stored switch above stored nothing.
