@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "AccessibleInterfaces.h"
 #include "ChartWindow.h"
 #include "DialogUnits.h"
 #include "DisplayPath.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(SettingsFileOfThisProgram()
 
 MainWindow::MainWindow(SettingsFile settingsFile, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_settingsFile(std::move(settingsFile)) {
+    InstallAccessibleInterfaces();
     m_ui->setupUi(this);
     m_ui->productLabel->setText(QStringLiteral("Korvid\n") + QLatin1String(kShortVersion));
     DialogUnits::placeForm(this);
