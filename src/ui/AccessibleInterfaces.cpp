@@ -2,6 +2,8 @@
 
 #include "AboutDialog.h"
 #include "DialogAccessible.h"
+#include "HyperLink.h"
+#include "HyperLinkAccessible.h"
 #include "MainWindow.h"
 #include "PeriodDialog.h"
 
@@ -20,6 +22,8 @@ QAccessibleInterface* KorvidAccessibleInterface(const QString& className, QObjec
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (IsClass(className, HyperLink::staticMetaObject))
+        return new HyperLinkAccessible(static_cast<HyperLink*>(widget));
     if (IsClass(className, MainWindow::staticMetaObject) || IsClass(className, PeriodDialog::staticMetaObject) ||
         IsClass(className, AboutDialog::staticMetaObject))
         return new DialogAccessible(widget);
