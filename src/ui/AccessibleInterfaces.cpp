@@ -1,6 +1,8 @@
 #include "AccessibleInterfaces.h"
 
 #include "AboutDialog.h"
+#include "DatePicker.h"
+#include "DatePickerAccessible.h"
 #include "DialogAccessible.h"
 #include "HyperLink.h"
 #include "HyperLinkAccessible.h"
@@ -24,6 +26,8 @@ QAccessibleInterface* KorvidAccessibleInterface(const QString& className, QObjec
     auto* widget = static_cast<QWidget*>(object);
     if (IsClass(className, HyperLink::staticMetaObject))
         return new HyperLinkAccessible(static_cast<HyperLink*>(widget));
+    if (IsClass(className, DatePicker::staticMetaObject))
+        return new DatePickerAccessible(static_cast<DatePicker*>(widget));
     if (IsClass(className, MainWindow::staticMetaObject) || IsClass(className, PeriodDialog::staticMetaObject) ||
         IsClass(className, AboutDialog::staticMetaObject))
         return new DialogAccessible(widget);
