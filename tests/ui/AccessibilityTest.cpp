@@ -173,16 +173,11 @@ private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
         MessageBox::EnableAnsweringForTests();
-        m_previousOpener = HyperLink::replaceOpener([this](const QUrl& url) {
-            m_opened.append(url);
-            return m_openSucceeds;
-        });
     }
-    void cleanupTestCase() { HyperLink::replaceOpener(m_previousOpener); }
     void init() {
         MessageBox::TakeShown();
-        m_opened.clear();
-        m_openSucceeds = true;
+        m_links.opened.clear();
+        m_links.succeeds = true;
     }
 
     void everyControlIsInTheTreeWithItsNameAndRole_data() {
@@ -348,7 +343,7 @@ private slots:
         QAccessibleInterface* accessible = Accessible(link);
         QVERIFY(accessible->actionInterface());
         QVERIFY(!accessible->state().traversed);
-        m_openSucceeds = opens;
+        m_links.succeeds = opens;
 
         QCOMPARE(accessible->role(), QAccessible::Link);
         QCOMPARE(accessible->text(QAccessible::Name), address);
@@ -356,7 +351,7 @@ private slots:
         QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
-        QCOMPARE(m_opened, QList<QUrl>{QUrl(address)});
+        QCOMPARE(m_links.opened, QList<QUrl>{QUrl(address)});
         QCOMPARE(accessible->state().traversed, opens);
         QCOMPARE(link->isVisited(), opens);
         // A failed opening says so, as after a click.
@@ -406,7 +401,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Return);
         QCoreApplication::processEvents();
 
-        QCOMPARE(m_opened, QList<QUrl>{addresses[item]});
+        QCOMPARE(m_links.opened, QList<QUrl>{addresses[item]});
         QVERIFY(qobject_cast<HyperLink*>(shown.control(item == 0 ? "adLink" : "operatorLink"))->isVisited());
         QVERIFY(!QApplication::activePopupWidget());
     }
@@ -429,7 +424,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Return);
         QCoreApplication::processEvents();
 
-        QCOMPARE(m_opened, QList<QUrl>{QUrl(address)});
+        QCOMPARE(m_links.opened, QList<QUrl>{QUrl(address)});
     }
 
     void theSwitchToggledThroughItsActionIsStored() {
@@ -640,9 +635,7 @@ private slots:
     }
 
 private:
-    HyperLink::Opener m_previousOpener;
-    QList<QUrl> m_opened;
-    bool m_openSucceeds = true;
+    korvid::test::LinkOpenings m_links;
 };
 
 QTEST_MAIN(AccessibilityTest)
