@@ -2,6 +2,7 @@
 
 #include "ui_AboutDialog.h"
 
+#include "AccessibleInterfaces.h"
 #include "DialogUnits.h"
 #include "KorvidVersion.h"
 #include "ProgramIcon.h"
@@ -11,6 +12,7 @@
 namespace korvid::ui {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<::Ui::AboutDialog>()) {
+    InstallAccessibleInterfaces();
     m_ui->setupUi(this);
     m_ui->versionLabel->setText(QStringLiteral("Korvid Version ") + QLatin1String(kShortVersion));
     DialogUnits::placeForm(this);

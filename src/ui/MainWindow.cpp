@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "AccessibleInterfaces.h"
 #include "ChartWindow.h"
 #include "DialogUnits.h"
 #include "DisplayPath.h"
@@ -74,6 +75,11 @@ bool IsDragEvent(const QEvent* event) {
     return event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop;
 }
 
+// A menu reads "&" as the mark of the item's key; doubled, it stands for itself.
+QString MenuItemText(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 // The result text's lines end in "\r\n"; the box works with "\n".
 QString BoxText(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -85,6 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(SettingsFileOfThisProgram()
 
 MainWindow::MainWindow(SettingsFile settingsFile, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_settingsFile(std::move(settingsFile)) {
+    InstallAccessibleInterfaces();
     m_ui->setupUi(this);
     m_ui->productLabel->setText(QStringLiteral("Korvid\n") + QLatin1String(kShortVersion));
     DialogUnits::placeForm(this);
@@ -215,6 +222,14 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(m_aboutAction);
     menu->addAction(m_chartAction);
+    // The links stay out of the Tab order, so the keyboard reaches them here: the Menu key opens
+    // this menu from any control without a menu of its own.
+    menu->addSeparator();
+    for (HyperLink* link : {m_ui->adLink, m_ui->operatorLink}) {
+        QAction* open = menu->addAction(MenuItemText(link->url()));
+        // Queued, as the About item: a message of a failed opening stands after the menu is gone.
+        connect(open, &QAction::triggered, link, &HyperLink::open, Qt::QueuedConnection);
+    }
     menu->popup(event->globalPos());
 }
 

@@ -51,7 +51,7 @@ public slots:
 
 protected:
     // The About item, offered in the window's context menu because the window menu is the window
-    // manager's.
+    // manager's; then "График..." and the two links' addresses, which open them.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "ui_PeriodDialog.h"
 
+#include "AccessibleInterfaces.h"
 #include "DialogUnits.h"
 #include "MessageBox.h"
 
@@ -12,6 +13,7 @@ namespace korvid::ui {
 
 PeriodDialog::PeriodDialog(Period* period, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<::Ui::PeriodDialog>()), m_period(period) {
+    InstallAccessibleInterfaces();
     Q_ASSERT(period);
     m_ui->setupUi(this);
     // The form places its controls in dialog units, as the original template did.

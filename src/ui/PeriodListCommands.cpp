@@ -5,6 +5,7 @@
 #include "PeriodEditor.h"
 #include "PeriodText.h"
 #include "SettingsWriteMessage.h"
+#include "UnfocusedListCursor.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,9 +28,11 @@ PeriodListCommands::PeriodListCommands(const Controls& controls, SettingsFile se
     connect(m_controls.editButton, &QAbstractButton::clicked, this, &PeriodListCommands::onEditClicked);
     auto* listInput = new ListBoxInput(m_controls.list);
     connect(listInput, &ListBoxInput::doubleClicked, this, &PeriodListCommands::onEditClicked);
-    // A user's click or key press only: showing the stored switch does not store it again.
-    connect(m_controls.usePeriods, &QCheckBox::clicked, this, &PeriodListCommands::onUsePeriodsClicked);
+    new UnfocusedListCursor(m_controls.list);
     load();
+    // Every change from here on is stored, whatever made it: a click, the space bar, an assistive
+    // tool's toggle or the program. Showing the stored switch above stored nothing.
+    connect(m_controls.usePeriods, &QCheckBox::toggled, this, &PeriodListCommands::onUsePeriodsToggled);
 }
 
 bool PeriodListCommands::usePeriods() const {
@@ -112,7 +115,7 @@ void PeriodListCommands::onDeleteClicked() {
     emit changed();
 }
 
-void PeriodListCommands::onUsePeriodsClicked() {
+void PeriodListCommands::onUsePeriodsToggled() {
     TellIfNotStored(m_window, store().StoreUsePeriods(usePeriods()));
     emit changed();
 }

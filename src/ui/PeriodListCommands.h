@@ -50,7 +50,7 @@ private slots:
     void onAddClicked();
     void onEditClicked();
     void onDeleteClicked();
-    void onUsePeriodsClicked();
+    void onUsePeriodsToggled();
 
 private:
     void load();

@@ -38,17 +38,11 @@ private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
         MessageBox::EnableAnsweringForTests();
-        // Every open is recorded here and answered with m_openSucceeds, never handed to a browser.
-        m_previousOpener = HyperLink::replaceOpener([this](const QUrl& url) {
-            m_opened.append(url);
-            return m_openSucceeds;
-        });
     }
-    void cleanupTestCase() { HyperLink::replaceOpener(m_previousOpener); }
     void init() {
         MessageBox::TakeShown();
-        m_opened.clear();
-        m_openSucceeds = true;
+        m_links.opened.clear();
+        m_links.succeeds = true;
     }
 
     void linksShowTheirAddressesUnderlinedInTheLinkColour_data() {
@@ -72,7 +66,7 @@ private slots:
         QVERIFY(link->font().underline());
         QCOMPARE(link->state(), HyperLink::State::Normal);
         QCOMPARE(link->textColor(), kBlue);
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_links.opened.isEmpty());
     }
 
     void linkTurnsTheHoverColourWithAHandCursorOnlyOverItsText() {
@@ -95,7 +89,7 @@ private slots:
         QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Normal);
         QCOMPARE(link->textColor(), kBlue);
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_links.opened.isEmpty());
     }
 
     void aClickThatOpensTheAddressMarksTheLinkVisited_data() {
@@ -114,7 +108,7 @@ private slots:
         QTest::mouseMove(link, OnText(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
 
-        QCOMPARE(m_opened, QList<QUrl>{QUrl(link->url())});
+        QCOMPARE(m_links.opened, QList<QUrl>{QUrl(link->url())});
         QCOMPARE(link->state(), HyperLink::State::Hover); // still under the mouse
         QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Visited);
@@ -126,19 +120,19 @@ private slots:
         QTest::mouseMove(link, OnText(link));
         QCOMPARE(link->textColor(), kRed);
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
-        QCOMPARE(m_opened.size(), 2);
+        QCOMPARE(m_links.opened.size(), 2);
     }
 
     void anOpenThatFailsWarnsAndLeavesTheLinkUnvisited() {
         MainWindowHarness harness;
         harness.Start();
         auto* link = harness.Child<HyperLink>("operatorLink");
-        m_openSucceeds = false;
+        m_links.succeeds = false;
 
         QTest::mouseMove(link, OnText(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
 
-        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_links.opened.size(), 1);
         const auto shown = MessageBox::TakeShown();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].text.contains(link->url()), qPrintable(shown[0].text));
@@ -149,7 +143,7 @@ private slots:
         QCOMPARE(link->textColor(), kBlue);
 
         // A later open that succeeds marks it visited after all.
-        m_openSucceeds = true;
+        m_links.succeeds = true;
         QTest::mouseMove(link, OnText(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
         QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
@@ -186,7 +180,7 @@ private slots:
             QTest::mouseClick(link, Qt::LeftButton, {}, beyondTheText);
         }
 
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_links.opened.isEmpty());
         QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Normal);
         QVERIFY(MessageBox::TakeShown().isEmpty());
@@ -202,14 +196,12 @@ private slots:
         QTest::mouseMove(link, QPoint(link->width() / 2, link->height() / 2));
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() / 2, link->height() / 2));
 
-        QCOMPARE(m_opened, QList<QUrl>{QUrl(longAddress)});
+        QCOMPARE(m_links.opened, QList<QUrl>{QUrl(longAddress)});
         QCOMPARE(link->toolTip(), longAddress);
     }
 
 private:
-    HyperLink::Opener m_previousOpener;
-    QList<QUrl> m_opened;
-    bool m_openSucceeds = true;
+    korvid::test::LinkOpenings m_links;
 };
 
 QTEST_MAIN(HyperLinkTest)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartWindow.h"
+#include "HyperLink.h"
 #include "MainWindow.h"
 #include "PeriodEditor.h"
 #include "PeriodText.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include <memory>
@@ -172,6 +174,26 @@ private:
 
     std::vector<Reply> m_answers;
     std::vector<Period> m_opened;
+};
+
+// Answers the links' opener for the length of a test: every address a link opens is recorded here
+// and answered with `succeeds`, never handed to a browser.
+class LinkOpenings {
+public:
+    LinkOpenings()
+        : m_previous(ui::HyperLink::replaceOpener([this](const QUrl& url) {
+              opened.append(url);
+              return succeeds;
+          })) {}
+    ~LinkOpenings() { ui::HyperLink::replaceOpener(m_previous); }
+    LinkOpenings(const LinkOpenings&) = delete;
+    LinkOpenings& operator=(const LinkOpenings&) = delete;
+
+    QList<QUrl> opened;
+    bool succeeds = true;
+
+private:
+    ui::HyperLink::Opener m_previous;
 };
 
 } // namespace korvid::test

@@ -8,6 +8,7 @@
 
 #include "ChartView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -83,6 +84,9 @@ QStringList TakeShownTexts() {
     return texts;
 }
 
+// The ways the switch changes.
+enum class Toggle { Click, SpaceBar, AccessibleAction, SetChecked };
+
 const QString kNoneSelected = QStringLiteral("Период не выбран.");
 
 QString DeleteQuestion(const QString& line) {
@@ -94,6 +98,8 @@ QString NotStored(const std::string& path) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Toggle)
 
 class PeriodListCommandsTest : public QObject {
     Q_OBJECT
@@ -452,25 +458,30 @@ private slots:
 
     void switchStoresEachChangeAndLeavesTheResult_data() {
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<bool>("byKey"); // the space bar on the focused box instead of a click
+        QTest::addColumn<Toggle>("how");
         QTest::addColumn<QByteArray>("afterFirst");
         QTest::addColumn<QByteArray>("afterSecond");
         QTest::newRow("on, cleared and set again")
-            << Settings("1", {kAfternoon, kNights}) << false << Settings("0", {kAfternoon, kNights})
+            << Settings("1", {kAfternoon, kNights}) << Toggle::Click << Settings("0", {kAfternoon, kNights})
             << Settings("1", {kAfternoon, kNights});
         QTest::newRow("no settings file, set and cleared")
-            << QByteArray() << false << QByteArray("[Settings]\r\nIsPeriodsUsing=1\r\n")
+            << QByteArray() << Toggle::Click << QByteArray("[Settings]\r\nIsPeriodsUsing=1\r\n")
             << QByteArray("[Settings]\r\nIsPeriodsUsing=0\r\n");
-        QTest::newRow("by key") << Settings("0", {kNights}) << true << Settings("1", {kNights})
+        QTest::newRow("by key") << Settings("0", {kNights}) << Toggle::SpaceBar << Settings("1", {kNights})
                                 << Settings("0", {kNights});
+        // A screen reader toggles the box without a click, and so may the program.
+        QTest::newRow("by an assistive tool") << Settings("0", {kNights}) << Toggle::AccessibleAction
+                                              << Settings("1", {kNights}) << Settings("0", {kNights});
+        QTest::newRow("by the program") << Settings("1", {kNights}) << Toggle::SetChecked << Settings("0", {kNights})
+                                        << Settings("1", {kNights});
         // A value the program did not write reads as on; only the value itself is replaced.
-        QTest::newRow("hand-written -1") << QByteArray("[settings]\r\n  isperiodsusing = -1 \r\n") << false
+        QTest::newRow("hand-written -1") << QByteArray("[settings]\r\n  isperiodsusing = -1 \r\n") << Toggle::Click
                                          << QByteArray("[settings]\r\n  isperiodsusing = 0 \r\n")
                                          << QByteArray("[settings]\r\n  isperiodsusing = 1 \r\n");
     }
     void switchStoresEachChangeAndLeavesTheResult() {
         QFETCH(QByteArray, settings);
-        QFETCH(bool, byKey);
+        QFETCH(Toggle, how);
         QFETCH(QByteArray, afterFirst);
         QFETCH(QByteArray, afterSecond);
         MainWindowHarness harness;
@@ -482,11 +493,25 @@ private slots:
         const bool wasOn = box->isChecked();
         const QString result = harness.ResultBox();
         const auto toggle = [&] {
-            if (byKey) {
+            switch (how) {
+            case Toggle::Click:
+                harness.Click("usePeriodsCheck");
+                break;
+            case Toggle::SpaceBar:
                 box->setFocus();
                 QTest::keyClick(box, Qt::Key_Space);
-            } else {
-                harness.Click("usePeriodsCheck");
+                break;
+            case Toggle::AccessibleAction: {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+                QVERIFY(accessible && accessible->actionInterface());
+                QVERIFY(
+                    accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+                accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                break;
+            }
+            case Toggle::SetChecked:
+                box->setChecked(!box->isChecked());
+                break;
             }
         };
 
