@@ -42,6 +42,7 @@ StackedBarChartModel DayChart(const TrafficTotals& totals) {
     const DaySeries series = DaySeriesOf(totals);
     StackedBarChartModel chart;
     chart.title = DayChartTitle(series);
+    chart.name = DayChartName(series);
     std::vector<std::int64_t> limited;
     std::vector<std::int64_t> unlimited;
     limited.reserve(series.rows.size());
@@ -56,6 +57,7 @@ StackedBarChartModel DayChart(const TrafficTotals& totals) {
     const auto count = static_cast<std::int64_t>(series.rows.size());
     if (count > 0) {
         const CalendarDay first = series.rows.front().day;
+        chart.firstDay = first;
         chart.places = DayPlaces(first, count, CrossesYear(first, series.rows.back().day));
     }
     return chart;
@@ -64,6 +66,7 @@ StackedBarChartModel DayChart(const TrafficTotals& totals) {
 StackedBarChartModel HourChart(const TrafficTotals& totals) {
     StackedBarChartModel chart;
     chart.title = "По часам суток";
+    chart.name = chart.title;
     // The day chart above names the two colours.
     chart.legendVisible = false;
     chart.places.steps = LabelSteps::Hours;
@@ -107,6 +110,7 @@ PlanChartModel PlanChartModelOf(const PlanForecast& forecast) {
 
     PlanChartModel chart;
     chart.title = PlanChartTitle(period);
+    chart.name = PlanChartName(period);
     chart.places = DayPlaces(period.start, period.Days(), CrossesYear(period.start, period.end));
     chart.places.gridLines = true;
     chart.scale = RoundValueScale(MegabytesOf(PlanAxisReachKb(forecast.limitKb, forecast.usedKb, forecast.forecastKb)));
@@ -133,15 +137,13 @@ PlanChartModel PlanChartModelOf(const PlanForecast& forecast) {
     }
 
     for (std::int64_t place = 0; place < period.Days(); ++place) {
-        const CalendarDay day = period.start + place;
-        if (place < static_cast<std::int64_t>(chart.firstSeenPlace))
-            chart.hoverTexts.push_back(PlanHoverText(day, std::nullopt, forecast.limitKb));
-        else if (place < forecast.elapsedDays)
-            chart.hoverTexts.push_back(PlanHoverText(
-                day, PlanDayAmount{false, forecast.runningUsedKb[static_cast<std::size_t>(place)]}, forecast.limitKb));
-        else
-            chart.hoverTexts.push_back(
-                PlanHoverText(day, PlanDayAmount{true, ForecastOnDay(forecast, place)}, forecast.limitKb));
+        std::optional<PlanDayAmount> amount;
+        if (place >= static_cast<std::int64_t>(chart.firstSeenPlace) && place < forecast.elapsedDays)
+            amount = PlanDayAmount{false, forecast.runningUsedKb[static_cast<std::size_t>(place)]};
+        else if (place >= forecast.elapsedDays)
+            amount = PlanDayAmount{true, ForecastOnDay(forecast, place)};
+        chart.dayAmounts.push_back(amount);
+        chart.hoverTexts.push_back(PlanHoverText(period.start + place, amount, forecast.limitKb));
     }
     chart.summaryLines = PlanSummaryLines(forecast);
     return chart;

@@ -67,6 +67,16 @@ std::string PlanChartTitle(const BillingPeriod& period) {
     return "Расчётный период: " + DayTitle(period.start) + " - " + DayTitle(period.end);
 }
 
+std::string DayChartName(const DaySeries& series) {
+    if (series.rows.empty())
+        return "По дням, в отчёте нет дней";
+    return "По дням " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
+}
+
+std::string PlanChartName(const BillingPeriod& period) {
+    return "Расчётный период " + DayTitle(period.start) + " - " + DayTitle(period.end);
+}
+
 std::string PlanHoverText(CalendarDay day, const std::optional<PlanDayAmount>& amount, std::int64_t limitKb) {
     if (!amount)
         return DayTitle(day) + ": нет данных";
