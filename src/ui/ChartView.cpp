@@ -220,7 +220,7 @@ ChartPlot* ChartView::newStackedBarPlot(const StackedBarChartModel& bars) {
     QValueAxis* valueAxis = AmountAxis(bars.scale);
     chart->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(valueAxis);
-    return newPlot(chart, bars.hoverTexts);
+    return newPlot(chart, bars.hoverTexts, bars.name);
 }
 
 ChartPlot* ChartView::newPlanPlot(const PlanChartModel& plan) {
@@ -243,11 +243,12 @@ ChartPlot* ChartView::newPlanPlot(const PlanChartModel& plan) {
     }
     if (plan.forecastMark)
         m_forecastMark = NewMark(chart, forecast, *plan.forecastMark);
-    return newPlot(chart, plan.hoverTexts);
+    return newPlot(chart, plan.hoverTexts, plan.name);
 }
 
-ChartPlot* ChartView::newPlot(QChart* chart, const std::vector<std::string>& placeTexts) {
+ChartPlot* ChartView::newPlot(QChart* chart, const std::vector<std::string>& placeTexts, const std::string& name) {
     auto* plot = new ChartPlot(chart, this);
+    plot->setAccessibleName(Text(name));
     plot->setRenderHint(QPainter::Antialiasing);
     plot->setMinimumHeight(140);
     plot->setPlaceTexts(&placeTexts);

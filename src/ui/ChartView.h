@@ -53,7 +53,7 @@ signals:
 private:
     ChartPlot* newStackedBarPlot(const StackedBarChartModel& bars);
     ChartPlot* newPlanPlot(const PlanChartModel& plan);
-    ChartPlot* newPlot(QChart* chart, const std::vector<std::string>& placeTexts);
+    ChartPlot* newPlot(QChart* chart, const std::vector<std::string>& placeTexts, const std::string& name);
     QLabel* newLine(const QString& text, const char* name);
 
     // Shared with the axes, which read their labels from it later.

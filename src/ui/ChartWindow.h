@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartTables.h"
 #include "ChartView.h"
 #include "PlanSettings.h"
 #include "SettingsLocation.h"
@@ -33,6 +34,8 @@ public:
     void showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals);
 
     ChartView* view() const { return m_view; }
+    // The "Таблица" view: the same numbers as the charts, in tables.
+    ChartTables* tables() const { return m_tables; }
     // Where the window stands now, as it is stored when it closes.
     WindowPlacement placement() const;
 
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<const TrafficTotals> m_totals = std::make_shared<const TrafficTotals>();
     PlanSettings m_plan;
     ChartView* m_view = nullptr;
+    ChartTables* m_tables = nullptr;
 };
 
 } // namespace korvid::ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+namespace korvid::ui {
+
+// A line whose text changes with what the user points at or walks to: assistive tools see it as a
+// status bar and are told each time its text changes, so a screen reader reads the new text out.
+class StatusLine : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    void showStatus(const QString& text);
+};
+
+} // namespace korvid::ui
