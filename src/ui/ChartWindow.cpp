@@ -51,13 +51,19 @@ std::vector<ScreenRect> ScreenAreas(const QWidget* near) {
     return areas;
 }
 
-// What the window manager adds around a window, as it does around `shown`; none before it is known.
+// What the window manager adds around a window, as it does around `shown`. A frame is known only
+// once the window manager has framed the window and told Qt; until then, room for a title bar and
+// borders is left all the same, so that the bottom row never ends up below the screen's edge.
 WindowSize FrameOf(const QWidget* shown) {
+    constexpr WindowSize kFrameNotYetKnown{8, 40};
     if (!shown || !shown->isVisible())
-        return {};
+        return kFrameNotYetKnown;
     const QSize frame = shown->frameGeometry().size() - shown->geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return kFrameNotYetKnown;
     return {std::max(0, frame.width()), std::max(0, frame.height())};
 }
+
 const QColor kProblemTextColor(0xb0, 0x00, 0x00);
 
 template <typename Value> std::optional<QString> ProblemOf(const std::variant<Value, std::string>& checked) {
