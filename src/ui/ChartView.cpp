@@ -123,7 +123,8 @@ QCategoryAxis* PlaceAxis(QChart* chart, std::shared_ptr<const ChartModel> model,
 }
 
 // The forecast's value written where its line leaves the top of the chart, kept there as the chart
-// is laid out anew: below the edge, and to the left of the point when it would pass the plot.
+// is laid out anew: below the edge, to the right of the point, where the line no longer runs, or,
+// where that would pass the plot, far enough to the left to keep clear of the rising line.
 QGraphicsSimpleTextItem* NewMark(QChart* chart, QAbstractSeries* series, const ChartMark& mark) {
     auto* item = new QGraphicsSimpleTextItem(Text(mark.text), chart);
     item->setBrush(kForecastColor);
@@ -133,7 +134,9 @@ QGraphicsSimpleTextItem* NewMark(QChart* chart, QAbstractSeries* series, const C
         const QPointF point = chart->mapToPosition(at, series);
         const QRectF text = item->boundingRect();
         const QRectF plot = chart->plotArea();
-        const double x = std::clamp(point.x() - text.width() / 2, plot.left() + 2, plot.right() - text.width() - 2);
+        const double right = point.x() + 6;
+        const double left = point.x() - 6 - text.width() - text.height();
+        const double x = right + text.width() <= plot.right() - 2 ? right : std::max(left, plot.left() + 2);
         item->setPos(x, point.y() + 2);
     };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
