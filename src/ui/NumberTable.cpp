@@ -14,6 +14,8 @@ NumberTable::NumberTable(ChartTable table, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     verticalHeader()->hide();
+    // Rows as high as their text needs, so that a screenful holds most of a month.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QStringList headers;
     for (const std::string& header : m_table.headers)
         headers.append(QString::fromStdString(header));
