@@ -125,19 +125,26 @@ QCategoryAxis* PlaceAxis(QChart* chart, std::shared_ptr<const ChartModel> model,
 // The forecast's value written where its line leaves the top of the chart, kept there as the chart
 // is laid out anew: below the edge, to the right of the point, where the line no longer runs, or,
 // where that would pass the plot, far enough to the left to keep clear of the rising line.
-QGraphicsSimpleTextItem* NewMark(QChart* chart, QAbstractSeries* series, const ChartMark& mark) {
+QGraphicsSimpleTextItem* NewMark(QChart* chart, QLineSeries* series, const ChartMark& mark) {
     auto* item = new QGraphicsSimpleTextItem(Text(mark.text), chart);
     item->setBrush(kForecastColor);
     item->setZValue(11);
     const QPointF at(mark.at.place, mark.at.value);
-    const auto place = [chart, series, item, at] {
+    const QPointF from = series->at(0);
+    const auto place = [chart, series, item, at, from] {
         const QPointF point = chart->mapToPosition(at, series);
+        const QPointF start = chart->mapToPosition(from, series);
         const QRectF text = item->boundingRect();
         const QRectF plot = chart->plotArea();
+        const double top = point.y() + 2;
         const double right = point.x() + 6;
-        const double left = point.x() - 6 - text.width() - text.height();
+        // Where the line runs at the text's bottom edge, the text's lowest point nearest to it.
+        const double rise = start.y() - point.y();
+        const double lineX =
+            rise > 0 ? point.x() - (point.x() - start.x()) * (top + text.height() - point.y()) / rise : start.x();
+        const double left = lineX - 6 - text.width();
         const double x = right + text.width() <= plot.right() - 2 ? right : std::max(left, plot.left() + 2);
-        item->setPos(x, point.y() + 2);
+        item->setPos(x, top);
     };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
     place();
