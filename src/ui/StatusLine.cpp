@@ -2,8 +2,6 @@
 
 #include "AccessibleInterfaces.h"
 
-#include <QAccessible>
-
 namespace korvid::ui {
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
@@ -11,12 +9,11 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
 
+// QLabel tells assistive tools of each new text as a change of its name, once; a second event of
+// our own would have the line read out twice.
 void StatusLine::showStatus(const QString& text) {
-    if (text == this->text())
-        return;
-    setText(text);
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (text != this->text())
+        setText(text);
 }
 
 } // namespace korvid::ui

@@ -5,7 +5,8 @@
 namespace korvid::ui {
 
 // A line whose text changes with what the user points at or walks to: assistive tools see it as a
-// status bar and are told each time its text changes, so a screen reader reads the new text out.
+// status bar named by its text and are told each time the text changes, so that a screen reader
+// reads the new text out.
 class StatusLine : public QLabel {
     Q_OBJECT
 

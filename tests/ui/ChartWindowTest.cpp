@@ -372,7 +372,8 @@ private slots:
     }
 
     // The change events themselves reach a screen reader's bridge only: the offscreen platform
-    // has none, and without one Qt drops them before any handler a test could install.
+    // has none, and without one Qt drops them before any handler a test could install. Through
+    // AT-SPI each new text comes as one change of the status bar's name.
     void theHoverLineIsAStatusNamedByWhatItShows() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
