@@ -130,6 +130,9 @@ ChartWindow::~ChartWindow() {
     // window; closing the window has already taken in what was typed.
     m_ui->planLimitEdit->disconnect(this);
     m_ui->billingDayEdit->disconnect(this);
+    // Nor a chart that gives up the focus or the pointer on the way, and says so.
+    if (m_view)
+        m_view->disconnect(this);
 }
 
 void ChartWindow::place(const std::optional<WindowPlacement>& stored) {
