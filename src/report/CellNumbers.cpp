@@ -4,7 +4,9 @@
 #include "CrtPrint.h"
 #include "CrtScan.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace korvid {
 
@@ -12,11 +14,6 @@ namespace {
 
 constexpr crt::UnsignedFormat kDateFormat("%02u.%02u.%04u");
 constexpr crt::UnsignedFormat kTimeFormat("%u:%02u:%02u");
-
-// Whether a trimmed text can begin with a number as scanf's %u reads one: a digit or a sign.
-constexpr bool CanBeginNumber(char c) {
-    return bytes::IsDigit(c) || c == '-' || c == '+';
-}
 
 // Reads the digits at `c`, before `end` and at most `most` of them, into `value`; returns how many
 // there were. No more than nine digits are read, so `value` cannot overflow.
@@ -88,6 +85,38 @@ std::string FieldText(std::uint32_t value, unsigned width) {
 }
 
 } // namespace
+
+wide::Reading wide::ThreeNumbersAt(const char* cell, const DigitsAndSeparators& marks, std::size_t firstWidth,
+                                   std::size_t lastWidth, std::array<std::uint32_t, 3>& numbers) {
+    constexpr std::size_t kFreeDigits = 8;
+    if constexpr (std::endian::native != std::endian::little)
+        return Reading::Other;
+    const auto runAt = [&marks](std::size_t from) {
+        return static_cast<std::size_t>(std::countr_one(marks.digits >> from));
+    };
+    const auto separatorAt = [&marks](std::size_t at) { return ((marks.separators >> at) & 1) != 0; };
+    // Each number begins with a digit; a fixed width reads at most that many digits, and the
+    // separator must follow the first two numbers directly.
+    const std::size_t firstLimit = firstWidth == 0 ? kFreeDigits : firstWidth;
+    const std::size_t firstRun = runAt(0);
+    if (firstRun == 0 || (firstWidth == 0 && firstRun > kFreeDigits))
+        return Reading::Other;
+    if (firstRun > firstLimit || !separatorAt(firstRun))
+        return Reading::Refused;
+    const std::size_t second = firstRun + 1;
+    const std::size_t secondRun = runAt(second);
+    if (secondRun == 0)
+        return Reading::Other;
+    if (secondRun > 2 || !separatorAt(second + secondRun))
+        return Reading::Refused;
+    const std::size_t third = second + secondRun + 1;
+    const std::size_t lastRun = runAt(third);
+    if (lastRun == 0)
+        return Reading::Other;
+    numbers = {DigitsValue(cell, firstRun), DigitsValue(cell + second, secondRun),
+               DigitsValue(cell + third, std::min(lastRun, lastWidth))};
+    return Reading::Read;
+}
 
 std::optional<CellDate> DateOfDateCell(std::string_view cell) {
     std::array<std::uint32_t, 3> numbers;

@@ -6,15 +6,6 @@
 
 namespace korvid {
 
-namespace {
-
-// Whether a trimmed text can begin with a number as scanf's %u reads one: a digit or a sign.
-constexpr bool CanBeginNumber(char c) {
-    return bytes::IsDigit(c) || c == '-' || c == '+';
-}
-
-} // namespace
-
 void CellReader::RememberedCell::Remember(const char* cell, std::size_t cellLength) {
     if (cellLength > kMaxLength) {
         length = kNothing;
@@ -71,10 +62,6 @@ void CellReader::ReadLong(const char* text, std::size_t length) {
 }
 
 void CellReader::ReadUnusualDate(const char* text, std::size_t length) {
-    // Other texts with a full stop (an address, a tariff's name) are refused at their first
-    // character, and not remembered: the refusal kept is then the one every row repeats (a cost).
-    if (!CanBeginNumber(text[0]))
-        return;
     if (const auto date = DateOfDateCell(std::string_view(text, length)))
         SetDate(*date, text, length);
     else
@@ -82,9 +69,6 @@ void CellReader::ReadUnusualDate(const char* text, std::size_t length) {
 }
 
 void CellReader::ReadUnusualTime(const char* text, std::size_t length) {
-    // A time wrapped in markup, or any other text, is refused at its first character.
-    if (!CanBeginNumber(text[0]))
-        return;
     if (const auto time = TimeOfTimeCell(std::string_view(text, length)))
         SetTime(*time);
 }

@@ -87,28 +87,51 @@ private:
 
     // The readers of a trimmed text of each kind.
     void ReadDate(const char* text, std::size_t length) {
+        // Other texts with a full stop (an address, a tariff's name, a date wrapped in markup) are
+        // refused at their first character.
+        if (!CanBeginNumber(text[0]))
+            return;
         // Reports repeat each date on every row, and a cost such as 0.00 on most: a text with a full
         // stop that was read before reads the same way again, and changes nothing this time.
         if (m_dateCell.Matches(text, length) || m_refusedDateCell.Matches(text, length))
             return;
-        if (const auto date = usual::DateAt(text, length))
-            SetDate(*date, text, length);
-        else
+        CellDate date;
+        switch (wide::DateAt(text, length, date)) {
+        case wide::Reading::Read:
+            SetDate(date, text, length);
+            break;
+        case wide::Reading::Refused:
+            m_refusedDateCell.Remember(text, length);
+            break;
+        case wide::Reading::Other:
             ReadUnusualDate(text, length);
+            break;
+        }
     }
     void ReadTime(const char* text, std::size_t length) {
-        if (const auto time = usual::TimeAt(text, length))
-            SetTime(*time);
-        else
+        // A time wrapped in markup, or any other text, is refused at its first character.
+        if (!CanBeginNumber(text[0]))
+            return;
+        CellTime time;
+        switch (wide::TimeAt(text, length, time)) {
+        case wide::Reading::Read:
+            SetTime(time);
+            break;
+        case wide::Reading::Refused:
+            break;
+        case wide::Reading::Other:
             ReadUnusualTime(text, length);
+            break;
+        }
     }
     void ReadVolume(const char* text, std::size_t unitAt) {
         // The text is trimmed, and atoi stops at the first non-digit: the trailing white space that
-        // the rules trim away changes nothing here.
-        if (const auto kilobytes = usual::VolumeAt(text, unitAt))
+        // the rules trim away changes nothing here. A text that begins with no digit and no sign
+        // (markup, a heading that names the unit) reads as 0.
+        if (const auto kilobytes = wide::VolumeAt(text, unitAt))
             m_current.kilobytes = *kilobytes;
         else
-            m_current.kilobytes = VolumeOf(std::string_view(text, unitAt));
+            m_current.kilobytes = CanBeginNumber(text[0]) ? VolumeOf(std::string_view(text, unitAt)) : 0;
         m_consumer(m_current);
     }
 
