@@ -135,9 +135,22 @@ template <typename Read> void CellFinder::FindCells(Read&& read) {
         const std::size_t cellText = p + tagLength;
 
         // Most cells hold no markup: then the next '<' (the opening tags hold no other) begins their
-        // "</TD>", and no "<TABLE" can lie before it.
-        std::size_t cellEnd = signs.NextBefore(cellText + kPlainCellLookAhead);
-        if (cellEnd == kNoSign || size - cellEnd < kCellEnd.size() || !kCellEnd.IsAt(text + cellEnd)) {
+        // "</TD>". Markup inside a cell, such as a bold number, is walked here too, as far as the
+        // look-ahead goes; a table, or a '<' too near the end of the text to tell, is left to Find.
+        std::size_t cellEnd;
+        for (;;) {
+            cellEnd = signs.NextBefore(cellText + kPlainCellLookAhead);
+            if (cellEnd == kNoSign)
+                break;
+            const std::size_t afterSign = size - cellEnd;
+            if (afterSign >= kCellEnd.size() && kCellEnd.IsAt(text + cellEnd))
+                break;
+            if (afterSign < kNestedTable.size() || kNestedTable.IsAt(text + cellEnd)) {
+                cellEnd = kNoSign;
+                break;
+            }
+        }
+        if (cellEnd == kNoSign) {
             const std::uint64_t cellStart = m_bufferStart + p;
             const std::uint64_t endPosition = Find(m_cellEndOrTable, cellStart);
             if (endPosition == kNone) {
