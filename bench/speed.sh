@@ -6,13 +6,12 @@
 # grows from a 20 MB to a 200 MB report; then a 1 GB report.
 #   Targets: korvid-count within 3 x wc -l on one core and 2.5 x on two; peak resident memory under
 #   16 MB; 10 x the input costing at most 11 x the time.
-# Usage: bench/speed.sh [BUILD_FOLDER]   (default build-bench, a Release build made here)
+# Usage: bench/speed.sh   (builds the bench preset of CMakePresets.json, in build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
+build=build-bench
 scripts/install-deps.sh time
-scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release -DKORVID_BUILD_BENCHMARKS=ON -DKORVID_BUILD_UI=OFF \
-    -DKORVID_BUILD_TESTS=OFF >/dev/null
+scripts/build.sh bench >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,10 +1,14 @@
-// The plan's settings values and the day series and forecast over arbitrary day keys and kilobytes.
+// The plan's settings values, and the day series, the forecast and the charts' model over arbitrary
+// day keys and kilobytes.
 // Input: line 1 the stored PlanLimitMB, line 2 the stored BillingDay, then one entry per line,
 // "KEY KB" ("+KEY KB" for traffic without limit).
+#include "ChartModel.h"
 #include "CrtScan.h"
 #include "DaySeries.h"
+#include "PlanSettingsText.h"
 #include "PlanSummary.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -76,13 +80,53 @@ void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
     Check(period.start <= forecast->lastDay && forecast->lastDay <= period.end);
     Check(forecast->elapsedDays == forecast->lastDay - period.start + 1);
     Check(static_cast<std::int64_t>(forecast->runningUsedKb.size()) == forecast->elapsedDays);
+    Check(forecast->coveredStart >= period.start && forecast->coveredStart <= forecast->lastDay);
+    Check(forecast->coveredDays == forecast->lastDay - forecast->coveredStart + 1);
+    Check(forecast->StartIsCovered() == (traffic.FirstDay() <= period.start));
     // A report may state negative kilobytes; then more than the allowance is left, as the rule says.
     Check(forecast->leftKb >= 0 && (forecast->usedKb < 0 || forecast->leftKb <= forecast->limitKb));
     if (forecast->usedKb >= forecast->limitKb)
         Check(forecast->runsOut && *forecast->runsOut >= period.start && *forecast->runsOut <= forecast->lastDay);
     else if (forecast->runsOut)
-        Check(*forecast->runsOut > forecast->lastDay && *forecast->runsOut <= period.end);
+        Check(*forecast->runsOut >= period.start + forecast->coveredDays && *forecast->runsOut <= period.end &&
+              (!forecast->StartIsCovered() || *forecast->runsOut > forecast->lastDay));
+    // Within the period exactly when the forecast passes the allowance.
+    if (forecast->usedKb > 0 && forecast->usedKb < forecast->limitKb)
+        Check(forecast->runsOut.has_value() == (forecast->forecastKb > forecast->limitKb));
     Check(!PlanSummaryLines(*forecast).empty());
+}
+
+void CheckBars(const StackedBarChartModel& bars) {
+    const std::size_t places = bars.limitedMb.size();
+    Check(bars.unlimitedMb.size() == places && bars.hoverTexts.size() == places && bars.places.labels.size() == places);
+    Check(bars.scale.tickCount >= 2 && bars.scale.top > 0.0);
+    for (std::size_t place = 0; place < places; ++place) {
+        // The scale's arithmetic may round its top a hair below the highest stack.
+        Check(bars.limitedMb[place] + bars.unlimitedMb[place] <= bars.scale.top * (1 + 1e-12));
+        Check(!bars.places.labels[place].empty() && !bars.hoverTexts[place].empty());
+    }
+    const auto count = static_cast<std::int64_t>(places);
+    for (const double width : {0.0, 37.5, 800.0, 1e9}) {
+        const std::int64_t step = LabelStep(bars.places.steps, count, width, 50.0);
+        Check(step >= 1 && (count == 0 || step <= std::max<std::int64_t>(count + 6, 24)));
+    }
+}
+
+void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
+    const ChartModel model = ChartModelOf(totals, plan);
+    CheckBars(model.days);
+    CheckBars(model.hours);
+    Check(model.hours.limitedMb.size() == 24);
+    Check(!model.sumsLine.empty());
+    if (!model.plan)
+        return;
+    const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
+    Check(forecast.has_value());
+    Check(model.plan->places.labels.size() == static_cast<std::size_t>(forecast->period.Days()));
+    Check(model.plan->runningUsed.size() == forecast->runningUsedKb.size());
+    Check(model.plan->allowance.size() == 2 && model.plan->forecast.size() == 2);
+    Check(model.plan->scale.top >= MegabytesOf(forecast->limitKb) * (1 - 1e-12));
+    Check(!model.plan->summaryLines.empty());
 }
 
 } // namespace
@@ -112,5 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DatedTraffic traffic = DatedTrafficOf(totals);
     CheckSeries(totals, traffic, small);
     CheckForecast(traffic, plan);
+    CheckChart(totals, plan);
     return 0;
 }

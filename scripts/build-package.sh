@@ -10,16 +10,11 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh dpkg-dev file desktop-file-utils appstream lintian man-db
 
 build=build-package
-# Debian's hardening flags, all of them (immediate binding too), as dpkg-buildpackage would give them.
+# Debian's hardening flags, all of them (immediate binding too), as dpkg-buildpackage would give them;
+# the package preset takes CXXFLAGS, CPPFLAGS and LDFLAGS from the environment.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-ldflags="$(dpkg-buildflags --get LDFLAGS)"
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" "${generator[@]}" >/dev/null
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVID_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+eval "$(dpkg-buildflags --export=sh)"
+scripts/build.sh package
 rm -f "$build"/korvid_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/korvid_*.deb)

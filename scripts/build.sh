@@ -1,14 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: build.sh FOLDER [CMAKE OPTIONS...]
+# Configures and builds one of the builds named in CMakePresets.json: build.sh PRESET
+# (plain, sanitize, threads, fuzz, package or bench; each has its own build folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folder=$1
-shift
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f "$folder/CMakeCache.txt" ]; then
-    cmake -S . -B "$folder" "${generator[@]}" "$@" >/dev/null
-else
-    cmake -S . -B "$folder" "$@" >/dev/null
-fi
-cmake --build "$folder" --parallel "$(nproc)"
+preset=$1
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --parallel "$(nproc)"

@@ -6,9 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
-command -v clang++ >/dev/null || { apt-get update -qq && apt-get install -y -qq clang libclang-rt-dev >/dev/null; }
-scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVID_BUILD_FUZZERS=ON -DKORVID_BUILD_UI=OFF \
-    -DKORVID_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# With what only this script needs: clang and its sanitizer and libFuzzer runtimes.
+scripts/install-deps.sh clang libclang-rt-dev
+scripts/build.sh fuzz >/dev/null
 
 corpus=build-fuzz/corpus
 findings=build-fuzz/findings
@@ -27,6 +27,17 @@ seed count_options_fuzzer
 printf -- '--settings\0a.ini\0--period\0001;01.03.2012,31.03.2012;03:00,08:00\0--json\0r.htm' \
     >"$corpus/count_options_fuzzer/all"
 printf -- '--plan-limit\0002048\0--billing-day=31\0--plan\0--csv\0r.htm' >"$corpus/count_options_fuzzer/plan"
+printf -- '--history-file\0h.sqlite\0--remember\0a.htm\0b.htm' >"$corpus/count_options_fuzzer/remember"
+printf -- '--history\0--json\0--billing-day=31\0--forget\0a.htm\0--forget-all\0--reports' \
+    >"$corpus/count_options_fuzzer/history"
+seed history_merge_fuzzer
+printf '\003\010\000\000\000\001\001\002\001\003\004\001\002\003\002\001\001\001\005\003\000\000\000\002\004\010\016\001\006' \
+    >"$corpus/history_merge_fuzzer/overlap"
+seed history_file_fuzzer
+if [ ! -f "$corpus/history_file_fuzzer/history.sqlite" ]; then # a real history, to be damaged
+    build-fuzz/src/cli/korvid-count --history-file "$corpus/history_file_fuzzer/history.sqlite" \
+        --remember examples/sample-report.html >/dev/null
+fi
 seed plan_fuzzer
 printf '2048\n15\n2012.03.14 100\n2012.03.15 700\n+2012.03.15 50\n 9\n2012.13.45 3\n2012.04.02 1' \
     >"$corpus/plan_fuzzer/crossing"

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev nettle-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     fonts-dejavu-core

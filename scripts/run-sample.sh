@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build
+scripts/build.sh plain
 
 report=examples/sample-report.html
 settings=build/src/app/Korvid.ini

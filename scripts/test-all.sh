@@ -6,18 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-export QT_QPA_PLATFORM=offscreen
-scripts/build.sh build
-ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
+# The builds and the tests' settings (timeouts, the sanitizers' options) are in CMakePresets.json.
+scripts/build.sh plain
+ctest --preset plain -j "$(nproc)"
 
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
-scripts/build.sh build-sanitize -DKORVID_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-ctest --test-dir build-sanitize --output-on-failure --timeout 600 -j "$(nproc)"
+scripts/build.sh sanitize
+ctest --preset sanitize -j "$(nproc)"
 
+scripts/build.sh threads
 export TSAN_OPTIONS=halt_on_error=1
-cmake -S . -B build-threads -G Ninja -DKORVID_SANITIZE_THREADS=ON -DKORVID_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=Debug \
-    >/dev/null
-cmake --build build-threads --parallel "$(nproc)" --target platform_tests report_tests
 build-threads/tests/platform_tests --gtest_brief=1
 build-threads/tests/report_tests --gtest_brief=1
 echo "All tests passed."

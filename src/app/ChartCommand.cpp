@@ -1,6 +1,7 @@
 #include "ChartCommand.h"
 
 #include "ChartImage.h"
+#include "ChartModel.h"
 #include "ImageFileFormat.h"
 #include "PeriodMembership.h"
 #include "SettingsLocation.h"
@@ -39,8 +40,8 @@ int RunChartCommand(const ChartRequest& request) {
         return kReportUnreadable;
     }
 
-    const ui::ChartNumbers numbers{std::make_shared<const TrafficTotals>(std::move(count.totals)), settings.plan};
-    if (const auto failure = ui::WriteChartImage(numbers, QSize(request.width, request.height), request.imagePath)) {
+    const ChartModel model = ChartModelOf(count.totals, settings.plan);
+    if (const auto failure = ui::WriteChartImage(model, QSize(request.width, request.height), request.imagePath)) {
         Say("korvid: невозможно записать «" + request.imagePath + "»: " + failure->reason);
         return kChartNotWritten;
     }

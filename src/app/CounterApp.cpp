@@ -2,7 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CommandLine.h"
-#include "MainDlg.h"
+#include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "SettingsLocation.h"
 #include "WindowClaim.h"
@@ -11,7 +11,7 @@
 
 namespace korvid::app {
 
-int CCounterApp::InitInstance() {
+int CounterApp::run() {
     QGuiApplication::setWindowIcon(ui::ProgramIcon());
     // Lets the desktop match the window to korvid.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("korvid"));
@@ -25,19 +25,17 @@ int CCounterApp::InitInstance() {
     if (!claim.runWindow)
         return claim.exitCode;
 
-    ui::CMainDlg dialog;
-    dialog.UseSettingsFile(settingsFile);
+    ui::MainWindow window(settingsFile);
     if (claim.instance) {
         // Only the one window on this file writes it, so a temporary file of its kind is a leftover
         // of an interrupted write.
         RemoveLeftoverTemporaryFiles(settingsFile.path);
         QObject::connect(
-            claim.instance.get(), &SingleInstance::handedOver, &dialog,
-            [&dialog](const QByteArray& path) { dialog.OnReportHandedOver(path.toStdString()); }, Qt::QueuedConnection);
+            claim.instance.get(), &SingleInstance::handedOver, &window,
+            [&window](const QByteArray& path) { window.takeHandedOverReport(path.toStdString()); },
+            Qt::QueuedConnection);
     }
-    if (reportPath)
-        dialog.SetReportPath(*reportPath);
-    dialog.DoModal();
+    window.run(reportPath.value_or(std::string()));
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "SocketFolder.h"
 
+#include "Environment.h"
 #include "HandOver.h"
+#include "PathText.h"
 
 #include <cerrno>
 #include <climits>
@@ -15,10 +17,6 @@ namespace {
 
 // A socket path longer than this does not fit the system's address of a local socket.
 constexpr std::size_t kMaxSocketFolder = 60;
-
-bool IsAbsolute(const std::optional<std::string>& path) {
-    return path && !path->empty() && path->front() == '/';
-}
 
 // Why the entry at `path`, itself and not what a link there names, is not a `kindName` (of file type
 // `kind`) of this user's; its status in `status`.
@@ -41,11 +39,6 @@ std::optional<std::string> RealPath(const std::string& path) {
     return std::string(resolved);
 }
 
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
 } // namespace
 
 std::optional<std::string> WhyNotUserOnlyFolder(const std::string& folder, unsigned userId) {
@@ -59,13 +52,12 @@ std::optional<std::string> WhyNotUserOnlyFolder(const std::string& folder, unsig
 
 SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
                                   const std::optional<std::string>& temporaryDir, unsigned userId) {
-    if (IsAbsolute(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder && !WhyNotUserOnlyFolder(*runtimeDir, userId))
+    if (IsAbsolutePath(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder &&
+        !WhyNotUserOnlyFolder(*runtimeDir, userId))
         return {*runtimeDir, {}};
 
-    std::string base = IsAbsolute(temporaryDir) ? *temporaryDir : "/tmp";
-    while (base.size() > 1 && base.back() == '/')
-        base.pop_back();
-    std::string folder = (base == "/" ? "" : base) + "/korvid-" + std::to_string(userId);
+    const std::string base = IsAbsolutePath(temporaryDir) ? *temporaryDir : "/tmp";
+    std::string folder = PathInFolder(base, "korvid-" + std::to_string(userId));
     if (folder.size() > kMaxSocketFolder)
         folder = "/tmp/korvid-" + std::to_string(userId);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
@@ -76,7 +68,7 @@ SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
 }
 
 SocketFolder UserOnlySocketFolder() {
-    return UserOnlySocketFolder(Environment("XDG_RUNTIME_DIR"), Environment("TMPDIR"),
+    return UserOnlySocketFolder(EnvironmentValue("XDG_RUNTIME_DIR"), EnvironmentValue("TMPDIR"),
                                 static_cast<unsigned>(::getuid()));
 }
 

@@ -1,5 +1,7 @@
 #include "StartRequest.h"
 
+#include "KorvidVersion.h"
+
 #include <charconv>
 
 namespace korvid::app {
@@ -120,7 +122,7 @@ std::string UsageText(const std::string& settingsPath) {
 }
 
 std::string VersionText() {
-    return "korvid 2.1\n";
+    return std::string("korvid ") + kShortVersion + "\n";
 }
 
 } // namespace korvid::app

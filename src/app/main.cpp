@@ -18,8 +18,8 @@ static int RunWindow(int argc, char** argv) {
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(korvid);
     korvid::ui::InstallQtTranslation();
-    korvid::app::CCounterApp counterApp(std::vector<std::string>(argv + 1, argv + argc));
-    return counterApp.InitInstance();
+    korvid::app::CounterApp counterApp(std::vector<std::string>(argv + 1, argv + argc));
+    return counterApp.run();
 }
 
 namespace {

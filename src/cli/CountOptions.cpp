@@ -1,32 +1,47 @@
 #include "CountOptions.h"
 
 #include "PeriodText.h"
-#include "PlanSettings.h"
+#include "PlanSettingsText.h"
 
 namespace korvid::cli {
 
-const char* const kCountUsage = "Usage: korvid-count [OPTIONS] REPORT\n"
-                                "       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods\n"
-                                "Adds up the data traffic of a call-detail report (an HTML page) per day, with and\n"
-                                "without limit, and prints the result text as the Korvid window shows it.\n"
-                                "\n"
-                                "  --settings FILE       read the switch, the periods and the plan from this INI file\n"
-                                "                        (default: the settings file named below)\n"
-                                "  --no-settings         read no settings file: no periods, switch off, no plan\n"
-                                "  --period TEXT         append one period in its stored form, e.g.\n"
-                                "                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)\n"
-                                "  --split, --no-split   split the traffic by the periods or not, over the settings\n"
-                                "  --plan-limit MB       the allowance for traffic with limit in one billing period,\n"
-                                "                        in MB (1 MB = 1024 KB; 0: no plan), over the settings\n"
-                                "  --billing-day N       the day of the month a billing period starts, 1 to 31,\n"
-                                "                        over the settings\n"
-                                "  --span                print only the first and the last day of the report\n"
-                                "  --periods             print only the periods, one list line each\n"
-                                "  --json                print the totals as JSON (with sums by hour and the plan)\n"
-                                "  --plan                print the plan: used, left, forecast, the day it runs out\n"
-                                "  --csv                 print one CSV row per day of the span, empty days too\n"
-                                "  --help                print this help\n"
-                                "  --version             print the version\n";
+const char* const kCountUsage =
+    "Usage: korvid-count [OPTIONS] REPORT\n"
+    "       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods\n"
+    "       korvid-count [--history-file FILE] --remember REPORT...\n"
+    "       korvid-count [OPTIONS] [--history-file FILE] --history [--plan | --json | --csv]\n"
+    "       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all\n"
+    "Adds up the data traffic of a call-detail report (an HTML page) per day, with and\n"
+    "without limit, and prints the result text as the Korvid window shows it.\n"
+    "\n"
+    "  --settings FILE       read the switch, the periods and the plan from this INI file\n"
+    "                        (default: the settings file named below)\n"
+    "  --no-settings         read no settings file: no periods, switch off, no plan\n"
+    "  --period TEXT         append one period in its stored form, e.g.\n"
+    "                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)\n"
+    "  --split, --no-split   split the traffic by the periods or not, over the settings\n"
+    "  --plan-limit MB       the allowance for traffic with limit in one billing period,\n"
+    "                        in MB (1 MB = 1024 KB; 0: no plan), over the settings\n"
+    "  --billing-day N       the day of the month a billing period starts, 1 to 31,\n"
+    "                        over the settings\n"
+    "  --span                print only the first and the last day of the report\n"
+    "  --periods             print only the periods, one list line each\n"
+    "  --json                print the totals as JSON (with sums by hour and the plan)\n"
+    "  --plan                print the plan: used, left, forecast, the day it runs out\n"
+    "  --csv                 print one CSV row per day of the span, empty days too\n"
+    "\n"
+    "The report history (plain counting reads and writes none):\n"
+    "  --remember REPORT...  add the reports to the history, one line each\n"
+    "  --history             print the history's billing periods, oldest first; with\n"
+    "                        --csv or --json as a table or an object, with --plan the\n"
+    "                        plan over the history\n"
+    "  --reports             list the reports the history recorded\n"
+    "  --forget REPORT       remove the recorded reports with that path or content\n"
+    "  --forget-all          empty the history\n"
+    "  --history-file FILE   use this history file instead of the usual one\n"
+    "\n"
+    "  --help                print this help\n"
+    "  --version             print the version\n";
 
 namespace {
 
@@ -55,26 +70,31 @@ std::optional<CountOptions::Output> ViewOption(const std::string& argument) {
 } // namespace
 
 ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) {
+    using Task = CountOptions::Task;
+    using Output = CountOptions::Output;
     CountOptions options;
-    std::optional<CountOptions::Output> output;
+    std::optional<Output> output;
     bool settingsGiven = false;
-    bool reportGiven = false;
     bool optionsEnded = false;
+    std::vector<std::string> reports;
 
-    auto setOutput = [&](CountOptions::Output chosen) {
+    auto setOutput = [&](Output chosen) {
         if (output && *output != chosen)
             return false;
         output = chosen;
+        return true;
+    };
+    auto setTask = [&](Task chosen) {
+        if (options.task != Task::Count && options.task != chosen)
+            return false;
+        options.task = chosen;
         return true;
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            if (reportGiven)
-                return Refuse("more than one report given: " + argument);
-            options.reportPath = argument;
-            reportGiven = true;
+            reports.push_back(argument);
             continue;
         }
         if (argument == "--") {
@@ -97,7 +117,9 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
             return true;
         };
         const bool takesValue = argument == "--settings" || argument == "--period" || argument == "--plan-limit" ||
-                                argument == "--billing-day";
+                                argument == "--billing-day" || argument == "--history-file" || argument == "--forget";
+        const char* const kTasksExclude =
+            "--remember, --history, --reports, --forget and --forget-all exclude each other";
         if (attached && !takesValue)
             return Refuse("option " + argument + " takes no value");
 
@@ -144,6 +166,28 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
         } else if (const auto chosen = ViewOption(argument)) {
             if (!setOutput(*chosen))
                 return Refuse("--span, --periods, --json, --plan and --csv exclude each other");
+        } else if (argument == "--history-file") {
+            std::string path;
+            if (!takeValue(path) || path.empty())
+                return Refuse("option --history-file needs a file");
+            if (options.historyPath)
+                return Refuse("give --history-file once");
+            options.historyPath = path;
+        } else if (argument == "--forget") {
+            std::string path;
+            if (!takeValue(path) || path.empty())
+                return Refuse("option --forget needs a report");
+            if (options.task == Task::Forget || !setTask(Task::Forget))
+                return Refuse(options.task == Task::Forget ? "give --forget once" : kTasksExclude);
+            options.forgetPath = path;
+        } else if (argument == "--remember" || argument == "--history" || argument == "--reports" ||
+                   argument == "--forget-all") {
+            const Task chosen = argument == "--remember"  ? Task::Remember
+                                : argument == "--history" ? Task::History
+                                : argument == "--reports" ? Task::Reports
+                                                          : Task::ForgetAll;
+            if (!setTask(chosen))
+                return Refuse(kTasksExclude);
         } else if (argument == "--help") {
             options.help = true;
         } else if (argument == "--version") {
@@ -153,10 +197,42 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
         }
     }
 
-    options.output = output.value_or(CountOptions::Output::Result);
-    const bool needsReport = !options.help && !options.version && options.output != CountOptions::Output::Periods;
-    if (needsReport && !reportGiven)
-        return Refuse("no report given");
+    options.output = output.value_or(Output::Result);
+    if (options.help || options.version) {
+        ParsedCountOptions parsed;
+        parsed.options = std::move(options);
+        return parsed;
+    }
+    switch (options.task) {
+    case Task::Count:
+        if (options.historyPath)
+            return Refuse("--history-file goes with --remember, --history, --reports, --forget or --forget-all; "
+                          "counting one report uses no history");
+        if (reports.size() > 1)
+            return Refuse("more than one report given: " + reports[1]);
+        if (reports.empty() && options.output != Output::Periods)
+            return Refuse("no report given");
+        if (!reports.empty())
+            options.reportPath = reports.front();
+        break;
+    case Task::Remember:
+        if (reports.empty())
+            return Refuse("--remember needs at least one report");
+        if (options.output != Output::Result)
+            return Refuse("--remember prints its own lines: no --span, --periods, --json, --plan or --csv");
+        options.rememberPaths = std::move(reports);
+        break;
+    case Task::History:
+        if (options.output == Output::Span || options.output == Output::Periods)
+            return Refuse("--history prints its periods, or with --plan, --json or --csv those views");
+        [[fallthrough]];
+    default:
+        if (!reports.empty())
+            return Refuse("no report is read here: " + reports.front());
+        if (options.task != Task::History && options.output != Output::Result)
+            return Refuse("--reports, --forget and --forget-all print their own lines");
+        break;
+    }
     ParsedCountOptions parsed;
     parsed.options = std::move(options);
     return parsed;

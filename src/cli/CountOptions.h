@@ -12,8 +12,21 @@ namespace korvid::cli {
 // What `korvid-count` was asked to do.
 struct CountOptions {
     enum class Output { Result, Span, Periods, Json, Plan, Csv };
+    // What is done besides counting one report: the report history's commands.
+    enum class Task {
+        Count,     // count one report; no history is read or written
+        Remember,  // --remember REPORT...: add the reports to the history
+        History,   // --history: the history's billing periods (or, with --plan, --json, --csv, those views)
+        Reports,   // --reports: the reports the history recorded
+        Forget,    // --forget REPORT
+        ForgetAll, // --forget-all
+    };
 
     Output output = Output::Result;
+    Task task = Task::Count;
+    std::optional<std::string> historyPath;  // --history-file FILE; empty means the usual place
+    std::vector<std::string> rememberPaths;  // the reports of --remember, in order
+    std::string forgetPath;                  // the report of --forget
     std::optional<std::string> settingsPath; // --settings FILE; empty means Korvid.ini beside the program
     bool noSettings = false;                 // --no-settings
     PeriodList extraPeriods;                 // --period TEXT, in order, after the stored ones

@@ -1,6 +1,9 @@
 #include "CountRun.h"
 
+#include "CountHistory.h"
+#include "CountJson.h"
 #include "CountSettings.h"
+#include "KorvidVersion.h"
 #include "PeriodMembership.h"
 #include "PeriodText.h"
 #include "PlanSummary.h"
@@ -8,7 +11,6 @@
 #include "SettingsStore.h"
 #include "TrafficCount.h"
 
-#include <cstdio>
 #include <ostream>
 
 namespace korvid::cli {
@@ -16,24 +18,6 @@ namespace korvid::cli {
 namespace {
 
 constexpr const char* kProgram = "korvid-count";
-
-std::string JsonString(const std::string& text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            json += escaped;
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
-}
 
 std::string JsonDays(const DayTotals& days) {
     if (days.empty())
@@ -54,19 +38,6 @@ std::string JsonHours(const HourTotals& hours) {
     return json + "]";
 }
 
-std::string JsonPlan(const std::optional<PlanForecast>& plan) {
-    if (!plan)
-        return "null";
-    return "{\n    \"limit_kb\": " + std::to_string(plan->limitKb) +
-           ",\n    \"billing_day\": " + std::to_string(plan->billingDay) +
-           ",\n    \"period_start\": " + JsonString(DayKeyOf(plan->period.start)) +
-           ",\n    \"period_end\": " + JsonString(DayKeyOf(plan->period.end)) +
-           ",\n    \"used_kb\": " + std::to_string(plan->usedKb) +
-           ",\n    \"left_kb\": " + std::to_string(plan->leftKb) +
-           ",\n    \"forecast_kb\": " + std::to_string(plan->forecastKb) +
-           ",\n    \"runs_out\": " + (plan->runsOut ? JsonString(DayKeyOf(*plan->runsOut)) : "null") + "\n  }";
-}
-
 // The plan's lines for a terminal. A plan needs a dated day, and a billing period around the last
 // one that the calendar holds (a hostile report may end in its first or last month).
 void WritePlan(const DatedTraffic& traffic, const PlanSettings& settings, std::ostream& out) {
@@ -82,11 +53,15 @@ void WritePlan(const DatedTraffic& traffic, const PlanSettings& settings, std::o
 
 } // namespace
 
-std::string SettingsFileHelp(const std::string& defaultSettingsPath) {
+std::string SettingsFileHelp(const CountPlaces& places) {
     return "Without --settings the settings file is Korvid.ini beside the program when there is one, else\n"
            "$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),\n"
            "the file the Korvid window uses. Here that is:\n  " +
-           defaultSettingsPath + "\n";
+           places.settingsPath +
+           "\nWithout --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else\n"
+           "$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is\n"
+           "unset). Here that is:\n  " +
+           places.history.path + "\n";
 }
 
 std::string TotalsJson(const TrafficTotals& totals, const std::optional<PlanForecast>& plan) {
@@ -121,11 +96,13 @@ std::string WithUnixLineEnds(const std::string& text) {
 }
 
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    return RunCount(arguments, out, err, SettingsFileOfThisProgram().path);
+    const SettingsFile history = HistoryFileOfThisProgram();
+    return RunCount(arguments, out, err,
+                    CountPlaces{SettingsFileOfThisProgram().path, HistoryPlace{history.path, history.perUser}});
 }
 
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-             const std::string& defaultSettingsPath) {
+             const CountPlaces& places) {
     const ParsedCountOptions parsed = ParseCountOptions(arguments);
     if (!parsed.options) {
         err << kProgram << ": " << parsed.error << "\n";
@@ -135,15 +112,18 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const CountOptions& options = *parsed.options;
     if (options.help) {
-        out << kCountUsage << "\n" << SettingsFileHelp(defaultSettingsPath);
+        out << kCountUsage << "\n" << SettingsFileHelp(places);
         return 0;
     }
     if (options.version) {
-        out << kProgram << " 2.1\n";
+        out << kProgram << " " << kShortVersion << "\n";
         return 0;
     }
 
-    LoadedCountSettings loaded = LoadCountSettings(options, defaultSettingsPath);
+    using Task = CountOptions::Task;
+    const bool needsSettings = options.task == Task::Count || options.task == Task::History;
+    LoadedCountSettings loaded =
+        needsSettings ? LoadCountSettings(options, places.settingsPath) : LoadedCountSettings{};
     if (loaded.error) {
         err << kProgram << ": " << *loaded.error << "\n";
         return 2;
@@ -161,6 +141,9 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
                "settings file\n";
         return 2;
     }
+
+    if (options.task != Task::Count)
+        return RunHistoryTask(options, settings, places.history, out, err);
 
     PeriodMembership membership(settings.periods);
     const TrafficCount count = CountReportTraffic(options.reportPath, settings.usePeriods, membership);

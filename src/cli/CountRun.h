@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CountHistory.h"
 #include "CountOptions.h"
 #include "PlanForecast.h"
 #include "TrafficTotals.h"
@@ -11,15 +12,22 @@
 
 namespace korvid::cli {
 
-// Runs korvid-count on its arguments; returns the exit status (0 done, 1 report unreadable,
-// 2 bad arguments or a --settings file that cannot be read). Without --settings the settings file is
-// `defaultSettingsPath`; the first form uses the running program's settings file, as the window does.
+// Where korvid-count's files are when the command line does not say.
+struct CountPlaces {
+    std::string settingsPath;
+    HistoryPlace history;
+};
+
+// Runs korvid-count on its arguments; returns the exit status (0 done, 1 a report unreadable, 2 bad
+// arguments or a --settings file that cannot be read, 3 a history that cannot be used). The first
+// form uses the running program's settings file and history, as the window does.
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-             const std::string& defaultSettingsPath);
+             const CountPlaces& places);
 
-// The lines of --help that say which settings file is read without --settings.
-std::string SettingsFileHelp(const std::string& defaultSettingsPath);
+// The lines of --help that say which settings file is read without --settings, and which history
+// is used without --history-file.
+std::string SettingsFileHelp(const CountPlaces& places);
 
 // The totals as a JSON object, followed by a line end; "plan" is null without plan figures.
 std::string TotalsJson(const TrafficTotals& totals, const std::optional<PlanForecast>& plan = std::nullopt);

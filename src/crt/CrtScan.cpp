@@ -1,18 +1,14 @@
 #include "CrtScan.h"
 
+#include "TextTrim.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace korvid::crt {
 
 std::string_view TrimSpace(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsSpace(text[begin]))
-        ++begin;
-    while (end > begin && IsSpace(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
+    return Trim(text, IsSpace);
 }
 
 namespace {

@@ -39,7 +39,23 @@ std::optional<CalendarDay> RunsOutDay(CalendarDay start, const std::vector<std::
     return start + static_cast<std::int64_t>(days) - 1;
 }
 
+CalendarDay CoveredStart(CalendarDay periodStart, CalendarDay lastDay, const std::vector<CoveredSpan>& covered) {
+    CalendarDay start = lastDay;
+    for (const CoveredSpan& span : covered) {
+        if (span.first <= lastDay && span.last >= periodStart)
+            start = std::min(start, std::max(span.first, periodStart));
+    }
+    return start;
+}
+
 std::optional<PlanForecast> ForecastPlan(const DatedTraffic& traffic, const PlanSettings& plan) {
+    if (!traffic.HasDays())
+        return std::nullopt;
+    return ForecastPlan(traffic, plan, {CoveredSpan{traffic.FirstDay(), traffic.LastDay()}});
+}
+
+std::optional<PlanForecast> ForecastPlan(const DatedTraffic& traffic, const PlanSettings& plan,
+                                         const std::vector<CoveredSpan>& covered) {
     if (!plan.HasPlan() || !traffic.HasDays())
         return std::nullopt;
     const std::optional<BillingPeriod> period = BillingPeriodHolding(traffic.LastDay(), plan.billingDay);
@@ -51,6 +67,8 @@ std::optional<PlanForecast> ForecastPlan(const DatedTraffic& traffic, const Plan
     forecast.lastDay = traffic.LastDay();
     forecast.billingDay = plan.billingDay;
     forecast.elapsedDays = forecast.lastDay - period->start + 1;
+    forecast.coveredStart = CoveredStart(period->start, forecast.lastDay, covered);
+    forecast.coveredDays = forecast.lastDay - forecast.coveredStart + 1;
     forecast.limitKb = Saturated(Wide(plan.limitMb) * 1024);
     forecast.limitedKbWithoutDate = traffic.limitedKbWithoutDate;
 
@@ -66,8 +84,18 @@ std::optional<PlanForecast> ForecastPlan(const DatedTraffic& traffic, const Plan
     }
     forecast.usedKb = forecast.runningUsedKb.back();
     forecast.leftKb = Saturated(std::max<Wide>(0, Wide(forecast.limitKb) - forecast.usedKb));
-    forecast.forecastKb = ForecastKb(forecast.usedKb, period->Days(), forecast.elapsedDays);
-    forecast.runsOut = RunsOutDay(period->start, forecast.runningUsedKb, forecast.limitKb, forecast.forecastKb);
+    forecast.forecastKb = ForecastKb(forecast.usedKb, period->Days(), forecast.coveredDays);
+    // The day the limit was reached is looked for in the running sum. A day to come is where the
+    // covered days' average rate, run from the period's start as the forecast runs it, reaches the
+    // limit: within the period exactly when the forecast passes the limit. With days not seen it
+    // may lie before the last day: at that rate the allowance is likely gone already.
+    if (forecast.usedKb >= forecast.limitKb) {
+        forecast.runsOut = RunsOutDay(period->start, forecast.runningUsedKb, forecast.limitKb, forecast.forecastKb);
+    } else {
+        const std::vector<std::int64_t> coveredRunning(forecast.runningUsedKb.end() - forecast.coveredDays,
+                                                       forecast.runningUsedKb.end());
+        forecast.runsOut = RunsOutDay(period->start, coveredRunning, forecast.limitKb, forecast.forecastKb);
+    }
     return forecast;
 }
 

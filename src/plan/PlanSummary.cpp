@@ -1,14 +1,24 @@
 #include "PlanSummary.h"
 
 #include "CrtPrint.h"
+#include "DayNumber.h"
+#include "MegabytesText.h"
 #include "WideInteger.h"
 
 namespace korvid {
 
 namespace {
 
-std::string Megabytes(std::int64_t kb) {
-    return crt::FixedOfBinaryFraction(kb, 10, 3) + " MB";
+// "14.05", or "01.05 - 13.05" for more than one day.
+std::string DaysText(CalendarDay first, CalendarDay last) {
+    const auto dayMonth = [](CalendarDay day) {
+        const std::optional<CalendarDate> date = DateOfDayNumber(day);
+        if (!date)
+            return std::string();
+        return crt::ZeroPadded(static_cast<std::uint32_t>(date->day), 2) + "." +
+               crt::ZeroPadded(static_cast<std::uint32_t>(date->month), 2);
+    };
+    return first == last ? dayMonth(first) : dayMonth(first) + " - " + dayMonth(last);
 }
 
 } // namespace
@@ -25,10 +35,14 @@ std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
     lines.push_back("Расчётный период: " + DayKeyOf(forecast.period.start) + " - " + DayKeyOf(forecast.period.end) +
                     " (день " + std::to_string(forecast.elapsedDays) + " из " + std::to_string(forecast.period.Days()) +
                     ")");
-    lines.push_back("Израсходовано: " + Megabytes(forecast.usedKb) + " из " + Megabytes(forecast.limitKb) + " (" +
-                    std::to_string(UsedPercent(forecast.usedKb, forecast.limitKb)) + "%)");
-    lines.push_back("Осталось: " + Megabytes(forecast.leftKb));
-    lines.push_back("Прогноз на конец периода: " + Megabytes(forecast.forecastKb));
+    if (!forecast.StartIsCovered())
+        lines.push_back("Данных за " + DaysText(forecast.period.start, forecast.coveredStart - 1) +
+                        " нет: израсходовано не меньше, прогноз по среднему за " +
+                        DaysText(forecast.coveredStart, forecast.lastDay));
+    lines.push_back("Израсходовано: " + MegabytesText(forecast.usedKb) + " из " + MegabytesText(forecast.limitKb) +
+                    " (" + std::to_string(UsedPercent(forecast.usedKb, forecast.limitKb)) + "%)");
+    lines.push_back("Осталось: " + MegabytesText(forecast.leftKb));
+    lines.push_back("Прогноз на конец периода: " + MegabytesText(forecast.forecastKb));
     if (forecast.usedKb >= forecast.limitKb && forecast.runsOut)
         lines.push_back("Лимит исчерпан: " + DayKeyOf(*forecast.runsOut));
     else if (forecast.runsOut)
@@ -36,7 +50,7 @@ std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
     else
         lines.push_back("Лимита хватит до конца периода (" + DayKeyOf(forecast.period.end) + ")");
     if (forecast.limitedKbWithoutDate != 0)
-        lines.push_back("Не учтено (записи без даты): " + Megabytes(forecast.limitedKbWithoutDate));
+        lines.push_back("Не учтено (записи без даты): " + MegabytesText(forecast.limitedKbWithoutDate));
     return lines;
 }
 

@@ -9,7 +9,8 @@ namespace korvid {
 
 // The plan's figures as a few Russian lines (without line ends): the billing period, used of the
 // allowance with a percentage, what is left, the forecast for the period's end and the day it runs
-// out or that it lasts. Amounts in MB with three decimals, as the result text writes them.
+// out or that it lasts. Amounts in MB with three decimals, as the result text writes them. When the
+// data begins after the period's start, a line after the first says which days were not seen.
 std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast);
 
 // The whole percentage of `usedKb` in `limitKb`, halves up; limitKb > 0.

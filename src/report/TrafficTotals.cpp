@@ -1,6 +1,7 @@
 #include "TrafficTotals.h"
 
 #include "CrtPrint.h"
+#include "MegabytesText.h"
 #include "SaturatingSum.h"
 
 #include <cstring>
@@ -9,13 +10,9 @@ namespace korvid {
 
 namespace {
 
-std::string Megabytes(std::int64_t kb) {
-    return crt::FixedOfBinaryFraction(kb, 10, 3);
-}
-
 void AppendDayLines(std::string& text, const DayTotals& days) {
     for (const auto& [key, kb] : days)
-        text += "\r\n" + key + " : " + Megabytes(kb) + " MB";
+        text += "\r\n" + key + " : " + MegabytesText(kb);
 }
 
 bool HasHour(const VolumeEntry& entry) {
@@ -35,12 +32,8 @@ constexpr const char* kSeparator = "\r\n\r\n-------------------------\r\n\r\n";
 } // namespace
 
 std::string SummaryLine(const char* title, std::int64_t kb) {
-    return std::string(title) + " = " + std::to_string(kb) + " KB = " + Megabytes(kb) +
-           " MB = " + crt::FixedOfBinaryFraction(kb, 20, 4) + " GB";
-}
-
-std::string MegabytesText(std::int64_t kb) {
-    return Megabytes(kb);
+    return std::string(title) + " = " + std::to_string(kb) + " KB = " + MegabytesText(kb) + " = " +
+           crt::FixedOfBinaryFraction(kb, 20, 4) + " GB";
 }
 
 void TrafficTotals::Add(const VolumeEntry& entry, bool inside) {

@@ -64,7 +64,5 @@ private:
 
 // "<title> = <n> KB = <n.nnn> MB = <n.nnnn> GB", a sum line of the result text.
 std::string SummaryLine(const char* title, std::int64_t kb);
-// Kilobytes as megabytes with three decimals, as the result text writes them ("1.063").
-std::string MegabytesText(std::int64_t kb);
 
 } // namespace korvid

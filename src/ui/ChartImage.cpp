@@ -1,43 +1,66 @@
 #include "ChartImage.h"
 
 #include "AtomicFile.h"
+#include "ChartView.h"
 #include "ImageFileFormat.h"
 
-#include <QApplication>
 #include <QBuffer>
-#include <QImage>
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QSvgGenerator>
+
+#include <utility>
 
 namespace korvid::ui {
 
 namespace {
 
-// The panel laid out at `size` as a window of that size would show it, without reaching the screen.
-void LayOut(ChartPanel& panel, QSize size) {
-    panel.setAttribute(Qt::WA_DontShowOnScreen);
-    panel.resize(size);
-    panel.show();
-    // The charts place their axes and bars on the layout requests the resize has posted.
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
+ChartImageMaker& ImageMaker() {
+    static ChartImageMaker maker = [](QSize size) { return QImage(size, QImage::Format_ARGB32_Premultiplied); };
+    return maker;
 }
 
-QByteArray PngBytes(ChartPanel& panel, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+// The view laid out at `size` as a window of that size would show it, without reaching the screen.
+// Showing it lays out the widgets and gives each chart its size; the charts then place their axes
+// and bars on the layout requests this posted, to the widgets, to the charts and to their scenes,
+// and post more when a place axis relabels for its plot's width. Only those events are delivered
+// here: the event loop does not run, so no click, key or report handed over by another start is
+// taken in the middle of a save. A pass also delivers what it posts itself; three are to spare.
+void LayOut(ChartView& view, QSize size) {
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(size);
+    view.show();
+    QList<QObject*> charts;
+    for (QChart* chart : {view.dayChart(), view.hourChart(), view.planChart()}) {
+        if (chart)
+            charts << chart->scene() << chart;
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QObject* object : std::as_const(charts))
+            QCoreApplication::sendPostedEvents(object, 0);
+    }
+}
+
+std::optional<QByteArray> PngBytes(ChartView& view, QImage image) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        panel.render(&painter);
+        if (!painter.isActive())
+            return std::nullopt;
+        view.render(&painter);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (!image.save(&buffer, "PNG"))
+        return std::nullopt;
     return bytes;
 }
 
-QByteArray SvgBytes(ChartPanel& panel, QSize size) {
+std::optional<QByteArray> SvgBytes(ChartView& view, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -48,24 +71,45 @@ QByteArray SvgBytes(ChartPanel& panel, QSize size) {
     generator.setTitle(QStringLiteral("Korvid"));
     {
         QPainter painter(&generator);
-        panel.render(&painter);
+        if (!painter.isActive())
+            return std::nullopt;
+        view.render(&painter);
     }
     return bytes;
 }
 
+std::string TooLarge(QSize size) {
+    return "изображение " + std::to_string(size.width()) + "×" + std::to_string(size.height()) +
+           " не помещается в памяти";
+}
+
 } // namespace
 
-std::optional<ChartImageError> WriteChartImage(const ChartNumbers& numbers, QSize size, const std::string& path) {
+std::optional<ChartImageError> WriteChartImage(const ChartModel& model, QSize size, const std::string& path) {
     const std::optional<ImageFileFormat> format = ImageFileFormatOfPath(path);
     if (!format)
         return ChartImageError{true, {}};
-    ChartPanel panel(numbers);
-    LayOut(panel, size);
-    const QByteArray bytes = *format == ImageFileFormat::Png ? PngBytes(panel, size) : SvgBytes(panel, size);
+    // Made before anything is drawn, so that a size too large for memory costs no layout.
+    QImage image;
+    if (*format == ImageFileFormat::Png) {
+        image = ImageMaker()(size);
+        if (image.isNull())
+            return ChartImageError{false, TooLarge(size)};
+    }
+    ChartView view(model);
+    LayOut(view, size);
+    const std::optional<QByteArray> bytes =
+        *format == ImageFileFormat::Png ? PngBytes(view, std::move(image)) : SvgBytes(view, size);
+    if (!bytes)
+        return ChartImageError{false, "не удалось нарисовать изображение"};
     if (const std::optional<FileError> failure =
-            ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+            ReplaceFileAtomically(path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))))
         return ChartImageError{false, failure->reason};
     return std::nullopt;
+}
+
+ChartImageMaker ReplaceChartImageMaker(ChartImageMaker maker) {
+    return std::exchange(ImageMaker(), std::move(maker));
 }
 
 } // namespace korvid::ui

@@ -1,5 +1,7 @@
 #include "DatePicker.h"
 
+#include "AccessibleInterfaces.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@ QDate DateOf(const SYSTEMTIME& time) {
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+    InstallAccessibleInterfaces();
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setDateRange(kFirstDate, kLastDate);
     setCalendarPopup(true);
@@ -62,6 +65,12 @@ SYSTEMTIME DatePicker::systemTime() const {
         time.wDayOfWeek = static_cast<std::uint16_t>(shown.dayOfWeek() % 7); // Sunday is 0
     }
     return time;
+}
+
+void DatePicker::stepFocusedPart(int steps) {
+    if (!(stepEnabled() & (steps > 0 ? StepUpEnabled : StepDownEnabled)))
+        return;
+    stepBy(steps);
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {

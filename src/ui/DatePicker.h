@@ -30,6 +30,13 @@ public:
     // The record handed in, with the date shown.
     SYSTEMTIME systemTime() const;
 
+    // One step up (+1) or down (-1) of the part of the date that has the focus (the day, month or
+    // year), as the Up and Down keys make it; nothing at the end of the range.
+    void stepFocusedPart(int steps);
+
+    // The field the date is shown and typed in.
+    QLineEdit* textField() const { return lineEdit(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;

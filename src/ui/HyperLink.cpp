@@ -1,5 +1,6 @@
 #include "HyperLink.h"
 
+#include "AccessibleInterfaces.h"
 #include "MessageBox.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ HyperLink::Opener& CurrentOpener() {
 } // namespace
 
 HyperLink::HyperLink(QWidget* parent) : QLabel(parent) {
+    InstallAccessibleInterfaces();
     setTextFormat(Qt::PlainText);
     // Only the font's underline is set here: its family and size still follow the window's.
     QFont underlined = font();

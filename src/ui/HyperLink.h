@@ -39,6 +39,11 @@ public:
     // Under the mouse the link shows its hover colour, visited or not.
     State state() const;
     QColor textColor() const;
+    bool isVisited() const { return m_visited; }
+
+    // Opens the address as a click on the text does: the link turns visited, or when the browser
+    // cannot be started, the user hears a beep and reads why.
+    void open();
 
     // Replaces the opener through which every link opens its address (by default the desktop's
     // browser) and returns the one it replaced, so that a test can put it back.
@@ -53,7 +58,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void open();
     void setHovered(bool hovered);
     // The text as drawn, and where: only this part of the control reacts to the mouse.
     QString shownText() const;

@@ -1,6 +1,6 @@
 #include "PeriodEditor.h"
 
-#include "PeriodDlg.h"
+#include "PeriodDialog.h"
 
 namespace korvid::ui {
 
@@ -16,7 +16,7 @@ PeriodEditor::Answer& TestAnswer() {
 bool PeriodEditor::Edit(QWidget* parent, Period& period) {
     if (const Answer& answer = TestAnswer())
         return answer(period);
-    CPeriodDlg dialog(&period, parent);
+    PeriodDialog dialog(&period, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -46,6 +46,7 @@ void SpinButton::setBuddy(QLineEdit* buddy) {
     if (!buddy)
         return;
     buddy->installEventFilter(this);
+    nameArrowsAfter(buddy->accessibleName());
     if (buddy->parentWidget() != parentWidget())
         setParent(buddy->parentWidget());
     const QRect edit = buddy->geometry();
@@ -91,6 +92,14 @@ TimeFieldRead SpinButton::read() {
 void SpinButton::stepBy(int delta) {
     read();
     setPosition(StepTimeField(m_position, delta, m_maximum));
+}
+
+void SpinButton::nameArrowsAfter(const QString& field) {
+    // The arrows take no focus, but a screen reader's review of the window reaches them: each says
+    // which field it steps and which way ("Часы 1: вверх").
+    const QString prefix = field.isEmpty() ? QString() : field + QStringLiteral(": ");
+    m_upButton->setAccessibleName(prefix + QStringLiteral("вверх"));
+    m_downButton->setAccessibleName(prefix + QStringLiteral("вниз"));
 }
 
 void SpinButton::focusBuddy() {

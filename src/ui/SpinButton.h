@@ -26,7 +26,8 @@ public:
     explicit SpinButton(QWidget* parent = nullptr);
 
     // Attaches the control to `buddy`: it moves to the buddy's right edge, which narrows to make
-    // room, and takes over the Up and Down keys typed into it.
+    // room, and takes over the Up and Down keys typed into it. Its arrows are named after the
+    // buddy's accessible name.
     void setBuddy(QLineEdit* buddy);
     QLineEdit* buddy() const;
 
@@ -50,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void nameArrowsAfter(const QString& field);
     void focusBuddy();
     void stepFromArrow(int delta);
 

@@ -5,7 +5,7 @@
 namespace korvid::ui {
 
 // The texts the main window shows beside its form: what the program is for and where its input
-// comes from (static 1005), the advertisement (static 1004) and the addresses of its two links.
+// comes from, the advertisement and the addresses of its two links.
 // The advertisement and the addresses are settings of the build.
 QString ExplanatoryText();
 QString AdText();

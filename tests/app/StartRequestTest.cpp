@@ -1,6 +1,10 @@
 #include "StartRequest.h"
 
+#include "KorvidVersion.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace korvid::app {
 namespace {
@@ -98,7 +102,13 @@ TEST(ProgramTexts, usageNamesTheArgumentsAndTheSettingsFile) {
     for (const char* part : {"korvid [ОТЧЁТ]", "--chart ФАЙЛ ОТЧЁТ", "--chart-size", "--help", "--version",
                              "Сейчас это: /opt/korvid/Korvid.ini"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
-    EXPECT_EQ(VersionText(), "korvid 2.1\n");
+    EXPECT_EQ(VersionText(), std::string("korvid ") + kShortVersion + "\n");
+}
+
+TEST(ProgramTexts, theShownVersionIsTheFullOneWithoutItsPatchNumber) {
+    const std::string full = kVersion;
+    EXPECT_EQ(std::count(full.begin(), full.end(), '.'), 2) << full;
+    EXPECT_EQ(full.substr(0, full.rfind('.')), kShortVersion) << full;
 }
 
 } // namespace

@@ -17,12 +17,13 @@ struct Outcome {
     std::string err;
 };
 
-// korvid-count in this process. Without --settings it reads no file, whatever lies in the user's
-// configuration folder or beside the test.
+// korvid-count in this process. Without --settings and --history-file it reads no file, whatever lies
+// in the user's folders or beside the test.
 inline Outcome Count(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCount(arguments, out, err, "/nonexistent/Korvid.ini");
+    const int status =
+        RunCount(arguments, out, err, CountPlaces{"/nonexistent/Korvid.ini", {"/nonexistent/history.sqlite", false}});
     return {status, out.str(), err.str()};
 }
 

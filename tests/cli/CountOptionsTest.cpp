@@ -122,3 +122,60 @@ TEST(CountOptions, refusesBadPlanValuesAndViewsTogether) {
 
 } // namespace
 } // namespace korvid::cli
+
+namespace korvid::cli {
+namespace {
+
+TEST(CountOptions, readsTheHistoryCommands) {
+    using Task = CountOptions::Task;
+    const auto remember = ParseCountOptions({"a.htm", "--remember", "b.htm", "--history-file=h.sqlite", "--", "-c"});
+    ASSERT_TRUE(remember.options) << remember.error;
+    EXPECT_EQ(remember.options->task, Task::Remember);
+    EXPECT_EQ(remember.options->rememberPaths, (std::vector<std::string>{"a.htm", "b.htm", "-c"}));
+    EXPECT_EQ(remember.options->historyPath, "h.sqlite");
+
+    const auto history = ParseCountOptions({"--history", "--json", "--billing-day", "31", "--split"});
+    ASSERT_TRUE(history.options) << history.error;
+    EXPECT_EQ(history.options->task, Task::History);
+    EXPECT_EQ(history.options->output, CountOptions::Output::Json);
+    EXPECT_FALSE(history.options->historyPath);
+
+    const auto forget = ParseCountOptions({"--forget", "--odd.htm"});
+    ASSERT_TRUE(forget.options) << forget.error;
+    EXPECT_EQ(forget.options->task, Task::Forget);
+    EXPECT_EQ(forget.options->forgetPath, "--odd.htm");
+    EXPECT_EQ(ParseCountOptions({"--reports"}).options->task, Task::Reports);
+    EXPECT_EQ(ParseCountOptions({"--forget-all", "--history-file", "x"}).options->task, Task::ForgetAll);
+}
+
+TEST(CountOptions, refusesHistoryCommandsThatMakeNoSense) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--remember"},
+        {"--remember", "--json", "r.htm"},
+        {"--history", "r.htm"},
+        {"--history", "--span"},
+        {"--history", "--periods"},
+        {"--history", "--reports"},
+        {"--remember", "r.htm", "--forget-all"},
+        {"--forget"},
+        {"--forget", ""},
+        {"--forget", "a.htm", "--forget", "b.htm"},
+        {"--forget", "a.htm", "r.htm"},
+        {"--reports", "--csv"},
+        {"--forget-all", "--json"},
+        {"--history-file", "h.sqlite", "r.htm"},
+        {"--history-file", "h.sqlite", "--periods"},
+        {"--history-file=", "--history"},
+        {"--history-file", "a", "--history-file", "b", "--history"},
+        {"--history-file"},
+        {"--history=yes"},
+    };
+    for (const auto& arguments : refused) {
+        const auto parsed = ParseCountOptions(arguments);
+        EXPECT_FALSE(parsed.options) << ::testing::PrintToString(arguments);
+        EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+} // namespace
+} // namespace korvid::cli

@@ -73,6 +73,7 @@ TEST(CountPlan, jsonAddsTheHoursAndThePlanAndKeepsEveryKey) {
         "    \"billing_day\": 1,\n"
         "    \"period_start\": \"2012.03.01\",\n"
         "    \"period_end\": \"2012.03.31\",\n"
+        "    \"covered_from\": \"2012.03.01\",\n"
         "    \"used_kb\": 657865,\n"
         "    \"left_kb\": 0,\n"
         "    \"forecast_kb\": 5098454,\n"
@@ -88,6 +89,28 @@ TEST(CountPlan, jsonAddsTheHoursAndThePlanAndKeepsEveryKey) {
     EXPECT_NE(lasting.out.find("\"runs_out\": null\n"), std::string::npos) << lasting.out;
     const Outcome none = Count({"--no-settings", "--json", kSample});
     EXPECT_NE(none.out.find("\"plan\": null,\n"), std::string::npos) << none.out;
+}
+
+TEST(CountPlan, aReportStartingInsideThePeriodForecastsFromItsOwnDays) {
+    test::TempDir dir;
+    const std::string report =
+        dir.Write("may.htm", "<table><tr><td>14.05.2012</td><td>10:00:00</td><td>1024 KB</td></tr>"
+                             "<tr><td>16.05.2012</td><td>10:00:00</td><td>2048 KB</td></tr></table>");
+    const Outcome plan = Count({"--no-settings", "--plan-limit", "100", "--plan", report});
+    ASSERT_EQ(plan.status, 0) << plan.err;
+    EXPECT_EQ(plan.out, "Расчётный период: 2012.05.01 - 2012.05.31 (день 16 из 31)\n"
+                        "Данных за 01.05 - 13.05 нет: израсходовано не меньше, прогноз по среднему за 14.05 - 16.05\n"
+                        "Израсходовано: 3.000 MB из 100.000 MB (3%)\n"
+                        "Осталось: 97.000 MB\n"
+                        "Прогноз на конец периода: 31.000 MB\n"
+                        "Лимита хватит до конца периода (2012.05.31)\n");
+
+    const Outcome json = Count({"--no-settings", "--plan-limit", "100", "--json", report});
+    EXPECT_NE(json.out.find("\"period_start\": \"2012.05.01\",\n    \"period_end\": \"2012.05.31\",\n"
+                            "    \"covered_from\": \"2012.05.14\",\n"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"forecast_kb\": 31744,"), std::string::npos) << json.out;
 }
 
 TEST(CountPlan, csvHasOneRowPerDayOfTheSpan) {

@@ -1,4 +1,5 @@
 #include "CountHarness.h"
+#include "KorvidVersion.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(CountRun, badArgumentsExitWithTwo) {
 TEST(CountRun, helpAndVersionNeedNoReport) {
     EXPECT_EQ(Count({"--help"}).status, 0);
     EXPECT_NE(Count({"--help"}).out.find("Usage:"), std::string::npos);
-    EXPECT_EQ(Count({"--version"}).out, "korvid-count 2.1\n");
+    EXPECT_EQ(Count({"--version"}).out, std::string("korvid-count ") + kShortVersion + "\n");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "CountSettings.h"
+#include "CommandOutput.h"
 #include "CountRun.h"
 
 #include "PeriodText.h"
@@ -105,7 +106,7 @@ TEST(CountRun, settingsFileNamedOnTheCommandLineMustBeReadable) {
              {std::vector<std::string>{"--settings", path, report}, {"--settings=" + path, "--periods"}}) {
             std::ostringstream out;
             std::ostringstream err;
-            EXPECT_EQ(RunCount(arguments, out, err, (dir.path() / "Korvid.ini").string()), 2);
+            EXPECT_EQ(RunCount(arguments, out, err, CountPlaces{(dir.path() / "Korvid.ini").string(), {}}), 2);
             EXPECT_EQ(out.str(), "");
             EXPECT_EQ(err.str(), "korvid-count: cannot read the settings file " + path + ": " + reason + "\n");
         }
@@ -125,29 +126,10 @@ TEST(CountProgram, readsKorvidIniBesideTheExecutable) {
 
     const std::string command =
         "cd '" + workingFolder.path().string() + "' && '" + program.string() + "' --periods 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, got);
-    const int status = ::pclose(pipe);
+    int status = 0;
+    const std::string output = test::CommandOutput(command, status);
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(output, kAfternoon + "\n");
-}
-
-std::string OutputOf(const std::string& command, int& status) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return {};
-    }
-    std::string output;
-    char buffer[256];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, got);
-    status = ::pclose(pipe);
-    return output;
 }
 
 // Installed, with no Korvid.ini beside it, the counter reads the user's file, and says so in --help.
@@ -163,14 +145,14 @@ TEST(CountProgram, withoutAFileBesideItReadsTheUsersConfigFolder) {
 
     int status = 0;
     const std::string withXdg = "XDG_CONFIG_HOME='" + config.path().string() + "' '" + program.string() + "'";
-    EXPECT_EQ(OutputOf(withXdg + " --periods 2>&1", status), kNights + "\n");
+    EXPECT_EQ(test::CommandOutput(withXdg + " --periods 2>&1", status), kNights + "\n");
     EXPECT_EQ(status, 0);
-    const std::string help = OutputOf(withXdg + " --help 2>&1", status);
+    const std::string help = test::CommandOutput(withXdg + " --help 2>&1", status);
     EXPECT_NE(help.find("\n  " + userFile + "\n"), std::string::npos) << help;
 
     const std::string withHome =
         "env -u XDG_CONFIG_HOME HOME='" + config.path().string() + "/home' '" + program.string() + "' --help";
-    EXPECT_NE(OutputOf(withHome, status).find(config.path().string() + "/home/.config/korvid/Korvid.ini"),
+    EXPECT_NE(test::CommandOutput(withHome, status).find(config.path().string() + "/home/.config/korvid/Korvid.ini"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(config.path() / "home")) << "reading makes no folder";
 }

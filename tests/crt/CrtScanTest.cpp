@@ -1,4 +1,5 @@
 #include "CrtScan.h"
+#include "TextTrim.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,19 @@ TEST(CrtLeadingInteger, readsLikeAtoiWithoutOverflow) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(LeadingInteger(c.text), c.value) << "[" << c.text << "]";
+}
+
+TEST(Trim, removesWhatThePredicateCallsWhiteAtBothEndsOnly) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    struct Case {
+        std::string_view text;
+        std::string_view trimmed;
+    };
+    const Case cases[] = {
+        {"", ""}, {" \t ", ""}, {"x", "x"}, {" \tkey = value\t ", "key = value"}, {"\v1\f", "\v1\f"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Trim(c.text, isBlank), c.trimmed) << "[" << c.text << "]";
 }
 
 TEST(CrtTrimSpace, removesTheCLocalesWhiteSpaceOnly) {

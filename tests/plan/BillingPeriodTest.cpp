@@ -1,5 +1,7 @@
 #include "BillingPeriod.h"
 
+#include "CalendarDayOf.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +9,7 @@
 namespace korvid {
 namespace {
 
-CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
-}
+using test::Day;
 
 TEST(BillingPeriod, startsOnTheBillingDayOrTheLastDayOfAShorterMonth) {
     struct Case {

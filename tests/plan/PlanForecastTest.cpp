@@ -1,5 +1,7 @@
 #include "PlanForecast.h"
 
+#include "DayRows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,21 +12,11 @@ namespace {
 
 constexpr std::int64_t kMax = INT64_MAX;
 
-CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
-}
-
-struct Row {
-    const char* key;
-    std::int64_t limitedKb;
-    std::int64_t unlimitedKb = 0;
-};
+using test::Day;
+using Row = test::DayRowOf;
 
 DatedTraffic Traffic(const std::vector<Row>& rows) {
-    DatedTraffic traffic;
-    for (const Row& row : rows)
-        traffic.days.push_back({Day(row.key), row.limitedKb, row.unlimitedKb});
-    return traffic;
+    return test::TrafficOfRows(rows);
 }
 
 std::string KeyOf(const std::optional<CalendarDay>& day) {
@@ -126,6 +118,8 @@ TEST(PlanForecast, figuresOfTheBillingPeriodHoldingTheLastDay) {
          824,
          1033,
          "2012.03.30"},
+        // The report starts on 20 December: the forecast averages over its 15 days, and at that rate
+        // from the period's start the allowance was likely gone by 30 December.
         {"across a year's end",
          {{"2012.12.20", 700}, {"2013.01.03", 300}},
          {1, 15},
@@ -134,8 +128,8 @@ TEST(PlanForecast, figuresOfTheBillingPeriodHoldingTheLastDay) {
          20,
          1000,
          24,
-         1550,
-         "2013.01.04"},
+         2067,
+         "2012.12.30"},
         {"huge KB saturate instead of overflowing",
          {{"2012.03.01", kMax / 2 + 1}, {"2012.03.02", kMax / 2 + 1}},
          {1, 1},
@@ -180,6 +174,82 @@ TEST(PlanForecast, runningSumHasOneValuePerDayFromThePeriodsStart) {
         ForecastPlan(Traffic({{"2012.03.14", 9}, {"2012.03.16", 1}, {"2012.03.18", 2, 7}}), PlanSettings{1, 15});
     ASSERT_TRUE(forecast);
     EXPECT_EQ(forecast->runningUsedKb, (std::vector<std::int64_t>{0, 1, 1, 3}));
+}
+
+TEST(PlanForecast, averagesOverTheDaysTheDataCovers) {
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        std::vector<std::pair<const char*, const char*>> covered; // none: the traffic's own span
+        const char* coveredStart;
+        std::int64_t coveredDays;
+        std::int64_t forecast;
+        const char* runsOut;
+    };
+    // Billing day 1, an allowance of 10 MB; the last day is 16 May, day 16 of 31.
+    const Case cases[] = {
+        {"a report starting on the 14th",
+         {{"2012.05.14", 1000}, {"2012.05.16", 500}},
+         {},
+         "2012.05.14",
+         3,
+         15500,
+         "2012.05.21"},
+        {"a report starting before the period",
+         {{"2012.04.20", 9000}, {"2012.05.16", 1500}},
+         {},
+         "2012.05.01",
+         16,
+         2906,
+         "none"},
+        {"a history whose first report starts on the 3rd",
+         {{"2012.05.14", 1000}, {"2012.05.16", 500}},
+         {{"2012.05.10", "2012.05.16"}, {"2012.05.03", "2012.05.05"}},
+         "2012.05.03",
+         14,
+         3321,
+         "none"},
+        {"a history report across the period's start",
+         {{"2012.05.16", 1500}},
+         {{"2012.04.25", "2012.05.02"}, {"2012.05.15", "2012.05.16"}},
+         "2012.05.01",
+         16,
+         2906,
+         "none"},
+        {"spans after the last day or before the period count for nothing",
+         {{"2012.05.16", 1500}},
+         {{"2012.05.17", "2012.05.20"}, {"2012.03.01", "2012.04.30"}},
+         "2012.05.16",
+         1,
+         46500,
+         "2012.05.07"}, // at 1500 KB a day from the 1st, the allowance is likely gone already,
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CoveredSpan> covered;
+        for (const auto& [first, last] : c.covered)
+            covered.push_back({Day(first), Day(last)});
+        const PlanSettings plan{10, 1};
+        const auto forecast =
+            c.covered.empty() ? ForecastPlan(Traffic(c.rows), plan) : ForecastPlan(Traffic(c.rows), plan, covered);
+        ASSERT_TRUE(forecast);
+        EXPECT_EQ(forecast->elapsedDays, 16);
+        EXPECT_EQ(forecast->runningUsedKb.size(), 16u);
+        EXPECT_EQ(DayKeyOf(forecast->coveredStart), c.coveredStart);
+        EXPECT_EQ(forecast->coveredDays, c.coveredDays);
+        EXPECT_EQ(forecast->StartIsCovered(), forecast->coveredStart == Day("2012.05.01"));
+        EXPECT_EQ(forecast->forecastKb, c.forecast);
+        EXPECT_EQ(KeyOf(forecast->runsOut), c.runsOut);
+    }
+}
+
+TEST(PlanForecast, aLimitReachedIsFoundFromThePeriodsStartWhateverTheCoverage) {
+    // Spans that leave out a day with traffic are a caller's mistake; the day the limit was reached
+    // still is the day the running sum reached it.
+    const auto forecast = ForecastPlan(Traffic({{"2012.05.02", 20000}, {"2012.05.16", 100}}), PlanSettings{10, 1},
+                                       {CoveredSpan{Day("2012.05.10"), Day("2012.05.16")}});
+    ASSERT_TRUE(forecast);
+    EXPECT_EQ(KeyOf(forecast->runsOut), "2012.05.02");
 }
 
 TEST(PlanForecast, noFiguresWithoutAPlanOrWithoutADay) {

@@ -49,6 +49,32 @@ TEST(PlanSummary, saysTheAllowanceLastsAndWhatItLeftOut) {
     EXPECT_EQ(lines[5], "Не учтено (записи без даты): 0.500 MB");
 }
 
+TEST(PlanSummary, saysWhichDaysOfThePeriodWereNotSeen) {
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* note; // nullptr: no note
+    };
+    const Case cases[] = {
+        {"2012.05.14", "2012.05.16",
+         "Данных за 01.05 - 13.05 нет: израсходовано не меньше, прогноз по среднему за 14.05 - 16.05"},
+        {"2012.05.02", "2012.05.02", "Данных за 01.05 нет: израсходовано не меньше, прогноз по среднему за 02.05"},
+        {"2012.05.01", "2012.05.16", nullptr},
+        {"2012.04.30", "2012.05.16", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        const auto forecast = ForecastPlan(Traffic({{c.first, 100}, {c.last, 100}}), PlanSettings{10, 1});
+        ASSERT_TRUE(forecast);
+        const Lines lines = PlanSummaryLines(*forecast);
+        ASSERT_EQ(lines.size(), c.note ? 6u : 5u);
+        if (c.note) {
+            EXPECT_EQ(lines[1], c.note);
+        }
+        EXPECT_EQ(lines[0].substr(lines[0].find('(')), "(день " + std::to_string(forecast->elapsedDays) + " из 31)");
+    }
+}
+
 TEST(PlanSummary, percentRoundsHalvesUpAndNeverOverflows) {
     struct Case {
         std::int64_t used, limit, percent;

@@ -1,4 +1,5 @@
 // korvid --chart, --help and --version run as a user runs them: the built program, with no display.
+#include "KorvidVersion.h"
 #include "TempDir.h"
 #include "Unwritable.h"
 
@@ -8,7 +9,10 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -27,8 +31,11 @@ class ChartCommandTest : public QObject {
 
     // The program without a display of any kind, and with a home of its own so that no settings
     // of the user running the tests are read.
-    Run Korvid(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
+    Run Korvid(const QStringList& arguments, const QProcessEnvironment& extra = {},
+               const std::function<void()>& inChild = {}) {
         QProcess process;
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString& name : extra.keys())
             environment.insert(name, extra.value(name));
@@ -135,6 +142,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(image));
     }
 
+    void aDiskThatFillsUpLeavesNoFileAndExits2() {
+        korvid::test::TempDir dir;
+        const std::string image = (dir.path() / "out.png").string();
+        // Room for a part of the picture only, as on a full disk: the write fails with EFBIG.
+        const Run run = Korvid({QStringLiteral("--chart"), QString::fromStdString(image), Sample()}, {}, [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 2000;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith("korvid: ") && run.err.contains("out.png"), run.err.constData());
+        QVERIFY(fs::is_empty(dir.path()));
+    }
+
     void badArgumentsAreRefusedWithStatus2() {
         for (const QStringList& arguments :
              {QStringList{QStringLiteral("--chart"), QStringLiteral("out.png")},
@@ -156,7 +179,7 @@ private slots:
             QVERIFY2(usage.contains(QString::fromUtf8(part)), part);
         const Run version = Korvid({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
-        QCOMPARE(version.out, QByteArray("korvid 2.1\n"));
+        QCOMPARE(version.out, QByteArray("korvid ") + korvid::kShortVersion + "\n");
     }
 };
 

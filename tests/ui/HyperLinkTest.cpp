@@ -2,7 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "HyperLink.h"
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "MessageBox.h"
 #include "WindowTexts.h"
@@ -11,10 +11,9 @@
 #include <QTest>
 #include <QUrl>
 
-using korvid::test::MainDlgHarness;
+using korvid::test::MainWindowHarness;
 using korvid::ui::HyperLink;
 using korvid::ui::MessageBox;
-namespace Id = korvid::ui::MainDlgId;
 
 namespace {
 
@@ -26,8 +25,8 @@ const QColor kPurple(128, 0, 128);
 QPoint OnText(const HyperLink* link) {
     return QPoint(link->fontMetrics().horizontalAdvance(link->text()) / 2, link->height() / 2);
 }
-QPoint AwayFromTheLinks(const MainDlgHarness& harness) {
-    return harness.Item(Id::ResultEdit)->geometry().center();
+QPoint AwayFromTheLinks(const MainWindowHarness& harness) {
+    return harness.Child("resultEdit")->geometry().center();
 }
 
 } // namespace
@@ -39,32 +38,26 @@ private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
         MessageBox::EnableAnsweringForTests();
-        // Every open is recorded here and answered with m_openSucceeds, never handed to a browser.
-        m_previousOpener = HyperLink::replaceOpener([this](const QUrl& url) {
-            m_opened.append(url);
-            return m_openSucceeds;
-        });
     }
-    void cleanupTestCase() { HyperLink::replaceOpener(m_previousOpener); }
     void init() {
         MessageBox::TakeShown();
-        m_opened.clear();
-        m_openSucceeds = true;
+        m_links.opened.clear();
+        m_links.succeeds = true;
     }
 
     void linksShowTheirAddressesUnderlinedInTheLinkColour_data() {
-        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("address");
-        QTest::newRow("advertised program") << Id::AdLink << korvid::ui::AdUrl();
-        QTest::newRow("operator's self-service") << Id::OperatorLink << korvid::ui::OperatorUrl();
+        QTest::newRow("advertised program") << QString("adLink") << korvid::ui::AdUrl();
+        QTest::newRow("operator's self-service") << QString("operatorLink") << korvid::ui::OperatorUrl();
     }
     void linksShowTheirAddressesUnderlinedInTheLinkColour() {
-        QFETCH(int, id);
+        QFETCH(QString, id);
         QFETCH(QString, address);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
 
-        auto* link = harness.Item<HyperLink>(id);
+        auto* link = harness.Child<HyperLink>(id);
 
         QVERIFY(link);
         QCOMPARE(link->url(), address);
@@ -73,13 +66,13 @@ private slots:
         QVERIFY(link->font().underline());
         QCOMPARE(link->state(), HyperLink::State::Normal);
         QCOMPARE(link->textColor(), kBlue);
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_links.opened.isEmpty());
     }
 
     void linkTurnsTheHoverColourWithAHandCursorOnlyOverItsText() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
-        auto* link = harness.Item<HyperLink>(Id::OperatorLink);
+        auto* link = harness.Child<HyperLink>("operatorLink");
         const QPoint beyondTheText(link->fontMetrics().horizontalAdvance(link->text()) + 2, link->height() / 2);
         QVERIFY2(link->rect().contains(beyondTheText), "the control is wider than its address");
 
@@ -93,67 +86,67 @@ private slots:
         QVERIFY(link->cursor().shape() != Qt::PointingHandCursor);
 
         QTest::mouseMove(link, OnText(link));
-        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Normal);
         QCOMPARE(link->textColor(), kBlue);
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_links.opened.isEmpty());
     }
 
     void aClickThatOpensTheAddressMarksTheLinkVisited_data() {
-        QTest::addColumn<int>("clicked");
-        QTest::addColumn<int>("other");
-        QTest::newRow("advertised program") << Id::AdLink << Id::OperatorLink;
-        QTest::newRow("operator's self-service") << Id::OperatorLink << Id::AdLink;
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("advertised program") << QString("adLink") << QString("operatorLink");
+        QTest::newRow("operator's self-service") << QString("operatorLink") << QString("adLink");
     }
     void aClickThatOpensTheAddressMarksTheLinkVisited() {
-        QFETCH(int, clicked);
-        QFETCH(int, other);
-        MainDlgHarness harness;
+        QFETCH(QString, clicked);
+        QFETCH(QString, other);
+        MainWindowHarness harness;
         harness.Start();
-        auto* link = harness.Item<HyperLink>(clicked);
+        auto* link = harness.Child<HyperLink>(clicked);
 
         QTest::mouseMove(link, OnText(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
 
-        QCOMPARE(m_opened, QList<QUrl>{QUrl(link->url())});
+        QCOMPARE(m_links.opened, QList<QUrl>{QUrl(link->url())});
         QCOMPARE(link->state(), HyperLink::State::Hover); // still under the mouse
-        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Visited);
         QCOMPARE(link->textColor(), kPurple);
-        QCOMPARE(harness.Item<HyperLink>(other)->state(), HyperLink::State::Normal);
+        QCOMPARE(harness.Child<HyperLink>(other)->state(), HyperLink::State::Normal);
         QVERIFY(MessageBox::TakeShown().isEmpty());
 
         // Visited, it still shows the hover colour under the mouse, and opens again.
         QTest::mouseMove(link, OnText(link));
         QCOMPARE(link->textColor(), kRed);
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
-        QCOMPARE(m_opened.size(), 2);
+        QCOMPARE(m_links.opened.size(), 2);
     }
 
     void anOpenThatFailsWarnsAndLeavesTheLinkUnvisited() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
-        auto* link = harness.Item<HyperLink>(Id::OperatorLink);
-        m_openSucceeds = false;
+        auto* link = harness.Child<HyperLink>("operatorLink");
+        m_links.succeeds = false;
 
         QTest::mouseMove(link, OnText(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
 
-        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_links.opened.size(), 1);
         const auto shown = MessageBox::TakeShown();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].text.contains(link->url()), qPrintable(shown[0].text));
         QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
         QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
-        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Normal);
         QCOMPARE(link->textColor(), kBlue);
 
         // A later open that succeeds marks it visited after all.
-        m_openSucceeds = true;
+        m_links.succeeds = true;
         QTest::mouseMove(link, OnText(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
-        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Visited);
     }
 
@@ -165,9 +158,9 @@ private slots:
     }
     void onlyALeftClickOnTheTextOpens() {
         QFETCH(QString, how);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
-        auto* link = harness.Item<HyperLink>(Id::OperatorLink);
+        auto* link = harness.Child<HyperLink>("operatorLink");
         const QPoint beyondTheText(link->fontMetrics().horizontalAdvance(link->text()) + 2, link->height() / 2);
 
         if (how == "right") {
@@ -187,30 +180,28 @@ private slots:
             QTest::mouseClick(link, Qt::LeftButton, {}, beyondTheText);
         }
 
-        QVERIFY(m_opened.isEmpty());
-        QTest::mouseMove(&harness.dialog(), AwayFromTheLinks(harness));
+        QVERIFY(m_links.opened.isEmpty());
+        QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Normal);
         QVERIFY(MessageBox::TakeShown().isEmpty());
     }
 
     void anAddressTooLongForTheControlIsCutShortButOpensWhole() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
-        auto* link = harness.Item<HyperLink>(Id::AdLink);
+        auto* link = harness.Child<HyperLink>("adLink");
         const QString longAddress = QStringLiteral("https://example.com/") + QString(200, QLatin1Char('a'));
         link->setUrl(longAddress);
 
         QTest::mouseMove(link, QPoint(link->width() / 2, link->height() / 2));
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() / 2, link->height() / 2));
 
-        QCOMPARE(m_opened, QList<QUrl>{QUrl(longAddress)});
+        QCOMPARE(m_links.opened, QList<QUrl>{QUrl(longAddress)});
         QCOMPARE(link->toolTip(), longAddress);
     }
 
 private:
-    HyperLink::Opener m_previousOpener;
-    QList<QUrl> m_opened;
-    bool m_openSucceeds = true;
+    korvid::test::LinkOpenings m_links;
 };
 
 QTEST_MAIN(HyperLinkTest)

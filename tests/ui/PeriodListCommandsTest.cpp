@@ -1,11 +1,12 @@
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "FileChooser.h"
 #include "MessageBox.h"
-#include "PeriodDlg.h"
+#include "PeriodDialog.h"
 #include "SettingsStore.h"
 #include "Unwritable.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QScopeGuard>
@@ -16,18 +17,15 @@
 
 using korvid::Period;
 using korvid::PeriodKind;
-using korvid::test::MainDlgHarness;
+using korvid::test::MainWindowHarness;
 using korvid::test::PeriodEditorAnswers;
 using korvid::test::ReadFileBytes;
 using korvid::test::StoredPeriod;
 using korvid::test::TempDir;
-using korvid::ui::CMainDlg;
-using korvid::ui::CPeriodDlg;
 using korvid::ui::FileChooser;
-using korvid::ui::FindControl;
+using korvid::ui::MainWindow;
 using korvid::ui::MessageBox;
-namespace Id = korvid::ui::MainDlgId;
-namespace EditorId = korvid::ui::PeriodDlgId;
+using korvid::ui::PeriodDialog;
 namespace fs = std::filesystem;
 
 namespace {
@@ -83,6 +81,9 @@ QStringList TakeShownTexts() {
     return texts;
 }
 
+// The ways the switch changes.
+enum class Toggle { Click, SpaceBar, AccessibleAction, SetChecked };
+
 const QString kNoneSelected = QStringLiteral("Период не выбран.");
 
 QString DeleteQuestion(const QString& line) {
@@ -94,6 +95,8 @@ QString NotStored(const std::string& path) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Toggle)
 
 class PeriodListCommandsTest : public QObject {
     Q_OBJECT
@@ -132,7 +135,7 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QStringList, lines);
         QFETCH(QByteArray, stored);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         if (!settings.isEmpty())
             harness.WriteSettings(settings.toStdString());
         harness.Start();
@@ -141,7 +144,7 @@ private slots:
         PeriodEditorAnswers editor;
         editor.Accept(StoredPeriod(kLateNight));
 
-        harness.Click(Id::AddPeriodButton);
+        harness.Click("addPeriodButton");
 
         // The editor starts from a new Turbo-button period from now to now.
         QCOMPARE(editor.opened().size(), size_t(1));
@@ -160,7 +163,7 @@ private slots:
     }
     void cancelledAddChangesNothing() {
         QFETCH(QByteArray, settings);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         if (!settings.isEmpty())
             harness.WriteSettings(settings.toStdString());
         harness.Start();
@@ -173,7 +176,7 @@ private slots:
         // The editor refused an OK, which left its values in the record, and was then cancelled.
         editor.Cancel(StoredPeriod(kLateNight));
 
-        harness.Click(Id::AddPeriodButton);
+        harness.Click("addPeriodButton");
 
         QCOMPARE(editor.opened().size(), size_t(1));
         QCOMPARE(harness.PeriodLines(), lines);
@@ -203,7 +206,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QStringList, lines);
         QFETCH(QByteArray, stored);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(kThreePeriods.toStdString());
         harness.Start();
         harness.ClickLine(selectedFirst);
@@ -213,7 +216,7 @@ private slots:
         if (doubleClick)
             harness.DoubleClickLine(line);
         else
-            harness.Click(Id::EditPeriodButton);
+            harness.Click("editPeriodButton");
 
         QCOMPARE(editor.opened().size(), size_t(1));
         const char* const before[] = {kAfternoon, kNights, kEvening};
@@ -224,13 +227,13 @@ private slots:
         QVERIFY(TakeShownTexts().isEmpty());
 
         // No line is selected any more, so a second Edit has nothing to act on.
-        harness.Click(Id::EditPeriodButton);
+        harness.Click("editPeriodButton");
         QCOMPARE(TakeShownTexts(), QStringList{kNoneSelected});
         QCOMPARE(editor.opened().size(), size_t(1));
     }
 
     void cancelledEditKeepsTheRecordTheLineAndTheSelection() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(kThreePeriods.toStdString());
         harness.Start();
         harness.ClickLine(1);
@@ -239,34 +242,34 @@ private slots:
         editor.Cancel(StoredPeriod(kLateNight));
         editor.Cancel();
 
-        harness.Click(Id::EditPeriodButton);
+        harness.Click("editPeriodButton");
 
         QCOMPARE(harness.PeriodLines(), QStringList({kAfternoonLine, kNightsLine, kEveningLine}));
         QCOMPARE(harness.SelectedLines(), QList<int>{1});
         QVERIFY(FileState(harness.settingsPath()) == before);
         QVERIFY(TakeShownTexts().isEmpty());
         // The values the refused OK left in the working copy are gone: the record is as it was.
-        harness.Click(Id::EditPeriodButton);
+        harness.Click("editPeriodButton");
         QCOMPARE(editor.opened().size(), size_t(2));
         QCOMPARE(StoredText(editor.opened()[1]), QString(kNights));
     }
 
     void editAndDeleteWithoutASelectedLineSayNoneIsSelected_data() {
-        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<bool>("unselectLine1"); // select line 1, then take the selection off with Ctrl+click
-        QTest::newRow("Edit, empty list") << Id::EditPeriodButton << QByteArray() << false;
-        QTest::newRow("Delete, empty list") << Id::DeletePeriodButton << QByteArray() << false;
-        QTest::newRow("Edit, three lines, none selected") << Id::EditPeriodButton << kThreePeriods << false;
-        QTest::newRow("Delete, three lines, none selected") << Id::DeletePeriodButton << kThreePeriods << false;
-        QTest::newRow("Edit, selection taken off line 1") << Id::EditPeriodButton << kThreePeriods << true;
-        QTest::newRow("Delete, selection taken off line 1") << Id::DeletePeriodButton << kThreePeriods << true;
+        QTest::newRow("Edit, empty list") << QString("editPeriodButton") << QByteArray() << false;
+        QTest::newRow("Delete, empty list") << QString("deletePeriodButton") << QByteArray() << false;
+        QTest::newRow("Edit, three lines, none selected") << QString("editPeriodButton") << kThreePeriods << false;
+        QTest::newRow("Delete, three lines, none selected") << QString("deletePeriodButton") << kThreePeriods << false;
+        QTest::newRow("Edit, selection taken off line 1") << QString("editPeriodButton") << kThreePeriods << true;
+        QTest::newRow("Delete, selection taken off line 1") << QString("deletePeriodButton") << kThreePeriods << true;
     }
     void editAndDeleteWithoutASelectedLineSayNoneIsSelected() {
-        QFETCH(int, button);
+        QFETCH(QString, button);
         QFETCH(QByteArray, settings);
         QFETCH(bool, unselectLine1);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         if (!settings.isEmpty())
             harness.WriteSettings(settings.toStdString());
         harness.Start();
@@ -301,7 +304,7 @@ private slots:
     }
     void doubleClickWithoutASelectedLineSaysNoneIsSelected() {
         QFETCH(QByteArray, settings);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         if (!settings.isEmpty())
             harness.WriteSettings(settings.toStdString());
         harness.Start();
@@ -343,11 +346,11 @@ private slots:
         QFETCH(QByteArray, settings);
         QFETCH(int, key);
         QFETCH(int, selected);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(settings.toStdString());
-        CMainDlg& dialog = harness.Start();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        MainWindow& window = harness.Start();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QListWidget* list = harness.PeriodListBox();
         list->setFocus(Qt::TabFocusReason);
         QVERIFY(harness.SelectedLines().isEmpty());
@@ -356,7 +359,7 @@ private slots:
         QTest::keyClick(list, Qt::Key(key));
 
         QCOMPARE(harness.SelectedLines(), QList<int>{selected});
-        harness.Click(Id::EditPeriodButton);
+        harness.Click("editPeriodButton");
         QVERIFY(MessageBox::TakeShown().isEmpty());
         QCOMPARE(editor.opened().size(), std::size_t(1));
         const QStringList stored =
@@ -365,7 +368,7 @@ private slots:
     }
 
     void moveKeyWithALineSelectedMovesFromIt() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(kThreePeriods.toStdString());
         harness.Start();
         harness.ClickLine(0);
@@ -407,14 +410,14 @@ private slots:
         QFETCH(QString, asked);
         QFETCH(QStringList, lines);
         QFETCH(QByteArray, stored);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(settings.toStdString());
         harness.Start();
         harness.ClickLine(line);
         const FileState before(harness.settingsPath());
         MessageBox::SetNextAnswer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
 
-        harness.Click(Id::DeletePeriodButton);
+        harness.Click("deletePeriodButton");
 
         const auto shown = MessageBox::TakeShown();
         QCOMPARE(shown.size(), 1);
@@ -430,7 +433,7 @@ private slots:
     }
 
     void deletedRecordsAreGoneFromTheList() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(kThreePeriods.toStdString());
         harness.Start();
         PeriodEditorAnswers editor;
@@ -439,9 +442,9 @@ private slots:
 
         harness.ClickLine(0);
         MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
-        harness.Click(Id::DeletePeriodButton);
+        harness.Click("deletePeriodButton");
         harness.ClickLine(1);
-        harness.Click(Id::EditPeriodButton);
+        harness.Click("editPeriodButton");
         harness.DoubleClickLine(0);
 
         // Each line still opens the record it shows.
@@ -452,28 +455,33 @@ private slots:
 
     void switchStoresEachChangeAndLeavesTheResult_data() {
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<bool>("byKey"); // the space bar on the focused box instead of a click
+        QTest::addColumn<Toggle>("how");
         QTest::addColumn<QByteArray>("afterFirst");
         QTest::addColumn<QByteArray>("afterSecond");
         QTest::newRow("on, cleared and set again")
-            << Settings("1", {kAfternoon, kNights}) << false << Settings("0", {kAfternoon, kNights})
+            << Settings("1", {kAfternoon, kNights}) << Toggle::Click << Settings("0", {kAfternoon, kNights})
             << Settings("1", {kAfternoon, kNights});
         QTest::newRow("no settings file, set and cleared")
-            << QByteArray() << false << QByteArray("[Settings]\r\nIsPeriodsUsing=1\r\n")
+            << QByteArray() << Toggle::Click << QByteArray("[Settings]\r\nIsPeriodsUsing=1\r\n")
             << QByteArray("[Settings]\r\nIsPeriodsUsing=0\r\n");
-        QTest::newRow("by key") << Settings("0", {kNights}) << true << Settings("1", {kNights})
+        QTest::newRow("by key") << Settings("0", {kNights}) << Toggle::SpaceBar << Settings("1", {kNights})
                                 << Settings("0", {kNights});
+        // A screen reader toggles the box without a click, and so may the program.
+        QTest::newRow("by an assistive tool") << Settings("0", {kNights}) << Toggle::AccessibleAction
+                                              << Settings("1", {kNights}) << Settings("0", {kNights});
+        QTest::newRow("by the program") << Settings("1", {kNights}) << Toggle::SetChecked << Settings("0", {kNights})
+                                        << Settings("1", {kNights});
         // A value the program did not write reads as on; only the value itself is replaced.
-        QTest::newRow("hand-written -1") << QByteArray("[settings]\r\n  isperiodsusing = -1 \r\n") << false
+        QTest::newRow("hand-written -1") << QByteArray("[settings]\r\n  isperiodsusing = -1 \r\n") << Toggle::Click
                                          << QByteArray("[settings]\r\n  isperiodsusing = 0 \r\n")
                                          << QByteArray("[settings]\r\n  isperiodsusing = 1 \r\n");
     }
     void switchStoresEachChangeAndLeavesTheResult() {
         QFETCH(QByteArray, settings);
-        QFETCH(bool, byKey);
+        QFETCH(Toggle, how);
         QFETCH(QByteArray, afterFirst);
         QFETCH(QByteArray, afterSecond);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         if (!settings.isEmpty())
             harness.WriteSettings(settings.toStdString());
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
@@ -482,11 +490,25 @@ private slots:
         const bool wasOn = box->isChecked();
         const QString result = harness.ResultBox();
         const auto toggle = [&] {
-            if (byKey) {
+            switch (how) {
+            case Toggle::Click:
+                harness.Click("usePeriodsCheck");
+                break;
+            case Toggle::SpaceBar:
                 box->setFocus();
                 QTest::keyClick(box, Qt::Key_Space);
-            } else {
-                harness.Click(Id::UsePeriodsCheck);
+                break;
+            case Toggle::AccessibleAction: {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+                QVERIFY(accessible && accessible->actionInterface());
+                QVERIFY(
+                    accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+                accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                break;
+            }
+            case Toggle::SetChecked:
+                box->setChecked(!box->isChecked());
+                break;
             }
         };
 
@@ -499,33 +521,34 @@ private slots:
 
         QCOMPARE(harness.ResultBox(), result);
         QVERIFY(harness.PeriodListBox()->isEnabled());
-        QVERIFY(harness.Item(Id::AddPeriodButton)->isEnabled());
+        QVERIFY(harness.Child("addPeriodButton")->isEnabled());
         QVERIFY(TakeShownTexts().isEmpty());
     }
 
     void failedSettingsWriteIsToldOnceAndTheChangeHolds_data() {
-        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("lockFolder"); // the folder instead of the file
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("switchOn");
         const QStringList three{kAfternoonLine, kNightsLine, kEveningLine};
         QTest::newRow("Add, read-only file")
-            << Id::AddPeriodButton << false << (three + QStringList{kLateNightLine}) << true;
+            << QString("addPeriodButton") << false << (three + QStringList{kLateNightLine}) << true;
         QTest::newRow("Add, read-only folder")
-            << Id::AddPeriodButton << true << (three + QStringList{kLateNightLine}) << true;
+            << QString("addPeriodButton") << true << (three + QStringList{kLateNightLine}) << true;
         QTest::newRow("Edit line 1, read-only file")
-            << Id::EditPeriodButton << false << QStringList{kAfternoonLine, kLateNightLine, kEveningLine} << true;
+            << QString("editPeriodButton") << false << QStringList{kAfternoonLine, kLateNightLine, kEveningLine}
+            << true;
         QTest::newRow("Delete line 1, read-only file")
-            << Id::DeletePeriodButton << false << QStringList{kAfternoonLine, kEveningLine} << true;
-        QTest::newRow("switch, read-only file") << Id::UsePeriodsCheck << false << three << false;
-        QTest::newRow("switch, read-only folder") << Id::UsePeriodsCheck << true << three << false;
+            << QString("deletePeriodButton") << false << QStringList{kAfternoonLine, kEveningLine} << true;
+        QTest::newRow("switch, read-only file") << QString("usePeriodsCheck") << false << three << false;
+        QTest::newRow("switch, read-only folder") << QString("usePeriodsCheck") << true << three << false;
     }
     void failedSettingsWriteIsToldOnceAndTheChangeHolds() {
-        QFETCH(int, button);
+        QFETCH(QString, button);
         QFETCH(bool, lockFolder);
         QFETCH(QStringList, lines);
         QFETCH(bool, switchOn);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(kThreePeriods.toStdString());
         harness.Start();
         harness.ClickLine(1);
@@ -535,13 +558,13 @@ private slots:
             QSKIP("cannot make a file unwritable here (root without the immutable attribute)");
         PeriodEditorAnswers editor;
         editor.Accept(StoredPeriod(kLateNight));
-        if (button == Id::DeletePeriodButton)
+        if (button == "deletePeriodButton")
             MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
 
         harness.Click(button);
 
         QStringList expected{NotStored(harness.settingsPath())};
-        if (button == Id::DeletePeriodButton)
+        if (button == "deletePeriodButton")
             expected.prepend(DeleteQuestion(kNightsLine));
         QCOMPARE(TakeShownTexts(), expected);
         QCOMPARE(harness.PeriodLines(), lines);
@@ -551,7 +574,7 @@ private slots:
     }
 
     void addedNightWindowSplitsTheTrafficFromTheNextScanOn() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(Settings("1", {kAfternoon, kNights}).toStdString());
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start(report);
@@ -560,7 +583,7 @@ private slots:
         PeriodEditorAnswers editor;
         editor.Accept(StoredPeriod(kLateNight));
 
-        harness.Click(Id::AddPeriodButton);
+        harness.Click("addPeriodButton");
         QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
 
         FileChooser::SetNextAnswer(QString::fromStdString(report));
@@ -573,7 +596,7 @@ private slots:
 
         // Switched off, the split goes away again at the next scan, not before.
         const QString split = harness.ResultBox();
-        harness.Click(Id::UsePeriodsCheck);
+        harness.Click("usePeriodsCheck");
         QCOMPARE(harness.ResultBox(), split);
         FileChooser::SetNextAnswer(QString::fromStdString(report));
         QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
@@ -593,7 +616,7 @@ private slots:
     }
     void runsTheRealEditorModally() {
         QFETCH(bool, edit);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.WriteSettings(Settings("1", {kAfternoon}).toStdString());
         harness.Start();
         if (edit)
@@ -603,36 +626,36 @@ private slots:
         bool hadParent = false;
         QStringList editorMessages;
         QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<CPeriodDlg*>(QApplication::activeModalWidget());
+            auto* editor = qobject_cast<PeriodDialog*>(QApplication::activeModalWidget());
             if (!editor)
                 return;
             ran = true;
-            hadParent = editor->parentWidget() == &harness.dialog();
-            const auto click = [editor](int id) {
-                QTest::mouseClick(korvid::ui::FindControl<QAbstractButton>(editor, id), Qt::LeftButton);
+            hadParent = editor->parentWidget() == &harness.window();
+            const auto click = [editor](const char* name) {
+                QTest::mouseClick(editor->findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
             };
             if (edit) {
-                auto* hour1 = korvid::ui::FindControl<QLineEdit>(editor, EditorId::Hour1Edit);
+                auto* hour1 = editor->findChild<QLineEdit*>(QStringLiteral("hour1Edit"));
                 hour1->selectAll();
                 QTest::keyClick(hour1, Qt::Key_Delete);
                 QTest::keyClicks(hour1, "24");
-                click(EditorId::TurboNightsRadio);
-                click(EditorId::Ok);
+                click("turboNightsRadio");
+                click("okButton");
                 editorMessages = TakeShownTexts();
-                click(EditorId::Cancel);
+                click("cancelButton");
             } else {
-                click(EditorId::TurboNightsRadio);
-                click(EditorId::NightPresetButton);
-                click(EditorId::CopyPlus1DayButton);
-                click(EditorId::Ok);
+                click("turboNightsRadio");
+                click("nightPresetButton");
+                click("copyPlus1DayButton");
+                click("okButton");
             }
         });
 
-        harness.Click(edit ? Id::EditPeriodButton : Id::AddPeriodButton);
+        harness.Click(edit ? "editPeriodButton" : "addPeriodButton");
 
         QVERIFY(ran);
         QVERIFY(hadParent);
-        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &harness.dialog());
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &harness.window());
         if (edit) {
             QCOMPARE(editorMessages, QStringList{QStringLiteral("Неправильно: Часы1 > 23")});
             QCOMPARE(harness.PeriodLines(), QStringList{kAfternoonLine});
@@ -671,22 +694,21 @@ private slots:
         editor.Accept(StoredPeriod(kLateNight));
 
         {
-            CMainDlg dialog;
-            dialog.show();
-            dialog.OnInitDialog();
+            MainWindow window;
+            window.show();
             QVERIFY(!fs::exists(folder));
-            QTest::mouseClick(FindControl<QPushButton>(&dialog, Id::AddPeriodButton), Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QPushButton*>("addPeriodButton"), Qt::LeftButton);
         }
 
         QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(fs::status(folder).permissions(), fs::perms::owner_all);
         QCOMPARE(QByteArray::fromStdString(ReadFileBytes((folder / "Korvid.ini").string())),
                  QByteArray("[Periods]\r\nPeriod0=") + kLateNight + "\r\n");
-        CMainDlg restarted;
+        MainWindow restarted;
         restarted.show();
-        restarted.OnInitDialog();
-        QCOMPARE(FindControl<QListWidget>(&restarted, Id::PeriodList)->count(), 1);
-        QCOMPARE(FindControl<QListWidget>(&restarted, Id::PeriodList)->item(0)->text(), kLateNightLine);
+        const auto* list = restarted.findChild<QListWidget*>("periodList");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), kLateNightLine);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "MessageBox.h"
 #include "QtTranslation.h"
@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-using korvid::test::MainDlgHarness;
+using korvid::test::MainWindowHarness;
 using korvid::ui::InstallQtTranslation;
 using korvid::ui::MessageBox;
 
@@ -55,7 +55,7 @@ private slots:
 
     void renameFailureGivesTheSystemsReasonInRussian() {
         MessageBox::EnableAnsweringForTests();
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start(report);
         std::filesystem::remove(report);

@@ -1,4 +1,4 @@
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "FileChooser.h"
 #include "MessageBox.h"
@@ -13,14 +13,13 @@
 
 #include <filesystem>
 
-using korvid::test::MainDlgHarness;
+using korvid::test::MainWindowHarness;
 using korvid::test::ReadFileBytes;
 using korvid::test::TwoDayResult;
 using korvid::test::ZeroResult;
-using korvid::ui::CMainDlg;
 using korvid::ui::FileChooser;
+using korvid::ui::MainWindow;
 using korvid::ui::MessageBox;
-namespace Id = korvid::ui::MainDlgId;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,12 +34,12 @@ struct DropOutcome {
     bool dropAccepted;
 };
 
-DropOutcome Drop(CMainDlg& dialog, QMimeData& data) {
-    const QPoint where(dialog.width() / 2, dialog.height() / 2);
+DropOutcome Drop(MainWindow& window, QMimeData& data) {
+    const QPoint where(window.width() / 2, window.height() / 2);
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&dialog, &enter);
+    QApplication::sendEvent(&window, &enter);
     QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&dialog, &drop);
+    QApplication::sendEvent(&window, &drop);
     return {enter.isAccepted(), drop.isAccepted()};
 }
 
@@ -57,11 +56,11 @@ DropOutcome DropOn(QWidget* target, QMimeData& data) {
 }
 
 // The child a drop test aims at, by the name of the control a user sees.
-QWidget* DropTarget(const MainDlgHarness& harness, const QString& name) {
+QWidget* DropTarget(const MainWindowHarness& harness, const QString& name) {
     if (name == "result box")
-        return harness.Item<QPlainTextEdit>(Id::ResultEdit)->viewport();
+        return harness.Child<QPlainTextEdit>("resultEdit")->viewport();
     if (name == "path box")
-        return harness.Item<QLineEdit>(Id::PathEdit);
+        return harness.Child<QLineEdit>("pathEdit");
     if (name == "period list")
         return harness.PeriodListBox()->viewport();
     if (name == "switch")
@@ -96,7 +95,7 @@ private slots:
     }
 
     void openProcessesTheChosenReport() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start();
         FileChooser::SetNextAnswer(Path(report));
@@ -128,10 +127,10 @@ private slots:
         QFETCH(bool, withReport);
         QFETCH(QString, typed);
         QFETCH(QString, initialFolder);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start(withReport ? std::optional(report) : std::nullopt);
-        auto* pathBox = harness.Item<QLineEdit>(Id::PathEdit);
+        auto* pathBox = harness.Child<QLineEdit>("pathEdit");
         QTest::keyClicks(pathBox, typed);
 
         QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
@@ -142,10 +141,10 @@ private slots:
     }
 
     void cancelledOpenChangesNothing() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start(report);
-        QTest::keyClicks(harness.Item<QLineEdit>(Id::PathEdit), "/typed");
+        QTest::keyClicks(harness.Child<QLineEdit>("pathEdit"), "/typed");
         FileChooser::SetNextAnswer(std::nullopt);
 
         QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
@@ -158,9 +157,9 @@ private slots:
     }
 
     void enterInThePathBoxOpensTheFileDialog() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
-        auto* pathBox = harness.Item<QLineEdit>(Id::PathEdit);
+        auto* pathBox = harness.Child<QLineEdit>("pathEdit");
         QTest::keyClicks(pathBox, "/typed/march.htm");
 
         QTest::keyClick(pathBox, Qt::Key_Return);
@@ -177,16 +176,16 @@ private slots:
     }
     void dropTakesTheFirstLocalFile() {
         QFETCH(QStringList, items);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string first = harness.Write("first.htm", korvid::test::kTwoDayReport);
         const std::string second = harness.Write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
-        CMainDlg& dialog = harness.Start();
+        MainWindow& window = harness.Start();
         items.replaceInStrings("<first>", Path(first));
         items.replaceInStrings("<second>", Path(second));
         QMimeData data;
         data.setUrls(Urls(items));
 
-        const DropOutcome outcome = Drop(dialog, data);
+        const DropOutcome outcome = Drop(window, data);
 
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.dropAccepted);
@@ -207,7 +206,7 @@ private slots:
     void dropOnAnyControlOpensTheFirstFile() {
         QFETCH(QString, target);
         QFETCH(bool, withText);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string first = harness.Write("first.htm", korvid::test::kTwoDayReport);
         const std::string second = harness.Write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
         harness.Start();
@@ -227,12 +226,12 @@ private slots:
     }
 
     void textDroppedIntoThePathBoxStaysText() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
         QMimeData data;
         data.setText("/tmp/march.htm");
 
-        const DropOutcome outcome = DropOn(harness.Item<QLineEdit>(Id::PathEdit), data);
+        const DropOutcome outcome = DropOn(harness.Child<QLineEdit>("pathEdit"), data);
 
         QVERIFY(outcome.dropAccepted);
         QCOMPARE(harness.PathBox(), QString("/tmp/march.htm"));
@@ -249,10 +248,10 @@ private slots:
     void enterInTheResultBoxPressesOpen() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start(report);
-        auto* resultBox = harness.Item<QPlainTextEdit>(Id::ResultEdit);
+        auto* resultBox = harness.Child<QPlainTextEdit>("resultEdit");
 
         QTest::keyClick(resultBox, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -270,16 +269,16 @@ private slots:
     void dropOfAnythingButALocalFileIsIgnored() {
         QFETCH(QStringList, urls);
         QFETCH(QString, text);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        CMainDlg& dialog = harness.Start(report);
+        MainWindow& window = harness.Start(report);
         QMimeData data;
         if (!urls.isEmpty())
             data.setUrls(Urls(urls));
         if (!text.isEmpty())
             data.setText(text);
 
-        const DropOutcome outcome = Drop(dialog, data);
+        const DropOutcome outcome = Drop(window, data);
 
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.dropAccepted);
@@ -289,30 +288,30 @@ private slots:
     }
 
     void nextScanReplacesTypedResultTextAndTheRenameState() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         const std::string empty = harness.Write("empty.htm", "<html></html>");
-        CMainDlg& dialog = harness.Start(report);
-        auto* resultBox = harness.Item<QPlainTextEdit>(Id::ResultEdit);
+        MainWindow& window = harness.Start(report);
+        auto* resultBox = harness.Child<QPlainTextEdit>("resultEdit");
         QTest::keyClicks(resultBox, "typed over the totals");
         QVERIFY(harness.ResultBox() != TwoDayResult());
 
         QMimeData again;
         again.setUrls({QUrl::fromLocalFile(Path(report))});
-        Drop(dialog, again);
+        Drop(window, again);
         QCOMPARE(harness.ResultBox(), TwoDayResult());
         QVERIFY(harness.RenameButton()->isEnabled());
 
         QMimeData other;
         other.setUrls({QUrl::fromLocalFile(Path(empty))});
-        Drop(dialog, other);
+        Drop(window, other);
         QCOMPARE(harness.Caption(), QString("Korvid - empty.htm"));
         QCOMPARE(harness.ResultBox(), ZeroResult());
         QVERIFY(!harness.RenameButton()->isEnabled());
     }
 
     void renameGivesTheReportItsDaySpan() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start(report);
         const std::string renamed = (harness.dir().path() / "2012.03.01 - 2012.03.04.html").string();
@@ -337,7 +336,7 @@ private slots:
     void renameThatCannotBeMadeSaysSoAndChangesNothing() {
         QFETCH(bool, targetExists);
         QFETCH(QString, reason);
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         const std::string target = (harness.dir().path() / "2012.03.01 - 2012.03.04.html").string();
         harness.Start(report);
@@ -366,7 +365,7 @@ private slots:
     }
 
     void renameOfAReportThatHasItsNameAlreadySaysSo() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("2012.03.01 - 2012.03.04.html", korvid::test::kTwoDayReport);
         harness.Start(report);
 
@@ -380,7 +379,7 @@ private slots:
     }
 
     void renamesAReportWithoutFolderInTheCurrentFolder() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Write("march.htm", korvid::test::kTwoDayReport);
         const QString previous = QDir::currentPath();
         QDir::setCurrent(Path(harness.dir().path().string()));
@@ -398,7 +397,7 @@ private slots:
     }
 
     void renamesAReportWhoseNameIsNotUtf8() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("\xff\xfe.htm", korvid::test::kTwoDayReport);
         harness.Start(report);
         QCOMPARE(harness.ResultBox(), TwoDayResult());

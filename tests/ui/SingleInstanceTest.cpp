@@ -1,4 +1,4 @@
-#include "MainDlgHarness.h"
+#include "MainWindowHarness.h"
 
 #include "HandOver.h"
 #include "InstanceLock.h"
@@ -28,7 +28,7 @@ using korvid::app::InstanceSocketPath;
 using korvid::app::LockRecordText;
 using korvid::app::PrepareHandOver;
 using korvid::app::SingleInstance;
-using korvid::test::MainDlgHarness;
+using korvid::test::MainWindowHarness;
 using korvid::ui::MessageBox;
 
 namespace {
@@ -108,10 +108,11 @@ class SingleInstanceTest : public QObject {
 
 private:
     // The running window as the program wires it.
-    static void Wire(SingleInstance& instance, korvid::ui::CMainDlg& dialog) {
+    static void Wire(SingleInstance& instance, korvid::ui::MainWindow& window) {
         QObject::connect(
-            &instance, &SingleInstance::handedOver, &dialog,
-            [&dialog](const QByteArray& path) { dialog.OnReportHandedOver(path.toStdString()); }, Qt::QueuedConnection);
+            &instance, &SingleInstance::handedOver, &window,
+            [&window](const QByteArray& path) { window.takeHandedOverReport(path.toStdString()); },
+            Qt::QueuedConnection);
     }
 
 private slots:
@@ -124,11 +125,11 @@ private slots:
     // An ssh session beside the desktop, or a terminal with another TMPDIR: other socket folders,
     // the same settings file, one window.
     void aLaterStartWithOtherSocketFoldersOpensItsReportInTheFirstWindow() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
         auto running = Start(harness.settingsPath(), PrivateFolder(harness.dir(), "desktop-run"));
         QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
-        Wire(*running, harness.dialog());
+        Wire(*running, harness.window());
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
 
         const std::string sshRuntime = PrivateFolder(harness.dir(), "ssh-run");
@@ -144,14 +145,14 @@ private slots:
     }
 
     void aLaterStartWithoutAPathLeavesTheReportAsItIs() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
         harness.Start(report);
         const std::string runtime = PrivateFolder(harness.dir(), "run");
         auto running = Start(harness.settingsPath(), runtime);
         QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
         QSignalSpy handedOver(running.get(), &SingleInstance::handedOver);
-        Wire(*running, harness.dialog());
+        Wire(*running, harness.window());
 
         QCOMPARE(StartAgain(harness.settingsPath(), runtime, Message(std::nullopt)).outcome,
                  SingleInstance::Outcome::HandedOver);
@@ -160,12 +161,12 @@ private slots:
         QCOMPARE(handedOver.at(0).at(0).toByteArray(), QByteArray());
         QTest::qWait(20);
         QCOMPARE(harness.PathBox(), QString::fromStdString(report));
-        QVERIFY(harness.dialog().isVisible());
+        QVERIFY(harness.window().isVisible());
     }
 
     // A window that was killed leaves its lock file, naming its socket, and the socket file.
     void aKilledWindowsLeftoversDoNotBlock() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string runtime = PrivateFolder(harness.dir(), "run");
         const std::string socketPath = InstanceSocketPath(runtime, Me(), harness.settingsPath());
         {
@@ -188,7 +189,7 @@ private slots:
 
     // The window has taken the lock and is not listening yet: a later start waits for it.
     void aLaterStartWaitsForAWindowThatIsStillStarting() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string socketPath =
             InstanceSocketPath(PrivateFolder(harness.dir(), "run"), Me(), harness.settingsPath());
         InstanceLock starting(InstanceLockPath(harness.settingsPath()), Me());
@@ -221,14 +222,14 @@ private slots:
     }
 
     void badBytesOnTheSocketAreDroppedAndTheWindowStillAnswers() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
         harness.Start(report);
         const std::string runtime = PrivateFolder(harness.dir(), "run");
         auto running = Start(harness.settingsPath(), runtime);
         QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
         QSignalSpy handedOver(running.get(), &SingleInstance::handedOver);
-        Wire(*running, harness.dialog());
+        Wire(*running, harness.window());
 
         const QByteArray header = QByteArrayLiteral("KVH1");
         const QByteArray cases[] = {
@@ -353,15 +354,15 @@ private slots:
 
     // The editor or a message is open: the report waits for it, so nothing changes under the user.
     void aHandedOverReportWaitsForAModalWindowOfKorvid() {
-        MainDlgHarness harness;
+        MainWindowHarness harness;
         harness.Start();
         const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
-        QDialog modal(&harness.dialog());
+        QDialog modal(&harness.window());
         modal.setModal(true);
         modal.show();
         QCOMPARE(QApplication::activeModalWidget(), &modal);
 
-        harness.dialog().OnReportHandedOver(report);
+        harness.window().takeHandedOverReport(report);
         QTest::qWait(300);
         QCOMPARE(harness.PathBox(), QString());
         modal.close();

@@ -1,9 +1,8 @@
 // Draws the main window, or the chart window it opens, with a report into a PNG file, without a
 // display:
 //   QT_QPA_PLATFORM=offscreen korvid-screenshot [--chart] OUTPUT.png REPORT SETTINGS.ini
-#include "ChartDlg.h"
-#include "ControlIds.h"
-#include "MainDlg.h"
+#include "ChartWindow.h"
+#include "MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,16 +21,14 @@ int main(int argc, char** argv) {
     char** files = chart ? argv + 2 : argv + 1;
     Q_INIT_RESOURCE(korvid);
 
-    korvid::ui::CMainDlg dialog;
-    dialog.SetReportPath(files[1]);
-    dialog.UseSettingsPath(files[2]);
-    dialog.show();
-    dialog.OnInitDialog();
-    QWidget* shown = &dialog;
+    korvid::ui::MainWindow window(korvid::SettingsFile{files[2], false});
+    window.show();
+    window.openReport(files[1]);
+    QWidget* shown = &window;
     if (chart) {
         // As a user opens it: the button of the main window.
-        korvid::ui::FindControl<QAbstractButton>(&dialog, korvid::ui::MainDlgId::ChartButton)->click();
-        shown = dialog.findChild<korvid::ui::CChartDlg*>();
+        window.findChild<QAbstractButton*>(QStringLiteral("chartButton"))->click();
+        shown = window.findChild<korvid::ui::ChartWindow*>();
         if (!shown) {
             std::fputs("korvid-screenshot: the report has no day to chart\n", stderr);
             return 1;

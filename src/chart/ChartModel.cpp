@@ -1,0 +1,112 @@
+#include "ChartModel.h"
+
+#include "ChartTexts.h"
+#include "DayLabel.h"
+#include "DaySeries.h"
+#include "PlanForecast.h"
+#include "PlanSummary.h"
+
+#include <algorithm>
+
+namespace korvid {
+
+namespace {
+
+// The bars' heights in MB, and the scale that holds the highest stack.
+void SetBars(StackedBarChartModel& chart, std::vector<double> limitedMb, std::vector<double> unlimitedMb) {
+    double largest = 0.0;
+    for (std::size_t place = 0; place < limitedMb.size(); ++place)
+        largest = std::max(largest, limitedMb[place] + unlimitedMb[place]);
+    chart.limitedMb = std::move(limitedMb);
+    chart.unlimitedMb = std::move(unlimitedMb);
+    chart.scale = RoundValueScale(largest);
+}
+
+PlaceAxisModel DayPlaces(CalendarDay first, std::int64_t count, bool withYear) {
+    PlaceAxisModel places;
+    places.labels.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    for (std::int64_t place = 0; place < count; ++place)
+        places.labels.push_back(DayLabel(first + place, withYear));
+    return places;
+}
+
+StackedBarChartModel DayChart(const TrafficTotals& totals) {
+    const DaySeries series = DaySeriesOf(totals);
+    StackedBarChartModel chart;
+    chart.title = DayChartTitle(series);
+    std::vector<double> limited;
+    std::vector<double> unlimited;
+    limited.reserve(series.rows.size());
+    unlimited.reserve(series.rows.size());
+    chart.hoverTexts.reserve(series.rows.size());
+    for (const DayRow& row : series.rows) {
+        limited.push_back(MegabytesOf(row.limitedKb));
+        unlimited.push_back(MegabytesOf(row.unlimitedKb));
+        chart.hoverTexts.push_back(HoverText(DayTitle(row.day), row.limitedKb, row.unlimitedKb));
+    }
+    SetBars(chart, std::move(limited), std::move(unlimited));
+    const auto count = static_cast<std::int64_t>(series.rows.size());
+    if (count > 0) {
+        const CalendarDay first = series.rows.front().day;
+        chart.places = DayPlaces(first, count, CrossesYear(first, series.rows.back().day));
+    }
+    return chart;
+}
+
+StackedBarChartModel HourChart(const TrafficTotals& totals) {
+    StackedBarChartModel chart;
+    chart.title = "По часам суток";
+    // The day chart above names the two colours.
+    chart.legendVisible = false;
+    chart.places.steps = LabelSteps::Hours;
+    std::vector<double> limited;
+    std::vector<double> unlimited;
+    for (std::size_t hour = 0; hour < totals.limitedHours.size(); ++hour) {
+        limited.push_back(MegabytesOf(totals.limitedHours[hour]));
+        unlimited.push_back(MegabytesOf(totals.unlimitedHours[hour]));
+        chart.places.labels.push_back(HourLabel(static_cast<int>(hour)));
+        chart.hoverTexts.push_back(
+            HoverText(HourTitle(static_cast<int>(hour)), totals.limitedHours[hour], totals.unlimitedHours[hour]));
+    }
+    SetBars(chart, std::move(limited), std::move(unlimited));
+    return chart;
+}
+
+std::optional<PlanChartModel> PlanChart(const TrafficTotals& totals, const PlanSettings& plan) {
+    const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
+    if (!forecast)
+        return std::nullopt;
+    const BillingPeriod& period = forecast->period;
+    const auto lastPlace = static_cast<double>(period.Days() - 1);
+    const auto todayPlace = static_cast<double>(forecast->elapsedDays - 1);
+
+    PlanChartModel chart;
+    chart.title = PlanChartTitle(period);
+    chart.places = DayPlaces(period.start, period.Days(), CrossesYear(period.start, period.end));
+    chart.places.gridLines = true;
+    chart.scale = RoundValueScale(MegabytesOf(std::max({forecast->limitKb, forecast->forecastKb, forecast->usedKb})));
+    for (std::size_t place = 0; place < forecast->runningUsedKb.size(); ++place)
+        chart.runningUsed.push_back({static_cast<double>(place), MegabytesOf(forecast->runningUsedKb[place])});
+    chart.allowance = {{0.0, MegabytesOf(forecast->limitKb)}, {lastPlace, MegabytesOf(forecast->limitKb)}};
+    chart.forecast = {{todayPlace, MegabytesOf(forecast->usedKb)}, {lastPlace, MegabytesOf(forecast->forecastKb)}};
+    chart.summaryLines = PlanSummaryLines(*forecast);
+    return chart;
+}
+
+} // namespace
+
+double MegabytesOf(std::int64_t kb) {
+    return static_cast<double>(kb) / 1024.0;
+}
+
+ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan) {
+    ChartModel model;
+    model.days = DayChart(totals);
+    model.hours = HourChart(totals);
+    model.plan = PlanChart(totals, plan);
+    model.withoutHourLine = WithoutHourText(totals);
+    model.sumsLine = SumsText(totals);
+    return model;
+}
+
+} // namespace korvid

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DayKey.h"
+
+#include <string>
+
+namespace korvid {
+
+// A day under its bar: "15.03", or "15.03.12" with the year's last two digits when the chart's
+// days lie in more than one year. Empty for a day outside the calendar DayNumber knows.
+std::string DayLabel(CalendarDay day, bool withYear);
+
+// Whether the days from `first` to `last` lie in more than one year, so that their labels need it.
+bool CrossesYear(CalendarDay first, CalendarDay last);
+
+} // namespace korvid

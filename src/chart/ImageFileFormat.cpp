@@ -1,0 +1,42 @@
+#include "ImageFileFormat.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace korvid {
+
+namespace {
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view lowerSuffix) {
+    if (text.size() < lowerSuffix.size())
+        return false;
+    const std::string_view tail = text.substr(text.size() - lowerSuffix.size());
+    return std::equal(tail.begin(), tail.end(), lowerSuffix.begin(), [](char c, char lower) {
+        return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == lower;
+    });
+}
+
+} // namespace
+
+std::optional<ImageFileFormat> ImageFileFormatOfPath(std::string_view path) {
+    // The extension belongs to the file's own name: "dir.png/" or a bare ".png" name no image.
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (name.size() <= 4)
+        return std::nullopt;
+    if (EndsWithIgnoringCase(name, ".png"))
+        return ImageFileFormat::Png;
+    if (EndsWithIgnoringCase(name, ".svg"))
+        return ImageFileFormat::Svg;
+    return std::nullopt;
+}
+
+std::string SuggestedImagePath(std::string_view reportPath) {
+    if (reportPath.empty())
+        return "korvid.png";
+    std::filesystem::path path(reportPath);
+    path.replace_extension(".png");
+    return path.string();
+}
+
+} // namespace korvid

@@ -1,0 +1,46 @@
+#include "ValueScale.h"
+
+#include <cmath>
+
+namespace korvid {
+
+namespace {
+
+// The ticks a scale aims at before its step is rounded.
+constexpr int kAimedTicks = 5;
+
+// 1, 2, 5 or 10 times the power of ten at or below `value`: with `atLeast` the first of them not
+// below `value`, otherwise the nearest in ratio.
+double RoundNumber(double value, bool atLeast) {
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    const double mantissa = value / power;
+    double round = 10.0;
+    if (atLeast) {
+        if (mantissa <= 1.0)
+            round = 1.0;
+        else if (mantissa <= 2.0)
+            round = 2.0;
+        else if (mantissa <= 5.0)
+            round = 5.0;
+    } else {
+        if (mantissa < 1.5)
+            round = 1.0;
+        else if (mantissa < 3.0)
+            round = 2.0;
+        else if (mantissa < 7.0)
+            round = 5.0;
+    }
+    return round * power;
+}
+
+} // namespace
+
+ValueScale RoundValueScale(double largest) {
+    const double shown = largest > 0.0 ? largest : 1.0;
+    const double range = RoundNumber(shown, true);
+    const double step = RoundNumber(range / (kAimedTicks - 1), false);
+    const double steps = std::ceil(shown / step);
+    return {steps * step, static_cast<int>(steps) + 1};
+}
+
+} // namespace korvid

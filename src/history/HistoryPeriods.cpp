@@ -1,0 +1,45 @@
+#include "HistoryPeriods.h"
+
+#include "SaturatingSum.h"
+
+#include <deque>
+
+namespace korvid {
+
+std::int64_t HistoryPeriod::TotalKb() const {
+    return SaturatingSum(limitedKb, unlimitedKb);
+}
+
+void ForEachHistoryPeriod(const DatedTraffic& traffic, int billingDay,
+                          const std::function<void(const HistoryPeriod&)>& each) {
+    auto row = traffic.days.begin();
+    // A day in the calendar's first month may lie in no whole period: such rows are skipped.
+    std::optional<BillingPeriod> period;
+    while (row != traffic.days.end() && !(period = BillingPeriodHolding(row->day, billingDay)))
+        ++row;
+    while (period && period->start <= traffic.LastDay()) {
+        HistoryPeriod sums;
+        sums.period = *period;
+        for (; row != traffic.days.end() && row->day <= period->end; ++row) {
+            sums.limitedKb = SaturatingSum(sums.limitedKb, row->limitedKb);
+            sums.unlimitedKb = SaturatingSum(sums.unlimitedKb, row->unlimitedKb);
+            ++sums.daysWithData;
+        }
+        each(sums);
+        period = BillingPeriodHolding(period->end + 1, billingDay);
+    }
+}
+
+std::vector<HistoryPeriod> HistoryPeriodsOf(const DatedTraffic& traffic, int billingDay, std::size_t maxPeriods) {
+    std::deque<HistoryPeriod> kept;
+    ForEachHistoryPeriod(traffic, billingDay, [&](const HistoryPeriod& period) {
+        if (maxPeriods == 0)
+            return;
+        if (kept.size() == maxPeriods)
+            kept.pop_front();
+        kept.push_back(period);
+    });
+    return {kept.begin(), kept.end()};
+}
+
+} // namespace korvid

@@ -1,0 +1,34 @@
+#include "KeptSession.h"
+
+#include "DayNumber.h"
+
+namespace korvid {
+
+std::optional<KeptSession> KeptSessionOf(const VolumeEntry& entry) {
+    const std::optional<CalendarDay> day = CalendarDayOfKey(entry.dayKey);
+    if (!day)
+        return std::nullopt;
+    return KeptSessionOn(*day, entry);
+}
+
+KeptSession KeptSessionOn(CalendarDay day, const VolumeEntry& entry) {
+    return KeptSession{day, entry.minuteOfDay, entry.hasTime ? std::int64_t{entry.second} : KeptSession::kNoTime,
+                       entry.kilobytes};
+}
+
+VolumeEntry EntryOf(const KeptSession& session) {
+    VolumeEntry entry;
+    entry.kilobytes = session.kilobytes;
+    if (const std::optional<CalendarDate> date = DateOfDayNumber(session.day)) {
+        entry.day = static_cast<std::uint32_t>(date->day);
+        entry.month = static_cast<std::uint32_t>(date->month);
+        entry.year = static_cast<std::uint32_t>(date->year);
+        entry.dayKey = DayKeyOf(session.day);
+    }
+    entry.minuteOfDay = static_cast<std::uint32_t>(session.minuteOfDay);
+    entry.hasTime = session.HasTime();
+    entry.second = entry.hasTime ? static_cast<std::uint32_t>(session.second) : 0;
+    return entry;
+}
+
+} // namespace korvid

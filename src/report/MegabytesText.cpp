@@ -1,0 +1,11 @@
+#include "MegabytesText.h"
+
+#include "CrtPrint.h"
+
+namespace korvid {
+
+std::string MegabytesText(std::int64_t kb) {
+    return crt::FixedOfBinaryFraction(kb, 10, 3) + " MB";
+}
+
+} // namespace korvid

@@ -1,0 +1,53 @@
+#include "PlanSettingsText.h"
+
+#include "CrtScan.h"
+
+namespace korvid {
+
+namespace {
+
+// A plain decimal number, an optional '+' before it; empty when there is anything else, when it is
+// negative or when it passes `max`.
+std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t max) {
+    text = crt::TrimSpace(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (value > (max - (c - '0')) / 10)
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<std::int64_t> PlanLimitMbOfText(std::string_view text) {
+    return WholeNumber(text, kMaxPlanLimitMb);
+}
+
+std::optional<int> BillingDayOfText(std::string_view text) {
+    const auto day = WholeNumber(text, 31);
+    if (!day || *day < 1)
+        return std::nullopt;
+    return static_cast<int>(*day);
+}
+
+std::int64_t StoredPlanLimitMb(std::optional<std::string_view> text) {
+    if (!text)
+        return 0;
+    return PlanLimitMbOfText(*text).value_or(0);
+}
+
+int StoredBillingDay(std::optional<std::string_view> text) {
+    if (!text)
+        return 1;
+    return BillingDayOfText(*text).value_or(1);
+}
+
+} // namespace korvid

@@ -1,0 +1,27 @@
+#include "AboutDialog.h"
+
+#include "ui_AboutDialog.h"
+
+#include "AccessibleInterfaces.h"
+#include "DialogUnits.h"
+#include "KorvidVersion.h"
+#include "ProgramIcon.h"
+
+#include <QPushButton>
+
+namespace korvid::ui {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<::Ui::AboutDialog>()) {
+    InstallAccessibleInterfaces();
+    m_ui->setupUi(this);
+    m_ui->versionLabel->setText(QStringLiteral("Korvid Version ") + QLatin1String(kShortVersion));
+    DialogUnits::placeForm(this);
+    // The icon at the size of a window's large icon, sharp on a screen that scales.
+    m_ui->iconLabel->setPixmap(ProgramIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+AboutDialog::~AboutDialog() = default;
+
+} // namespace korvid::ui

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "SettingsLocation.h"
+#include "TrafficTotals.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace korvid::ui {
+
+class ChartWindow;
+class PeriodListCommands;
+
+// The main window. Its state is the report, the periods with their switch (PeriodListCommands) and
+// the totals of the last scan; the controls show it. Every way of choosing a report (the command
+// line, Open, a drop, a rename, a report handed over by a later start) ends in openReport.
+class MainWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // With the settings file the program finds for itself, or with `settingsFile`: the switch and
+    // the periods are loaded from it at once, and every change is stored there.
+    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(SettingsFile settingsFile, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the window, opens `reportPath` unless it is empty, and runs the window until the user
+    // closes it. The report is scanned once the window is shown, so that a message of the scan
+    // stands over the window it concerns.
+    int run(const std::string& reportPath);
+
+    // Names the window after the report, shows its path and its totals.
+    void openReport(const std::string& reportPath);
+
+public slots:
+    // A later start of the program handed over its report (as if it had been dropped on the window),
+    // or only asked for the window (empty path). Either way the window comes to the front. While a
+    // modal window of Korvid is open, the report waits until it has closed.
+    void takeHandedOverReport(const std::string& reportPath);
+
+protected:
+    // The About item, offered in the window's context menu because the window menu is the window
+    // manager's; then "График..." and the two links' addresses, which open them.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Takes file drops away from the edits and the list, and Enter away from the result box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onOpenClicked();
+    void onRenameClicked();
+    // "График...": the chart window of the last scan, opened once and raised when open.
+    void showChart();
+    // The About item of the context menu and F1: the about box, modal, for this one opening.
+    void showAbout();
+    void openWaitingReport();
+
+private:
+    void countTraffic();
+    void focusFirstTabStop();
+    void watchChildren();
+    bool takeFileDrag(QEvent* event);
+    // "<first day> - <last day>" of the last scan; empty when it found no day.
+    std::string daySpan() const;
+
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    SettingsFile m_settingsFile;
+    PeriodListCommands* m_periodList = nullptr;
+    std::string m_reportPath; // the file system's bytes, exactly as given
+    std::shared_ptr<const TrafficTotals> m_lastTotals;
+    std::optional<std::string> m_handedOverReport; // waits for a modal window of Korvid to close
+    QAction* m_aboutAction = nullptr;
+    QAction* m_chartAction = nullptr;
+    // The chart window follows every scan while it is open, and closes with this window.
+    QPointer<ChartWindow> m_chartWindow;
+};
+
+} // namespace korvid::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Period.h"
+#include "SettingsLocation.h"
+#include "SettingsStore.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <optional>
+
+class QAbstractButton;
+class QCheckBox;
+class QListWidget;
+class QWidget;
+
+namespace korvid::ui {
+
+// The periods of the main window with the switch that splits the traffic by them, and the
+// commands that change them: Add, Edit (also a double-click on a line), Delete and the switch.
+// It owns the periods and their stored form in the settings file; the list box shows one line per
+// period and the check box the switch. Each command keeps the list box in step with the periods
+// and stores the change at once; none rescans the report, so the new split shows at the next scan.
+class PeriodListCommands : public QObject {
+    Q_OBJECT
+
+public:
+    struct Controls {
+        QListWidget* list = nullptr;
+        QCheckBox* usePeriods = nullptr;
+        QAbstractButton* addButton = nullptr;
+        QAbstractButton* editButton = nullptr;
+        QAbstractButton* deleteButton = nullptr;
+    };
+
+    // Loads the switch and the periods of `settingsFile` into the controls. `window` holds the
+    // controls and stands under the editor and the messages of the commands.
+    PeriodListCommands(const Controls& controls, SettingsFile settingsFile, QWidget* window);
+
+    const PeriodList& periods() const { return m_periods; }
+    // Whether the traffic is split by the periods, as the check box shows it.
+    bool usePeriods() const;
+
+private slots:
+    void onAddClicked();
+    void onEditClicked();
+    void onDeleteClicked();
+    void onUsePeriodsToggled();
+
+private:
+    void load();
+    // The line Edit and Delete act on, if any.
+    std::optional<std::size_t> selectedLine() const;
+    void clearSelection();
+    void tellNoneSelected();
+    SettingsStore store() const;
+
+    Controls m_controls;
+    SettingsFile m_settingsFile;
+    QWidget* m_window;
+    PeriodList m_periods; // line i of the list box, key "Period<i>" of the settings file
+};
+
+} // namespace korvid::ui

@@ -1,0 +1,123 @@
+#include "PlanSettingsText.h"
+
+#include "SettingsStore.h"
+#include "TempDir.h"
+#include "Unwritable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvid {
+namespace {
+
+TEST(PlanSettings, readsTheStoredAllowanceAsAWholeNumberOfMegabytes) {
+    struct Case {
+        std::optional<std::string_view> text;
+        std::int64_t limitMb;
+    };
+    const Case cases[] = {
+        {"2048", 2048},
+        {"  512 ", 512},
+        {"+10", 10},
+        {"0", 0},
+        {"007", 7},
+        {"9007199254740991", kMaxPlanLimitMb},
+        {"9007199254740992", 0}, // its kilobytes would not fit 64 bits
+        {"99999999999999999999999999", 0},
+        {"-1", 0},
+        {"-9223372036854775808", 0},
+        {"", 0},
+        {std::nullopt, 0},
+        {"abc", 0},
+        {"100MB", 0}, // not the 100 a reader of leading digits would make of it
+        {"1e3", 0},
+        {"1 000", 0},
+        {"0x10", 0},
+        {"+", 0},
+        {"1.5", 0},
+        {std::string_view("1\0", 2), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? "\"" + std::string(*c.text) + "\"" : "absent");
+        EXPECT_EQ(StoredPlanLimitMb(c.text), c.limitMb);
+    }
+    EXPECT_EQ(kMaxPlanLimitMb, 9007199254740991);
+}
+
+TEST(PlanSettings, aBillingDayOutsideOneToThirtyOneIsTheFirst) {
+    struct Case {
+        std::optional<std::string_view> text;
+        int day;
+    };
+    const Case cases[] = {
+        {"15", 15}, {"1", 1},          {"31", 31}, {" 29\t", 29}, {"0", 1},          {"32", 1}, {"-5", 1},
+        {"", 1},    {std::nullopt, 1}, {"x", 1},   {"15th", 1},   {"4294967311", 1}, // 2^32 + 15: no wrapping into
+                                                                                     // range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? "\"" + std::string(*c.text) + "\"" : "absent");
+        EXPECT_EQ(StoredBillingDay(c.text), c.day);
+    }
+}
+
+TEST(PlanSettings, loadsWithTheOtherKeysAndWritesOnlyItsOwnLines) {
+    test::TempDir dir;
+    const std::string original = "; my settings\r\n[Settings]\r\nIsPeriodsUsing=1\r\n  planlimitmb = \"300\" \r\n"
+                                 "[Periods]\r\nPeriod0=1;01.03.2012,31.03.2012;03:00,08:00\r\n";
+    const std::string path = dir.Write("Korvid.ini", original);
+    const SettingsStore store(path);
+
+    StoredSettings loaded = store.Load();
+    EXPECT_TRUE(loaded.usePeriods);
+    EXPECT_EQ(loaded.periods.size(), 1u);
+    EXPECT_EQ(loaded.plan, (PlanSettings{300, 1}));
+
+    EXPECT_FALSE(store.StorePlanLimitMb(2048));
+    EXPECT_FALSE(store.StoreBillingDay(15));
+    EXPECT_EQ(test::ReadFileBytes(path), "; my settings\r\n[Settings]\r\nIsPeriodsUsing=1\r\n  planlimitmb = 2048 \r\n"
+                                         "BillingDay=15\r\n"
+                                         "[Periods]\r\nPeriod0=1;01.03.2012,31.03.2012;03:00,08:00\r\n");
+    EXPECT_EQ(store.Load().plan, (PlanSettings{2048, 15}));
+
+    // What cannot mean a plan is stored as what it would read as.
+    EXPECT_FALSE(store.StorePlanLimitMb(-7));
+    EXPECT_FALSE(store.StoreBillingDay(40));
+    EXPECT_EQ(store.Load().plan, (PlanSettings{0, 1}));
+    EXPECT_FALSE(store.Load().plan.HasPlan());
+    EXPECT_FALSE(store.StorePlanLimitMb(INT64_MAX));
+    EXPECT_EQ(store.Load().plan.limitMb, kMaxPlanLimitMb);
+}
+
+TEST(PlanSettings, oddStoredValuesMeanNoPlanAndTheFirstDay) {
+    test::TempDir dir;
+    for (const char* value : {"-100", "huge99999999999999999999", "abc", "", "\"\"", "18446744073709551616"}) {
+        SCOPED_TRACE(value);
+        const std::string path =
+            dir.Write("Korvid.ini", std::string("[Settings]\nPlanLimitMB=") + value + "\nBillingDay=" + value + "\n");
+        EXPECT_EQ(SettingsStore(path).Load().plan, (PlanSettings{0, 1}));
+    }
+}
+
+TEST(PlanSettings, aFailedWriteSaysWhichFileAndWhy) {
+    test::TempDir dir;
+    const std::string path = (dir.path() / "missing-folder" / "Korvid.ini").string();
+    const SettingsStore store(path);
+    for (const SettingsWriteResult& result : {store.StorePlanLimitMb(100), store.StoreBillingDay(5)}) {
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->path, path);
+        EXPECT_FALSE(result->reason.empty());
+    }
+
+    const std::string lockedPath = dir.Write("Korvid.ini", "[Settings]\r\nPlanLimitMB=1\r\n");
+    test::Unwritable lock(lockedPath);
+    if (!lock.active())
+        GTEST_SKIP() << "cannot make a file unwritable here (root without the immutable attribute)";
+    const SettingsStore locked(lockedPath);
+    EXPECT_TRUE(locked.StorePlanLimitMb(100));
+    EXPECT_TRUE(locked.StoreBillingDay(5));
+    EXPECT_EQ(test::ReadFileBytes(lockedPath), "[Settings]\r\nPlanLimitMB=1\r\n");
+}
+
+} // namespace
+} // namespace korvid

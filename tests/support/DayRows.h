@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CalendarDayOf.h"
+#include "DaySeries.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace korvid::test {
+
+// One day of dated traffic, written with its day key.
+struct DayRowOf {
+    const char* key;
+    std::int64_t limitedKb;
+    std::int64_t unlimitedKb = 0;
+};
+
+inline DatedTraffic TrafficOfRows(const std::vector<DayRowOf>& rows) {
+    DatedTraffic traffic;
+    for (const DayRowOf& row : rows)
+        traffic.days.push_back({Day(row.key), row.limitedKb, row.unlimitedKb});
+    return traffic;
+}
+
+} // namespace korvid::test

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "ChartWindow.h"
+#include "HyperLink.h"
+#include "MainWindow.h"
+#include "PeriodEditor.h"
+#include "PeriodText.h"
+#include "TempDir.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvid::test {
+
+// Volume cells on two days, 1024 KB and 64 KB.
+inline const char* const kTwoDayReport = "<table>"
+                                         "<tr><td>01.03.2012</td><td>08:00:00</td><td>1024 KB</td></tr>"
+                                         "<tr><td>04.03.2012</td><td>22:30:00</td><td>64 KB</td></tr>"
+                                         "</table>";
+inline const char* const kTwoDaySpan = "2012.03.01 - 2012.03.04";
+
+// The result box for kTwoDayReport with the split off, as the box shows it (lines end in "\n").
+inline QString TwoDayResult() {
+    return QStringLiteral("Трафик с лимитом = 1088 KB = 1.063 MB = 0.0010 GB\n"
+                          "2012.03.01 : 1.000 MB\n"
+                          "2012.03.04 : 0.063 MB\n\n-------------------------\n\n"
+                          "Трафик без лимита = 0 KB = 0.000 MB = 0.0000 GB\n\n-------------------------\n\n"
+                          "Сумма = 1088 KB = 1.063 MB = 0.0010 GB\n");
+}
+
+// The result box for a report without any volume cell, or one that cannot be opened.
+inline QString ZeroResult() {
+    return QStringLiteral("Трафик с лимитом = 0 KB = 0.000 MB = 0.0000 GB\n\n-------------------------\n\n"
+                          "Трафик без лимита = 0 KB = 0.000 MB = 0.0000 GB\n\n-------------------------\n\n"
+                          "Сумма = 0 KB = 0.000 MB = 0.0000 GB\n");
+}
+
+// A main window on a temporary folder that holds its settings file and the reports of a test.
+class MainWindowHarness {
+public:
+    MainWindowHarness() : m_settingsPath((m_dir.path() / "Korvid.ini").string()) {}
+
+    const TempDir& dir() const { return m_dir; }
+    const std::string& settingsPath() const { return m_settingsPath; }
+    std::string Write(const std::string& name, std::string_view bytes) const { return m_dir.Write(name, bytes); }
+
+    // Shows the window as start-up does, with `report` as the command line's report.
+    ui::MainWindow& Start(const std::optional<std::string>& report = std::nullopt) {
+        m_window = std::make_unique<ui::MainWindow>(SettingsFile{m_settingsPath, false});
+        m_window->show();
+        if (report)
+            m_window->openReport(*report);
+        return *m_window;
+    }
+
+    ui::MainWindow& window() const { return *m_window; }
+
+    // The window's control of that object name.
+    template <typename Control = QWidget> Control* Child(const QString& name) const {
+        return m_window->findChild<Control*>(name);
+    }
+
+    // The caption the window system shows, after Qt has read its "[*]" marks.
+    QString Caption() const {
+        const QWindow* window = m_window->windowHandle();
+        return window ? window->title() : m_window->windowTitle();
+    }
+    QString PathBox() const { return Child<QLineEdit>("pathEdit")->text(); }
+    QString ResultBox() const { return Child<QPlainTextEdit>("resultEdit")->toPlainText(); }
+    QPushButton* RenameButton() const { return Child<QPushButton>("renameButton"); }
+    QPushButton* OpenButton() const { return Child<QPushButton>("openButton"); }
+
+    QListWidget* PeriodListBox() const { return Child<QListWidget>("periodList"); }
+    QCheckBox* UsePeriodsBox() const { return Child<QCheckBox>("usePeriodsCheck"); }
+    QStringList PeriodLines() const {
+        QStringList lines;
+        for (int row = 0; row < PeriodListBox()->count(); ++row)
+            lines.append(PeriodListBox()->item(row)->text());
+        return lines;
+    }
+    // The rows the user sees selected.
+    QList<int> SelectedLines() const {
+        QList<int> rows;
+        const QModelIndexList selected = PeriodListBox()->selectionModel()->selectedIndexes();
+        for (const QModelIndex& index : selected)
+            rows.append(index.row());
+        return rows;
+    }
+    void ClickLine(int row) const {
+        QListWidget* list = PeriodListBox();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    // The events a real double-click on a line brings to the list: the second press comes with the
+    // double-click event. Its release never reaches the list, since the double-click opens a modal
+    // window (the editor or a message) and the window system gives the release to that one.
+    void DoubleClickLine(int row) const {
+        QListWidget* list = PeriodListBox();
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    void Click(const QString& name) const { QTest::mouseClick(Child<QAbstractButton>(name), Qt::LeftButton); }
+    // "График...", as a user opens the chart window; null when the button does nothing.
+    ui::ChartWindow* OpenChart() const {
+        Click("chartButton");
+        QCoreApplication::processEvents();
+        return m_window->findChild<ui::ChartWindow*>();
+    }
+
+    void WriteSettings(std::string_view text) const { m_dir.Write("Korvid.ini", text); }
+    std::string SettingsText() const { return ReadFileBytes(m_settingsPath); }
+
+private:
+    TempDir m_dir;
+    std::string m_settingsPath;
+    std::unique_ptr<ui::MainWindow> m_window;
+};
+
+// A period from its stored text, such as "1;01.03.2012,31.03.2012;03:00,08:00".
+inline Period StoredPeriod(const char* text) {
+    Period period = DefaultPeriod();
+    ParseStoredPeriod(text, period);
+    return period;
+}
+
+// Answers the period editor for the length of a test, without a modal loop: each opening takes
+// the next answer and records the period it was opened on. An opening without an answer left is
+// cancelled.
+class PeriodEditorAnswers {
+public:
+    PeriodEditorAnswers() {
+        ui::PeriodEditor::AnswerForTests([this](Period& period) { return Answer(period); });
+    }
+    ~PeriodEditorAnswers() { ui::PeriodEditor::AnswerForTests({}); }
+    PeriodEditorAnswers(const PeriodEditorAnswers&) = delete;
+    PeriodEditorAnswers& operator=(const PeriodEditorAnswers&) = delete;
+
+    // OK with these values.
+    void Accept(const Period& values) { m_answers.push_back({true, values}); }
+    // Cancel, after an OK that the editor refused had already written `refused` into the record.
+    void Cancel(std::optional<Period> refused = std::nullopt) { m_answers.push_back({false, refused}); }
+
+    // The periods the editor was opened on, in order.
+    const std::vector<Period>& opened() const { return m_opened; }
+
+private:
+    struct Reply {
+        bool accepted;
+        std::optional<Period> written;
+    };
+
+    bool Answer(Period& period) {
+        m_opened.push_back(period);
+        if (m_answers.empty())
+            return false;
+        const Reply reply = m_answers.front();
+        m_answers.erase(m_answers.begin());
+        if (reply.written)
+            period = *reply.written;
+        return reply.accepted;
+    }
+
+    std::vector<Reply> m_answers;
+    std::vector<Period> m_opened;
+};
+
+// Answers the links' opener for the length of a test: every address a link opens is recorded here
+// and answered with `succeeds`, never handed to a browser.
+class LinkOpenings {
+public:
+    LinkOpenings()
+        : m_previous(ui::HyperLink::replaceOpener([this](const QUrl& url) {
+              opened.append(url);
+              return succeeds;
+          })) {}
+    ~LinkOpenings() { ui::HyperLink::replaceOpener(m_previous); }
+    LinkOpenings(const LinkOpenings&) = delete;
+    LinkOpenings& operator=(const LinkOpenings&) = delete;
+
+    QList<QUrl> opened;
+    bool succeeds = true;
+
+private:
+    ui::HyperLink::Opener m_previous;
+};
+
+} // namespace korvid::test

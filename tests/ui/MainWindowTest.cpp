@@ -1,0 +1,324 @@
+#include "MainWindowHarness.h"
+
+#include "DialogUnits.h"
+#include "MessageBox.h"
+#include "PeriodMembership.h"
+#include "PeriodText.h"
+#include "SettingsStore.h"
+#include "TrafficCount.h"
+#include "WindowTexts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <filesystem>
+
+using korvid::test::MainWindowHarness;
+using korvid::ui::MainWindow;
+using korvid::ui::MessageBox;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Q_INIT_RESOURCE(korvid);
+        MessageBox::EnableAnsweringForTests();
+    }
+    void init() { MessageBox::TakeShown(); }
+
+    void showsEveryControlOfTheFormWithItsText_data() {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("visible");
+        const auto row = [](const char* name, const char* objectName, const char* kind, const QString& text,
+                            bool visible = true) {
+            QTest::newRow(name) << QString(objectName) << QString(kind) << text << visible;
+        };
+        row("info text", "infoLabel", "QLabel", korvid::ui::ExplanatoryText());
+        row("drop hint", "dropHintLabel", "QLabel",
+            QStringLiteral("(HTML файл можно бросить на ярлык или окно программы)"));
+        row("rename", "renameButton", "QPushButton", QStringLiteral("Переименовать по дате"));
+        row("path box", "pathEdit", "QLineEdit", "");
+        row("open", "openButton", "QPushButton", QStringLiteral("Открыть"));
+        row("ok", "okButton", "QPushButton", "OK", false);
+        row("ad text", "adLabel", "QLabel", korvid::ui::AdText());
+        row("ad link", "adLink", "korvid::ui::HyperLink", korvid::ui::AdUrl());
+        row("operator link", "operatorLink", "korvid::ui::HyperLink", korvid::ui::OperatorUrl());
+        row("cancel", "cancelButton", "QPushButton", "Cancel");
+        row("result box", "resultEdit", "QPlainTextEdit", "");
+        row("product", "productLabel", "QLabel", "Korvid\n2.1");
+        row("switch", "usePeriodsCheck", "QCheckBox", QStringLiteral("Отделить трафик за периоды:"));
+        row("periods hint", "periodsHintLabel", "QLabel", QStringLiteral(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
+        row("period list", "periodList", "QListWidget", "");
+        row("add", "addPeriodButton", "QPushButton", QStringLiteral("Добавить период"));
+        row("edit", "editPeriodButton", "QPushButton", QStringLiteral("Изменить период"));
+        row("delete", "deletePeriodButton", "QPushButton", QStringLiteral("Удалить период"));
+        row("chart", "chartButton", "QPushButton", QStringLiteral("График..."));
+    }
+    void showsEveryControlOfTheFormWithItsText() {
+        QFETCH(QString, objectName);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(bool, visible);
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
+
+        QWidget* control = harness.Child(objectName);
+
+        QVERIFY(control);
+        QCOMPARE(control->metaObject()->className(), kind);
+        QString shown = control->property("text").toString();
+        if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+            shown = box->toPlainText();
+        QCOMPARE(shown, text);
+        QCOMPARE(control->isVisible(), visible);
+        QVERIFY(window.rect().contains(control->geometry()));
+        // Every text fits its control: nothing the user must read is cut off.
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(text));
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(text));
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button && visible)
+            QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), qPrintable(text));
+    }
+
+    void isAFixedSizeWindowOfTheFormsProportions() {
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
+
+        QCOMPARE(window.windowTitle(), QString("Korvid"));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const QSize expected = korvid::ui::DialogUnits(window.font()).toPixels(QRect(0, 0, 320, 345)).size();
+        QCOMPARE(window.size(), expected);
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(harness.OpenButton()->isDefault());
+        const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+        for (const int size : {16, 24, 32, 48})
+            QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
+    void tabOrderFollowsTheForm() {
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
+
+        QStringList order;
+        for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+            // The form's own controls, not the parts Qt builds them of.
+            const QString name = widget->objectName();
+            if (!name.isEmpty() && !name.startsWith("qt_") && (widget->focusPolicy() & Qt::TabFocus))
+                order.append(name);
+        }
+
+        const QStringList expected{"renameButton",    "pathEdit",         "openButton",         "okButton",
+                                   "cancelButton",    "resultEdit",       "usePeriodsCheck",    "periodList",
+                                   "addPeriodButton", "editPeriodButton", "deletePeriodButton", "chartButton"};
+        QCOMPARE(order, expected);
+    }
+
+    void startsWithoutAReport() {
+        MainWindowHarness harness;
+        MainWindow& window = harness.Start();
+
+        QCOMPARE(harness.Caption(), QString("Korvid"));
+        QCOMPARE(harness.PathBox(), QString());
+        QCOMPARE(harness.ResultBox(), QString());
+        QVERIFY(!harness.RenameButton()->isEnabled());
+        QVERIFY(window.acceptDrops());
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    void startsWithTheReportOfTheCommandLine_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("renameEnabled");
+        QTest::newRow("two days") << QByteArray(korvid::test::kTwoDayReport) << korvid::test::TwoDayResult() << true;
+        QTest::newRow("no volume cell") << QByteArray("<html><td>01.03.2012</td></html>") << korvid::test::ZeroResult()
+                                        << false;
+        QTest::newRow("not a report") << QByteArray("\0\xff\xfe<td><TD></td", 13) << korvid::test::ZeroResult()
+                                      << false;
+        QTest::newRow("one 0 KB cell") << QByteArray("<td>05.03.2012</td><td>0 KB</td>")
+                                       << QStringLiteral("Трафик с лимитом = 0 KB = 0.000 MB = 0.0000 GB\n"
+                                                         "2012.03.05 : 0.000 MB\n\n-------------------------\n\n"
+                                                         "Трафик без лимита = 0 KB = 0.000 MB = 0.0000 GB\n\n"
+                                                         "-------------------------\n\n"
+                                                         "Сумма = 0 KB = 0.000 MB = 0.0000 GB\n")
+                                       << true;
+    }
+    void startsWithTheReportOfTheCommandLine() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, result);
+        QFETCH(bool, renameEnabled);
+        MainWindowHarness harness;
+        const std::string report = harness.Write("march.htm", bytes.toStdString());
+
+        harness.Start(report);
+
+        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.ResultBox(), result);
+        QCOMPARE(harness.RenameButton()->isEnabled(), renameEnabled);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    void captionShowsTheFileNameExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the modified mark") << "a[*].htm";
+        QTest::newRow("the mark twice") << "[*][*]b.htm";
+        QTest::newRow("the mark three times") << "c[*][*][*]";
+        QTest::newRow("a bracket alone") << "d[*.htm";
+    }
+    void captionShowsTheFileNameExactly() {
+        QFETCH(QString, name);
+        MainWindowHarness harness;
+        const std::string report = harness.Write(name.toStdString(), korvid::test::kTwoDayReport);
+
+        harness.Start(report);
+
+        QCOMPARE(harness.Caption(), "Korvid - " + name);
+        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+    }
+
+    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysWhy_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << "gone.htm" << ENOENT;
+        QTest::newRow("a folder") << "folder.htm" << EISDIR;
+        QTest::newRow("path ends in a separator") << "folder.htm/" << EISDIR;
+    }
+    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysWhy() {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        MainWindowHarness harness;
+        std::filesystem::create_directory(harness.dir().path() / "folder.htm");
+        const std::string report = (harness.dir().path() / name.toStdString()).string();
+
+        harness.Start(report);
+
+        QCOMPARE(harness.Caption(), QStringLiteral("Korvid - ") + QFileInfo(name).fileName());
+        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.ResultBox(), korvid::test::ZeroResult());
+        QVERIFY(!harness.RenameButton()->isEnabled());
+        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
+                                    .arg(QString::fromStdString(report), qt_error_string(error)));
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
+    }
+
+    void namesARelativeReportInFullWhenItCannotBeOpened() {
+        MainWindowHarness harness;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(harness.dir().path().string()));
+
+        harness.Start("gone.htm");
+
+        QDir::setCurrent(previous);
+        QCOMPARE(harness.PathBox(), QString("gone.htm"));
+        QCOMPARE(MessageBox::LastText(),
+                 QStringLiteral("Невозможно открыть файл\n(%1/gone.htm).\n(%2)")
+                     .arg(QString::fromStdString(harness.dir().path().string()), qt_error_string(ENOENT)));
+    }
+
+    // Its own CTest entry runs it with a library preloaded that makes reading a file of this name
+    // fail part way, as a failing disk does.
+    void aReadErrorPartWayShowsTheOpenMessageAndNoTotals() {
+        if (qEnvironmentVariable("KORVID_FAIL_READ_NAME") != QLatin1String("failing-report.htm"))
+            QSKIP("reads fail only under main_window_read_error_tests");
+        MainWindowHarness harness;
+        std::string bytes;
+        while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
+            bytes += korvid::test::kTwoDayReport;
+        const std::string report = harness.Write("failing-report.htm", bytes);
+
+        harness.Start(report);
+
+        QCOMPARE(harness.ResultBox(), korvid::test::ZeroResult());
+        QVERIFY(!harness.RenameButton()->isEnabled());
+        QCOMPARE(MessageBox::LastText(), QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
+                                             .arg(QString::fromStdString(report), qt_error_string(EIO)));
+    }
+
+    void showsTheStoredSwitchAndPeriodsAndScansWithThem() {
+        MainWindowHarness harness;
+        std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        korvid::StoredSettings stored = korvid::SettingsStore(harness.settingsPath()).Load();
+
+        harness.Start(report);
+
+        QCOMPARE(harness.Child<QCheckBox>("usePeriodsCheck")->isChecked(), stored.usePeriods);
+        auto* list = harness.Child<QListWidget>("periodList");
+        QCOMPARE(list->count(), static_cast<int>(stored.periods.size()));
+        for (int i = 0; i < list->count(); ++i)
+            QCOMPARE(list->item(i)->text(), QString::fromStdString(PeriodDisplayText(stored.periods[i])));
+        korvid::PeriodMembership membership(stored.periods);
+        const korvid::TrafficCount count = korvid::CountReportTraffic(report, stored.usePeriods, membership);
+        QCOMPARE(harness.ResultBox(), QString::fromStdString(count.totals.ResultText()).replace("\r\n", "\n"));
+    }
+
+    void closingEndsTheWindowAndWritesNothing_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("settingsExist");
+        QTest::newRow("Cancel, settings file present") << 0 << true;
+        QTest::newRow("Esc, settings file present") << 1 << true;
+        QTest::newRow("close box, settings file present") << 2 << true;
+        QTest::newRow("Cancel, no settings file") << 0 << false;
+    }
+    void closingEndsTheWindowAndWritesNothing() {
+        QFETCH(int, how);
+        QFETCH(bool, settingsExist);
+        MainWindowHarness harness;
+        if (settingsExist)
+            std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
+        const std::string settingsBefore = korvid::test::ReadFileBytes(harness.settingsPath());
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        MainWindow& window = harness.Start(report);
+
+        if (how == 0)
+            QTest::mouseClick(harness.Child<QPushButton>("cancelButton"), Qt::LeftButton);
+        else if (how == 1)
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            window.close();
+
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(std::filesystem::exists(harness.settingsPath()), settingsExist);
+        QCOMPARE(korvid::test::ReadFileBytes(harness.settingsPath()), settingsBefore);
+        QCOMPARE(korvid::test::ReadFileBytes(report), std::string(korvid::test::kTwoDayReport));
+    }
+
+    void runsModallyWithTheFocusOnTheFirstEnabledTabStop_data() {
+        QTest::addColumn<bool>("withReport");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("no report: rename disabled") << false << QString("pathEdit");
+        QTest::newRow("report with days") << true << QString("renameButton");
+    }
+    void runsModallyWithTheFocusOnTheFirstEnabledTabStop() {
+        QFETCH(bool, withReport);
+        QFETCH(QString, focused);
+        MainWindowHarness harness;
+        MainWindow window(korvid::SettingsFile{harness.settingsPath(), false});
+        const std::string report = withReport ? harness.Write("march.htm", korvid::test::kTwoDayReport) : "";
+        QString focusedName;
+        QTimer::singleShot(0, &window, [&] {
+            focusedName = window.focusWidget() ? window.focusWidget()->objectName() : QString();
+            window.reject();
+        });
+
+        QCOMPARE(window.run(report), int(QDialog::Rejected));
+
+        QCOMPARE(focusedName, focused);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
