@@ -117,4 +117,10 @@ using plain::SpaceMaskOf;
 
 #endif
 
+// Bit i is set when byte i of the 64 bytes at `at` equals `c`.
+inline std::uint64_t MaskOf64(const char* at, char c) {
+    return std::uint64_t{MaskOf(at, c)} | std::uint64_t{MaskOf(at + 16, c)} << 16 |
+           std::uint64_t{MaskOf(at + 32, c)} << 32 | std::uint64_t{MaskOf(at + 48, c)} << 48;
+}
+
 } // namespace korvid::bytes

@@ -4,8 +4,8 @@
 
 namespace korvid {
 
-void CellFinder::Grow(std::size_t length, const std::uint64_t* signs, CellTexts& cells) {
-    Grow(length, signs, [&](const char* text, std::size_t textLength) { AddCell(cells, text, textLength); });
+void CellFinder::Grow(std::size_t length, CellTexts& cells) {
+    Grow(length, [&](const char* text, std::size_t textLength) { AddCell(cells, text, textLength); });
 }
 
 std::uint64_t CellFinder::Find(TokenSearch& search, std::uint64_t from) {

@@ -31,22 +31,16 @@ public:
 
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
     char* Room(std::size_t length) { return m_buffer.Room(length); }
-    // Takes `length` bytes written into Room() as text, their '<' signs indexed beforehand by
-    // ScanBuffer::IndexLessThanSigns (or here, without `signs`), and hands the text of every cell now
+    // Takes `length` bytes written into Room() as text, and hands the text of every cell now
     // complete to `read(text, length)` where it lies in the running text, followed by at least
     // ScanBuffer::kPadding readable bytes.
-    template <typename Read> void Grow(std::size_t length, const std::uint64_t* signs, Read&& read) {
-        m_buffer.Grow(length, signs);
-        FindCells(read);
-        DropConsumedText();
-    }
     template <typename Read> void Grow(std::size_t length, Read&& read) {
         m_buffer.Grow(length);
         FindCells(read);
         DropConsumedText();
     }
     // The same, adding the cells' texts to `cells` for another thread to read.
-    void Grow(std::size_t length, const std::uint64_t* signs, CellTexts& cells);
+    void Grow(std::size_t length, CellTexts& cells);
 
     // How many bytes are held back for cells not yet complete.
     std::size_t BufferedBytes() const { return static_cast<std::size_t>(End() - m_front); }

@@ -97,17 +97,14 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
     std::array<CellTexts, kBlocksAhead> cells;
     CellFinder finder(&ShortEquivalentOf, shape.longCell);
     ZeroByteCut zeroByteCut;
-    std::vector<std::uint64_t> signs((shape.blockSize + 63) / 64);
     // Each block is read straight into the finder's running text, after what the blocks before left.
     const auto findCells = [&](std::size_t slot, char* bytes, std::size_t length) {
         length = zeroByteCut.Keep(bytes, length);
-        ScanBuffer::IndexLessThanSigns(bytes, length, signs.data());
         if (ownThread) {
             cells[slot].Clear();
-            finder.Grow(length, signs.data(), cells[slot]);
+            finder.Grow(length, cells[slot]);
         } else {
-            finder.Grow(length, signs.data(),
-                        [&reader](const char* text, std::size_t textLength) { reader.Read(text, textLength); });
+            finder.Grow(length, [&reader](const char* text, std::size_t textLength) { reader.Read(text, textLength); });
         }
         return length;
     };

@@ -23,14 +23,14 @@ public:
     // Room for `length` more bytes right after the text. The pointer stays valid until the next
     // call that changes the buffer.
     char* Room(std::size_t length);
-    // Takes `length` bytes written into Room() as part of the text.
+    // Takes `length` bytes written into Room() as part of the text, and indexes their '<' signs.
     void Grow(std::size_t length);
-    // The same for bytes whose '<' signs were indexed beforehand by IndexLessThanSigns.
-    void Grow(std::size_t length, const std::uint64_t* signs);
 
-    // Indexes the '<' signs of `length` bytes into (length + 63) / 64 words: bit i % 64 of word
-    // i / 64 tells whether byte i is one.
-    static void IndexLessThanSigns(const char* text, std::size_t length, std::uint64_t* signs);
+    // Indexes the '<' signs of the 64 * `words` bytes at `text` into `words` words: bit i % 64 of
+    // word i / 64 tells whether byte i is one. Uses the widest compares the processor has.
+    static void IndexLessThanSigns(const char* text, std::size_t words, std::uint64_t* signs);
+    // The same, one byte at a time: the meaning of the above, for tests.
+    static void IndexLessThanSignsPlainly(const char* text, std::size_t words, std::uint64_t* signs);
     // Drops the first bytes of the text, at most `length` of them and a multiple of 64, so that the
     // index moves by whole words. Returns how many were dropped.
     std::size_t DropFront(std::size_t length);
