@@ -38,15 +38,15 @@ public:
     // The positions of '<' in the text from a given position on, in order.
     class LessThanSigns {
     public:
-        LessThanSigns(const ScanBuffer& buffer, std::size_t from) : m_words(buffer.m_lessThan.data()) {
-            m_wordCount = (buffer.m_size + 63) / 64;
+        LessThanSigns(const ScanBuffer& buffer, std::size_t from)
+            : m_words(buffer.m_lessThan.data()), m_indexEnd((buffer.m_size + 63) / 64 * 64) {
             Seek(from);
         }
 
         // Continues at `from`: the next answer is the first '<' at or after it.
         void Seek(std::size_t from) {
-            m_word = from / 64;
-            m_bits = m_word < m_wordCount ? m_words[m_word] & (~std::uint64_t{0} << (from % 64)) : 0;
+            m_wordStart = from / 64 * 64;
+            m_bits = m_wordStart < m_indexEnd ? m_words[from / 64] & (~std::uint64_t{0} << (from % 64)) : 0;
         }
 
         // The position of the next '<', or kNone when the text holds no further one.
@@ -55,11 +55,14 @@ public:
         // The same, but looking no further than `limit`: a '<' at or after it is left for later.
         std::size_t NextBefore(std::size_t limit) {
             while (m_bits == 0) {
-                if (m_word + 1 >= m_wordCount || (m_word + 1) * 64 >= limit)
+                const std::size_t next = m_wordStart + 64;
+                if (next >= m_indexEnd || next >= limit)
                     return kNone;
-                m_bits = m_words[++m_word];
+                m_wordStart = next;
+                m_bits = m_words[next / 64];
             }
-            const std::size_t position = m_word * 64 + static_cast<std::size_t>(__builtin_ctzll(m_bits));
+            // Counted in 32 bits: a count below 64 needs no widening to add to a position.
+            const std::size_t position = m_wordStart + static_cast<unsigned>(__builtin_ctzll(m_bits));
             if (position >= limit)
                 return kNone;
             m_bits &= m_bits - 1;
@@ -68,9 +71,9 @@ public:
 
     private:
         const std::uint64_t* m_words;
-        std::size_t m_wordCount;
-        std::size_t m_word = 0;
-        std::uint64_t m_bits = 0;
+        std::size_t m_indexEnd;      // the position after the index's last word
+        std::size_t m_wordStart = 0; // the position of the current word's first byte
+        std::uint64_t m_bits = 0;    // the current word's signs not yet handed out
     };
 
 private:
