@@ -149,38 +149,40 @@ std::vector<std::string> NumberTexts(std::mt19937& random) {
     return texts;
 }
 
+// Checks one wide reading of `text` against the C runtime's reading with `format`: whatever the
+// wide reader decides (read or refused) must be what the C runtime decides, with the same value.
+// Returns whether it decided.
+template <typename Value, typename WideRead, typename ValueOf>
+bool SameAsTheCRuntime(std::string_view text, const char* padded, WideRead wideRead, const crt::UnsignedFormat& format,
+                       ValueOf valueOf) {
+    Value value;
+    const wide::Reading reading = wideRead(padded, text.size(), value);
+    std::array<std::uint32_t, 3> n{};
+    const bool read = crt::ScanUnsigned(text, format, n) == 3;
+    if (reading == wide::Reading::Other)
+        return false;
+    EXPECT_EQ(reading == wide::Reading::Read, read) << text;
+    if (read && reading == wide::Reading::Read) {
+        EXPECT_EQ(value, valueOf(n)) << text;
+    }
+    return true;
+}
+
 TEST(WideReaders, plainDigitDatesTimesAndVolumesReadAsTheCRuntimeReadsThem) {
     static constexpr crt::UnsignedFormat kDate("%02u.%02u.%04u");
     static constexpr crt::UnsignedFormat kTime("%u:%02u:%02u");
+    using Numbers = std::array<std::uint32_t, 3>;
     std::mt19937 random(9);
     std::size_t decided = 0;
     for (const std::string& cell : NumberTexts(random)) {
-        std::string padded = cell + RandomText(random, 32); // what follows a cell is any text
+        const std::string padded = cell + RandomText(random, 32); // what follows a cell is any text
         const std::string_view text(padded.data(), cell.size());
-        std::array<std::uint32_t, 3> n{};
-
-        CellDate date;
-        const wide::Reading dateReading = wide::DateAt(padded.data(), cell.size(), date);
-        const bool dateRead = crt::ScanUnsigned(text, kDate, n) == 3;
-        if (dateReading != wide::Reading::Other) {
-            ++decided;
-            ASSERT_EQ(dateReading == wide::Reading::Read, dateRead) << cell;
-            if (dateRead) {
-                EXPECT_EQ(date, (CellDate{n[0], n[1], n[2]})) << cell;
-            }
-        }
-
-        CellTime time;
-        const wide::Reading timeReading = wide::TimeAt(padded.data(), cell.size(), time);
-        const bool timeRead = crt::ScanUnsigned(text, kTime, n) == 3;
-        if (timeReading != wide::Reading::Other) {
-            ++decided;
-            ASSERT_EQ(timeReading == wide::Reading::Read, timeRead) << cell;
-            if (timeRead) {
-                EXPECT_EQ(time, (CellTime{n[0] * 60 + n[1], n[2]})) << cell;
-            }
-        }
-
+        decided += SameAsTheCRuntime<CellDate>(text, padded.data(), wide::DateAt, kDate, [](const Numbers& n) {
+            return CellDate{n[0], n[1], n[2]};
+        });
+        decided += SameAsTheCRuntime<CellTime>(text, padded.data(), wide::TimeAt, kTime, [](const Numbers& n) {
+            return CellTime{n[0] * 60 + n[1], n[2]};
+        });
         if (const auto volume = wide::VolumeAt(padded.data(), cell.size())) {
             EXPECT_EQ(*volume, crt::LeadingInteger(text)) << cell;
         }
