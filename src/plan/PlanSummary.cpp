@@ -45,6 +45,11 @@ std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
     lines.push_back("Прогноз на конец периода: " + MegabytesText(forecast.forecastKb));
     if (forecast.usedKb >= forecast.limitKb && forecast.runsOut)
         lines.push_back("Лимит исчерпан: " + DayKeyOf(*forecast.runsOut));
+    // Only with days not seen: what was seen is below the allowance, but at its average the days
+    // before it would have used the allowance up already. Whether they did is not known.
+    else if (forecast.runsOut && *forecast.runsOut < forecast.lastDay)
+        lines.push_back("Лимит, вероятно, уже исчерпан (при таком среднем расходе — около " +
+                        DayKeyOf(*forecast.runsOut) + "; расход за дни без данных неизвестен)");
     else if (forecast.runsOut)
         lines.push_back("Лимит закончится: " + DayKeyOf(*forecast.runsOut) + " (при нынешнем расходе)");
     else
