@@ -1,6 +1,7 @@
 // The INI layer on arbitrary bytes: the text reads back unchanged, a write reads back as written,
 // and a write followed by a removal leaves every line they did not concern as it was.
 #include "IniFile.h"
+#include "KeepHistoryText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,8 +96,8 @@ std::size_t LinesChangedByWrite(std::string_view before, std::string_view after)
 }
 
 constexpr std::string_view kSections[] = {"Settings", "Periods", "periods", " S ", "", "[x"};
-constexpr std::string_view kKeys[] = {"IsPeriodsUsing", "Period0", "period1", "Dup", "k", ";c"};
-constexpr std::string_view kValues[] = {"1", "1;01.03.2012,31.03.2012;03:00,08:00", "  spaced  ", "\"q\"", ""};
+constexpr std::string_view kKeys[] = {"IsPeriodsUsing", "Period0", "period1", "Dup", "k", ";c", "KeepHistory"};
+constexpr std::string_view kValues[] = {"1", "1;01.03.2012,31.03.2012;03:00,08:00", "  spaced  ", "\"q\"", "", "0"};
 
 } // namespace
 
@@ -111,6 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     korvid::IniFile ini(text);
     if (ini.Text() != text)
+        std::abort();
+    // Only a stored 0 turns the history off; no other value does.
+    const auto keep = ini.Read("Settings", "KeepHistory");
+    const bool kept = korvid::StoredKeepHistory(keep);
+    if ((keep && *keep == "0" && kept) || ((!keep || keep->find('0') == std::string::npos) && !kept))
         std::abort();
 
     const auto edit = ini.Write(section, key, value);
