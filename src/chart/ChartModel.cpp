@@ -1,8 +1,11 @@
 #include "ChartModel.h"
 
 #include "ChartTexts.h"
+#include "DayGrouping.h"
 #include "DayLabel.h"
 #include "DaySeries.h"
+#include "HistoryPlan.h"
+#include "MonthsChart.h"
 #include "PlanForecast.h"
 #include "PlanSummary.h"
 
@@ -30,26 +33,31 @@ PlaceAxisModel DayPlaces(CalendarDay first, std::int64_t count, bool withYear) {
     return places;
 }
 
-StackedBarChartModel DayChart(const TrafficTotals& totals) {
-    const DaySeries series = DaySeriesOf(totals);
+// What one bar of the day chart stands for: "2012.03.15", or "2012.03.12 - 2012.03.18".
+std::string GroupTitle(const DayGroup& group) {
+    return group.first == group.last ? DayTitle(group.first) : DayTitle(group.first) + " - " + DayTitle(group.last);
+}
+
+StackedBarChartModel DayChart(const DaySeries& series, DayGrouping grouping) {
+    const std::vector<DayGroup> groups = GroupDays(series.rows, grouping);
     StackedBarChartModel chart;
-    chart.title = DayChartTitle(series);
+    chart.title = DayChartTitle(series, grouping);
+    if (grouping != DayGrouping::Days)
+        chart.places.steps = LabelSteps::Plain;
     std::vector<double> limited;
     std::vector<double> unlimited;
-    limited.reserve(series.rows.size());
-    unlimited.reserve(series.rows.size());
-    chart.hoverTexts.reserve(series.rows.size());
-    for (const DayRow& row : series.rows) {
-        limited.push_back(MegabytesOf(row.limitedKb));
-        unlimited.push_back(MegabytesOf(row.unlimitedKb));
-        chart.hoverTexts.push_back(HoverText(DayTitle(row.day), row.limitedKb, row.unlimitedKb));
+    limited.reserve(groups.size());
+    unlimited.reserve(groups.size());
+    chart.hoverTexts.reserve(groups.size());
+    const bool withYear = !series.rows.empty() && CrossesYear(series.rows.front().day, series.rows.back().day);
+    for (const DayGroup& group : groups) {
+        limited.push_back(MegabytesOf(group.limitedKb));
+        unlimited.push_back(MegabytesOf(group.unlimitedKb));
+        chart.hoverTexts.push_back(HoverText(GroupTitle(group), group.limitedKb, group.unlimitedKb));
+        chart.places.labels.push_back(grouping == DayGrouping::Months ? MonthLabel(group.first)
+                                                                      : DayLabel(group.first, withYear));
     }
     SetBars(chart, std::move(limited), std::move(unlimited));
-    const auto count = static_cast<std::int64_t>(series.rows.size());
-    if (count > 0) {
-        const CalendarDay first = series.rows.front().day;
-        chart.places = DayPlaces(first, count, CrossesYear(first, series.rows.back().day));
-    }
     return chart;
 }
 
@@ -72,8 +80,7 @@ StackedBarChartModel HourChart(const TrafficTotals& totals) {
     return chart;
 }
 
-std::optional<PlanChartModel> PlanChart(const TrafficTotals& totals, const PlanSettings& plan) {
-    const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
+std::optional<PlanChartModel> PlanChart(const std::optional<PlanForecast>& forecast) {
     if (!forecast)
         return std::nullopt;
     const BillingPeriod& period = forecast->period;
@@ -101,11 +108,27 @@ double MegabytesOf(std::int64_t kb) {
 
 ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan) {
     ChartModel model;
-    model.days = DayChart(totals);
+    const DaySeries series = DaySeriesOf(totals);
+    model.days = DayChart(series, DayGrouping::Days);
+    model.weeks = DayChart(series, DayGrouping::Weeks);
+    model.calendarMonths = DayChart(series, DayGrouping::Months);
     model.hours = HourChart(totals);
-    model.plan = PlanChart(totals, plan);
+    model.plan = PlanChart(ForecastPlan(totals, plan));
     model.withoutHourLine = WithoutHourText(totals);
     model.sumsLine = SumsText(totals);
+    return model;
+}
+
+ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan, const HistoryCharts& history) {
+    ChartModel model = ChartModelOf(totals, plan);
+    if (history.holdsReport) {
+        const std::optional<HistoryPlan> counted =
+            ForecastPlanOverHistory(DatedTrafficOf(totals), history.traffic, history.reportSpans, plan);
+        model.plan = PlanChart(counted ? std::optional<PlanForecast>(counted->forecast) : std::nullopt);
+        if (model.plan)
+            model.plan->summaryLines.push_back(HistoryPlanLine(counted->reports));
+    }
+    model.months = MonthsChartOf(history.traffic, plan, history.minPeriods);
     return model;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LabelStep.h"
+#include "PlanForecast.h"
 #include "PlanSettings.h"
 #include "TrafficTotals.h"
 #include "ValueScale.h"
@@ -60,16 +61,41 @@ struct PlanChartModel {
     std::vector<std::string> summaryLines; // korvid-count --plan's lines
 };
 
+// The history's billing periods side by side ("По месяцам"): one stacked bar per period, "с
+// лимитом" and "без лимита", and the allowance as a level line across them when a plan is set.
+struct MonthsChartModel {
+    StackedBarChartModel bars;
+    std::vector<PlotPoint> allowance; // empty without a plan
+};
+
 struct ChartModel {
-    StackedBarChartModel days;          // every day of the span, days without traffic as zero bars
-    StackedBarChartModel hours;         // the 24 hours of the day
-    std::optional<PlanChartModel> plan; // only with a plan's figures
-    std::string withoutHourLine;        // empty when every entry has an hour
+    StackedBarChartModel days; // every day of the span, days without traffic as zero bars
+    // The same days one bar per week and one per calendar month, for a span too long to give each
+    // day a bar that can be seen (DayGroupingFor picks one by the width the chart gets).
+    StackedBarChartModel weeks;
+    StackedBarChartModel calendarMonths;
+    StackedBarChartModel hours;             // the 24 hours of the day
+    std::optional<PlanChartModel> plan;     // only with a plan's figures
+    std::optional<MonthsChartModel> months; // only with a report history
+    std::string withoutHourLine;            // empty when every entry has an hour
     std::string sumsLine;
 };
 
 double MegabytesOf(std::int64_t kb);
 
 ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan);
+
+// What the report history adds to the charts of a scan.
+struct HistoryCharts {
+    DatedTraffic traffic;                 // every kept session, split as the scan was
+    std::vector<CoveredSpan> reportSpans; // the recorded reports' first and last days
+    // The history holds the scan's report, so the plan counts the history's sessions; otherwise
+    // the plan is the report's own.
+    bool holdsReport = false;
+    // The months chart needs at least this many billing periods.
+    std::size_t minPeriods = 1;
+};
+
+ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan, const HistoryCharts& history);
 
 } // namespace korvid

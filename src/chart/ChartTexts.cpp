@@ -30,10 +30,14 @@ std::string HoverText(std::string_view title, std::int64_t limitedKb, std::int64
     return std::string(title) + ": " + BothSides(limitedKb, unlimitedKb);
 }
 
-std::string DayChartTitle(const DaySeries& series) {
+std::string DayChartTitle(const DaySeries& series, DayGrouping grouping) {
+    const char* by = grouping == DayGrouping::Weeks    ? "По неделям"
+                     : grouping == DayGrouping::Months ? "По календарным месяцам"
+                                                       : "По дням";
     if (series.rows.empty())
-        return "По дням: в отчёте нет дней";
-    std::string title = "По дням: " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
+        return std::string(by) + ": в отчёте нет дней";
+    std::string title =
+        std::string(by) + ": " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
     if (series.daysLeftOut > 0) {
         title += " (ещё " + std::to_string(series.daysLeftOut) +
                  " дн. раньше не показаны: " + BothSides(series.limitedKbLeftOut, series.unlimitedKbLeftOut) + ")";

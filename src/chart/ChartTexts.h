@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BillingPeriod.h"
+#include "DayGrouping.h"
 #include "DaySeries.h"
 #include "TrafficTotals.h"
 
@@ -19,8 +20,8 @@ std::string HourLabel(int hour);
 std::string HourTitle(int hour);
 // What a hovered bar stands for: "<title>: с лимитом 1.000 MB, без лимита 0.063 MB".
 std::string HoverText(std::string_view title, std::int64_t limitedKb, std::int64_t unlimitedKb);
-// The day chart's title: the span it shows, and what it leaves out.
-std::string DayChartTitle(const DaySeries& series);
+// The day chart's title: the span it shows, and what it leaves out; by week or by month it says so.
+std::string DayChartTitle(const DaySeries& series, DayGrouping grouping = DayGrouping::Days);
 // The line under the hour chart about traffic with no hour; empty when there is none.
 std::string WithoutHourText(const TrafficTotals& totals);
 // The three sums, as the result text gives them, on one line.

@@ -1,0 +1,61 @@
+#include "MonthsChart.h"
+
+#include "ChartTexts.h"
+#include "DayLabel.h"
+#include "HistoryPeriods.h"
+#include "WideInteger.h"
+
+#include <algorithm>
+
+namespace korvid {
+
+namespace {
+
+// "По месяцам: 2012.01.01 - 2012.03.31", and how many earlier periods the chart leaves out.
+std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& last, std::size_t leftOut) {
+    std::string title = "По месяцам: " + DayTitle(first.start) + " - " + DayTitle(last.end);
+    if (leftOut > 0)
+        title += " (ещё " + std::to_string(leftOut) + " раньше не показаны)";
+    return title;
+}
+
+// "2012.03.01 - 2012.03.31: с лимитом 1.000 MB, без лимита 0.063 MB (дней с данными: 4 из 31)"
+std::string PeriodHoverText(const HistoryPeriod& period) {
+    return HoverText(DayTitle(period.period.start) + " - " + DayTitle(period.period.end), period.limitedKb,
+                     period.unlimitedKb) +
+           " (дней с данными: " + std::to_string(period.daysWithData) + " из " + std::to_string(period.Days()) + ")";
+}
+
+} // namespace
+
+std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const PlanSettings& plan,
+                                              std::size_t minPeriods) {
+    std::size_t allPeriods = 0;
+    ForEachHistoryPeriod(history, plan.billingDay, [&](const HistoryPeriod&) { ++allPeriods; });
+    if (allPeriods == 0 || allPeriods < minPeriods)
+        return std::nullopt;
+    const std::vector<HistoryPeriod> periods = HistoryPeriodsOf(history, plan.billingDay, kMonthsChartPeriods);
+
+    MonthsChartModel chart;
+    StackedBarChartModel& bars = chart.bars;
+    bars.title = MonthsChartTitle(periods.front().period, periods.back().period, allPeriods - periods.size());
+    bars.places.steps = LabelSteps::Plain;
+    double largest = 0.0;
+    for (const HistoryPeriod& period : periods) {
+        bars.limitedMb.push_back(MegabytesOf(period.limitedKb));
+        bars.unlimitedMb.push_back(MegabytesOf(period.unlimitedKb));
+        largest = std::max(largest, MegabytesOf(period.TotalKb()));
+        bars.places.labels.push_back(MonthLabel(period.period.start));
+        bars.hoverTexts.push_back(PeriodHoverText(period));
+    }
+    if (plan.HasPlan()) {
+        const double allowanceMb = MegabytesOf(SaturatedToInt64(WideInteger(plan.limitMb) * 1024));
+        const auto end = static_cast<double>(periods.size()) - 0.5;
+        chart.allowance = {{-0.5, allowanceMb}, {end, allowanceMb}};
+        largest = std::max(largest, allowanceMb);
+    }
+    bars.scale = RoundValueScale(largest);
+    return chart;
+}
+
+} // namespace korvid
