@@ -118,8 +118,18 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
 
+    // The day chart and the history's months share the top row; the day chart takes the width a
+    // long span needs.
+    auto* top = new QHBoxLayout;
     m_dayChart = newStackedBarChart(m_model->days);
-    layout->addWidget(newChartView(m_dayChart), 3);
+    connect(m_dayChart, &QChart::plotAreaChanged, this, &ChartView::regroupDays);
+    m_dayChartView = static_cast<QChartView*>(newChartView(m_dayChart));
+    top->addWidget(m_dayChartView, 2);
+    if (m_model->months) {
+        m_monthsChart = newMonthsChart(*m_model->months);
+        top->addWidget(newChartView(m_monthsChart), 1);
+    }
+    layout->addLayout(top, 3);
     // The hour chart and the billing period share a row, so that three charts keep their height.
     auto* row = new QHBoxLayout;
     auto* hourColumn = new QVBoxLayout;
@@ -196,6 +206,62 @@ QChart* ChartView::newPlanChart(const PlanChartModel& plan) {
         series->attachAxis(valueAxis);
     }
     return chart;
+}
+
+QChart* ChartView::newMonthsChart(const MonthsChartModel& months) {
+    QChart* chart = newStackedBarChart(months.bars);
+    if (!months.allowance.empty()) {
+        QLineSeries* allowance = NewLine(kAllowanceName, months.allowance);
+        allowance->setPen(QPen(kAllowanceColor, 2));
+        chart->addSeries(allowance);
+        for (QAbstractAxis* axis : chart->axes())
+            allowance->attachAxis(axis);
+    }
+    return chart;
+}
+
+QList<QChart*> ChartView::charts() const {
+    QList<QChart*> shown;
+    for (QChart* chart : {m_dayChart, m_monthsChart, m_hourChart, m_planChart}) {
+        if (chart)
+            shown.append(chart);
+    }
+    return shown;
+}
+
+const StackedBarChartModel& ChartView::dayBars(DayGrouping grouping) const {
+    switch (grouping) {
+    case DayGrouping::Weeks:
+        return m_model->weeks;
+    case DayGrouping::Months:
+        return m_model->calendarMonths;
+    case DayGrouping::Days:
+        break;
+    }
+    return m_model->days;
+}
+
+void ChartView::regroupDays(const QRectF& plot) {
+    const std::int64_t places[3] = {static_cast<std::int64_t>(m_model->days.limitedMb.size()),
+                                    static_cast<std::int64_t>(m_model->weeks.limitedMb.size()),
+                                    static_cast<std::int64_t>(m_model->calendarMonths.limitedMb.size())};
+    const DayGrouping grouping = DayGroupingFor(places, plot.width());
+    // A regrouped chart lays out its axes anew and may get a plot a few pixels wider or narrower:
+    // it is regrouped again only once the view itself changes width, so two groupings never take
+    // turns at a width between them.
+    if (grouping == m_dayGrouping || m_dayChartView->width() == m_regroupedAtWidth)
+        return;
+    m_regroupedAtWidth = m_dayChartView->width();
+    m_dayGrouping = grouping;
+    QChart* old = m_dayChart;
+    m_dayChart = newStackedBarChart(dayBars(grouping));
+    connect(m_dayChart, &QChart::plotAreaChanged, this, &ChartView::regroupDays);
+    m_dayChartView->setChart(m_dayChart);
+    // The old chart is the sender of this call, and an export runs no event loop that would delete
+    // it later: it goes with this view at the latest.
+    old->disconnect(this);
+    old->setParent(this);
+    old->deleteLater();
 }
 
 QLabel* ChartView::newLine(const QString& text, const char* name) {

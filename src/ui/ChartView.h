@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartModel.h"
+#include "DayGrouping.h"
 
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class QChart;
+class QChartView;
 class QLabel;
 
 namespace korvid::ui {
@@ -23,7 +25,13 @@ class ChartView : public QWidget {
 public:
     explicit ChartView(ChartModel model, QWidget* parent = nullptr);
 
+    // By day, or by week or month when the span is too long for day bars of kMinBarPixels.
     QChart* dayChart() const { return m_dayChart; }
+    DayGrouping dayGrouping() const { return m_dayGrouping; }
+    // The history's billing periods ("По месяцам"); null without a history.
+    QChart* monthsChart() const { return m_monthsChart; }
+    // Every chart shown, for a caller that lays them out.
+    QList<QChart*> charts() const;
     QChart* hourChart() const { return m_hourChart; }
     // Null without a plan.
     QChart* planChart() const { return m_planChart; }
@@ -41,12 +49,20 @@ signals:
 private:
     QChart* newStackedBarChart(const StackedBarChartModel& bars);
     QChart* newPlanChart(const PlanChartModel& plan);
+    QChart* newMonthsChart(const MonthsChartModel& months);
+    // Gives the day chart the grouping its plot's width calls for.
+    void regroupDays(const QRectF& plot);
+    const StackedBarChartModel& dayBars(DayGrouping grouping) const;
     QLabel* newLine(const QString& text, const char* name);
     QWidget* newChartView(QChart* chart);
 
     // Shared with the axes and bars, which read their labels and hover texts from it later.
     std::shared_ptr<const ChartModel> m_model;
     QChart* m_dayChart = nullptr;
+    QChartView* m_dayChartView = nullptr;
+    DayGrouping m_dayGrouping = DayGrouping::Days;
+    int m_regroupedAtWidth = -1;
+    QChart* m_monthsChart = nullptr;
     QChart* m_hourChart = nullptr;
     QChart* m_planChart = nullptr;
     QLabel* m_withoutHourLine = nullptr;
