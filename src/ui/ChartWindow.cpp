@@ -3,10 +3,12 @@
 #include "ChartImage.h"
 #include "DisplayPath.h"
 #include "FileChooser.h"
+#include "HistoryLine.h"
 #include "ImageFileFormat.h"
 #include "MessageBox.h"
 #include "PlanSettingsText.h"
 #include "ReportFileName.h"
+#include "SettingsStore.h"
 #include "SettingsWriteMessage.h"
 #include "ui_ChartWindow.h"
 
@@ -33,7 +35,12 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
     connect(m_ui->billingDayEdit, &QLineEdit::editingFinished, this, &ChartWindow::onBillingDayEdited);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &ChartWindow::onSaveClicked);
 
-    m_plan = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load().plan;
+    const StoredSettings settings = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load();
+    m_plan = settings.plan;
+    m_ui->keepHistoryCheck->setChecked(settings.keepHistory);
+    connect(m_ui->keepHistoryCheck, &QCheckBox::toggled, this, &ChartWindow::onKeepHistoryToggled);
+    connect(m_ui->clearHistoryButton, &QPushButton::clicked, this, &ChartWindow::onClearHistoryClicked);
+    showHistoryLine();
     showPlanFields();
     redraw();
     // Not in a field, where a stray key would change the plan.
@@ -47,9 +54,11 @@ ChartWindow::~ChartWindow() {
     m_ui->billingDayEdit->disconnect(this);
 }
 
-void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals) {
+void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals,
+                             std::uint64_t scan) {
     m_reportPath = reportPath;
     m_totals = std::move(totals);
+    m_scan = scan;
     setWindowTitle(QStringLiteral("График — ") + DecodedPath(FileNamePart(reportPath)));
     redraw();
 }
@@ -82,8 +91,58 @@ void ChartWindow::onBillingDayEdited() {
     TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreBillingDay(billingDay));
 }
 
+void ChartWindow::showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot) {
+    m_historyPath = path;
+    m_history = std::move(snapshot);
+    showHistoryLine();
+    redraw();
+    if (m_history && m_history->clearError) {
+        MessageBox::Show(this, QStringLiteral("Невозможно очистить историю:\n%1.")
+                                   .arg(QString::fromStdString(HistoryErrorMessage(*m_history->clearError))));
+    }
+}
+
+void ChartWindow::showHistoryLine() {
+    for (QWidget* part : {static_cast<QWidget*>(m_ui->historyLine), static_cast<QWidget*>(m_ui->keepHistoryCheck),
+                          static_cast<QWidget*>(m_ui->clearHistoryButton)})
+        part->setVisible(m_historyPath.has_value());
+    const bool keep = m_ui->keepHistoryCheck->isChecked();
+    const std::string line = HistoryLineText(keep, m_history ? &m_history->reading : nullptr,
+                                             m_history ? m_history->lastAddError : std::nullopt);
+    m_ui->historyLine->setText(QString::fromStdString(line));
+}
+
+ChartModel ChartWindow::model() const {
+    if (!m_historyPath || !m_ui->keepHistoryCheck->isChecked() || !m_history || m_history->reading.error)
+        return ChartModelOf(*m_totals, m_plan);
+    HistoryCharts history;
+    history.traffic = m_history->reading.traffic;
+    history.reportSpans = CoveredSpansOf(m_history->reading.reports);
+    // A snapshot of an earlier scan may lack this report's sessions, or split them otherwise.
+    history.holdsReport = m_history->holdsReport && m_history->scan == m_scan;
+    return ChartModelOf(*m_totals, m_plan, history);
+}
+
+void ChartWindow::onKeepHistoryToggled(bool keepHistory) {
+    showHistoryLine();
+    redraw();
+    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreKeepHistory(keepHistory));
+    emit keepHistoryChanged(keepHistory);
+}
+
+void ChartWindow::onClearHistoryClicked() {
+    const MessageBox::Answer answer =
+        MessageBox::Show(this,
+                         QStringLiteral("Удалить из истории все отчёты и их сеансы?\n(%1)\n"
+                                        "Сами файлы отчётов останутся на месте.")
+                             .arg(FullDisplayPath(m_historyPath.value_or(std::string()))),
+                         MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
+    if (answer == MessageBox::Answer::Yes)
+        emit clearHistoryRequested();
+}
+
 void ChartWindow::redraw() {
-    auto* view = new ChartView(ChartModelOf(*m_totals, m_plan), m_ui->chartArea);
+    auto* view = new ChartView(model(), m_ui->chartArea);
     connect(view, &ChartView::barHovered, this, &ChartWindow::showHoverText);
     if (m_view) {
         // The layout hands back the old view's item, which is ours to delete.
@@ -116,7 +175,7 @@ void ChartWindow::onSaveClicked() {
         return;
     const std::string path = EncodedPath(*chosen);
     // The picture is what the window shows, at the window's size.
-    const std::optional<ChartImageError> failure = WriteChartImage(ChartModelOf(*m_totals, m_plan), size(), path);
+    const std::optional<ChartImageError> failure = WriteChartImage(model(), size(), path);
     if (!failure)
         return;
     if (failure->unknownFormat) {
