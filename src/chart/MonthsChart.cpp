@@ -11,12 +11,13 @@ namespace korvid {
 
 namespace {
 
-// "По месяцам: 2012.01.01 - 2012.03.31", and how many earlier periods the chart leaves out.
-std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& last, std::size_t leftOut) {
-    std::string title = "По месяцам: " + DayTitle(first.start) + " - " + DayTitle(last.end);
-    if (leftOut > 0)
-        title += " (ещё " + std::to_string(leftOut) + " раньше не показаны)";
-    return title;
+// "По месяцам: 2012.01.01 - 2012.03.31", or, when earlier periods are left out, how many of all are
+// shown: the chart is narrow, and the bars' labels and hover texts name the periods.
+std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& last, std::size_t shown,
+                             std::size_t all) {
+    if (shown < all)
+        return "По месяцам: последние " + std::to_string(shown) + " из " + std::to_string(all);
+    return "По месяцам: " + DayTitle(first.start) + " - " + DayTitle(last.end);
 }
 
 // "2012.03.01 - 2012.03.31: с лимитом 1.000 MB, без лимита 0.063 MB (дней с данными: 4 из 31)"
@@ -38,13 +39,13 @@ std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const
 
     MonthsChartModel chart;
     StackedBarChartModel& bars = chart.bars;
-    bars.title = MonthsChartTitle(periods.front().period, periods.back().period, allPeriods - periods.size());
+    bars.title = MonthsChartTitle(periods.front().period, periods.back().period, periods.size(), allPeriods);
     bars.places.steps = LabelSteps::Plain;
     double largest = 0.0;
     for (const HistoryPeriod& period : periods) {
         bars.limitedMb.push_back(MegabytesOf(period.limitedKb));
         bars.unlimitedMb.push_back(MegabytesOf(period.unlimitedKb));
-        largest = std::max(largest, MegabytesOf(period.TotalKb()));
+        largest = std::max(largest, bars.limitedMb.back() + bars.unlimitedMb.back());
         bars.places.labels.push_back(MonthLabel(period.period.start));
         bars.hoverTexts.push_back(PeriodHoverText(period));
     }

@@ -49,7 +49,7 @@ TEST(MonthsChart, showsTheLastTwentyFourPeriodsAndSaysHowManyAreLeftOut) {
     ASSERT_EQ(chart->bars.limitedMb.size(), kMonthsChartPeriods);
     EXPECT_EQ(chart->bars.places.labels.front(), "07.2010");
     EXPECT_EQ(chart->bars.limitedMb.back(), 2.0);
-    EXPECT_EQ(chart->bars.title, "По месяцам: 2010.07.01 - 2012.06.30 (ещё 6 раньше не показаны)");
+    EXPECT_EQ(chart->bars.title, "По месяцам: последние 24 из 30");
 }
 
 TEST(MonthsChart, noChartWithoutDaysOrWithFewerPeriodsThanAsked) {
