@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -46,6 +47,18 @@ void CheckSettingsText(std::string_view text) {
     const int day = StoredBillingDay(text);
     Check(day >= 1 && day <= 31);
     Check(BillingDayOfText(text).value_or(1) == day);
+    // A typed field is taken as the value it reads as, or refused with a reason; never turned into
+    // another value.
+    const auto typedLimit = PlanLimitMbOfField(text);
+    if (const auto* limitMb = std::get_if<std::int64_t>(&typedLimit))
+        Check(*limitMb == PlanLimitMbOfText(text).value_or(0) && (PlanLimitMbOfText(text) || *limitMb == 0));
+    else
+        Check(!PlanLimitMbOfText(text) && !std::get<std::string>(typedLimit).empty());
+    const auto typedDay = BillingDayOfField(text);
+    if (const auto* typed = std::get_if<int>(&typedDay))
+        Check(BillingDayOfText(text) == *typed);
+    else
+        Check(!BillingDayOfText(text));
 }
 
 void CheckSeries(const TrafficTotals& totals, const DatedTraffic& traffic, bool small) {
@@ -99,12 +112,12 @@ void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
 }
 
 void CheckBars(const StackedBarChartModel& bars) {
-    const std::size_t places = bars.limitedMb.size();
-    Check(bars.unlimitedMb.size() == places && bars.hoverTexts.size() == places && bars.places.labels.size() == places);
+    const std::size_t places = bars.limited.size();
+    Check(bars.unlimited.size() == places && bars.hoverTexts.size() == places && bars.places.labels.size() == places);
     Check(bars.scale.tickCount >= 2 && bars.scale.top > 0.0);
     for (std::size_t place = 0; place < places; ++place) {
         // The scale's arithmetic may round its top a hair below the highest stack.
-        Check(bars.limitedMb[place] + bars.unlimitedMb[place] <= bars.scale.top * (1 + 1e-12));
+        Check(bars.limited[place] + bars.unlimited[place] <= bars.scale.top * (1 + 1e-12));
         Check(!bars.places.labels[place].empty() && !bars.hoverTexts[place].empty());
     }
     const auto count = static_cast<std::int64_t>(places);
@@ -132,7 +145,7 @@ void CheckHistoryCharts(const TrafficTotals& totals, const DatedTraffic& traffic
         Check(!model.months);
     if (model.months) {
         CheckBars(model.months->bars);
-        Check(!model.months->bars.limitedMb.empty() && model.months->bars.limitedMb.size() <= kMonthsChartPeriods);
+        Check(!model.months->bars.limited.empty() && model.months->bars.limited.size() <= kMonthsChartPeriods);
         Check(model.months->allowance.size() == (plan.HasPlan() ? 2u : 0u));
     }
 }
@@ -143,10 +156,10 @@ void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
     CheckBars(model.weeks);
     CheckBars(model.calendarMonths);
     // Grouped, the bars are fewer and stand for the same span.
-    Check(model.weeks.limitedMb.size() <= model.days.limitedMb.size() &&
-          model.calendarMonths.limitedMb.size() <= model.days.limitedMb.size());
+    Check(model.weeks.limited.size() <= model.days.limited.size() &&
+          model.calendarMonths.limited.size() <= model.days.limited.size());
     CheckBars(model.hours);
-    Check(model.hours.limitedMb.size() == 24);
+    Check(model.hours.limited.size() == 24);
     Check(!model.sumsLine.empty());
     if (!model.plan)
         return;

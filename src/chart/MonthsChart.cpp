@@ -41,21 +41,20 @@ std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const
     StackedBarChartModel& bars = chart.bars;
     bars.title = MonthsChartTitle(periods.front().period, periods.back().period, periods.size(), allPeriods);
     bars.places.steps = LabelSteps::Plain;
-    double largest = 0.0;
+    std::vector<std::int64_t> limited;
+    std::vector<std::int64_t> unlimited;
     for (const HistoryPeriod& period : periods) {
-        bars.limitedMb.push_back(MegabytesOf(period.limitedKb));
-        bars.unlimitedMb.push_back(MegabytesOf(period.unlimitedKb));
-        largest = std::max(largest, bars.limitedMb.back() + bars.unlimitedMb.back());
+        limited.push_back(period.limitedKb);
+        unlimited.push_back(period.unlimitedKb);
         bars.places.labels.push_back(MonthLabel(period.period.start));
         bars.hoverTexts.push_back(PeriodHoverText(period));
     }
+    const std::int64_t allowanceKb = plan.HasPlan() ? SaturatedToInt64(WideInteger(plan.limitMb) * 1024) : 0;
+    SetStackedBars(bars, std::move(limited), std::move(unlimited), MegabytesOf(allowanceKb));
     if (plan.HasPlan()) {
-        const double allowanceMb = MegabytesOf(SaturatedToInt64(WideInteger(plan.limitMb) * 1024));
-        const auto end = static_cast<double>(periods.size()) - 0.5;
-        chart.allowance = {{-0.5, allowanceMb}, {end, allowanceMb}};
-        largest = std::max(largest, allowanceMb);
+        const double allowance = bars.scale.ValueOf(allowanceKb);
+        chart.allowance = {{-0.5, allowance}, {static_cast<double>(periods.size()) - 0.5, allowance}};
     }
-    bars.scale = RoundValueScale(largest);
     return chart;
 }
 

@@ -1,8 +1,10 @@
 #include "ChartImage.h"
 
 #include "AtomicFile.h"
+#include "ChartPlot.h"
 #include "ChartView.h"
 #include "ImageFileFormat.h"
+#include "SvgText.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -36,10 +38,10 @@ void LayOut(ChartView& view, QSize size) {
     // charts are asked for anew each pass.
     for (int pass = 0; pass < 4; ++pass) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const QList<QChart*> charts = view.charts();
-        for (QChart* chart : charts) {
-            QCoreApplication::sendPostedEvents(chart->scene(), 0);
-            QCoreApplication::sendPostedEvents(chart, 0);
+        const QList<ChartPlot*> plots = view.plots();
+        for (ChartPlot* plot : plots) {
+            QCoreApplication::sendPostedEvents(plot->chart()->scene(), 0);
+            QCoreApplication::sendPostedEvents(plot->chart(), 0);
         }
     }
 }
@@ -68,6 +70,9 @@ std::optional<QByteArray> SvgBytes(ChartView& view, QSize size) {
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    // At the window's resolution the text is laid out and sized as in the window and the PNG; the
+    // generator's own 72 dpi would write it smaller than the places it was laid out for.
+    generator.setResolution(view.logicalDpiY());
     generator.setTitle(QStringLiteral("Korvid"));
     {
         QPainter painter(&generator);
@@ -75,7 +80,8 @@ std::optional<QByteArray> SvgBytes(ChartView& view, QSize size) {
             return std::nullopt;
         view.render(&painter);
     }
-    return bytes;
+    const std::string readable = SvgWithFontSizeUnits(std::string_view(bytes.constData(), bytes.size()));
+    return QByteArray(readable.data(), static_cast<qsizetype>(readable.size()));
 }
 
 std::string TooLarge(QSize size) {

@@ -9,10 +9,13 @@
 #include <memory>
 
 class QChart;
-class QChartView;
+class QBoxLayout;
+class QGraphicsSimpleTextItem;
 class QLabel;
 
 namespace korvid::ui {
+
+class ChartPlot;
 
 // The charts of one scan drawn with Qt Charts: the traffic day by day over the report's whole
 // span, hour by hour of the day, the billing period against the plan's allowance when there is a
@@ -25,46 +28,55 @@ class ChartView : public QWidget {
 public:
     explicit ChartView(ChartModel model, QWidget* parent = nullptr);
 
+    const ChartModel& model() const { return *m_model; }
     // By day, or by week or month when the span is too long for day bars of kMinBarPixels.
-    QChart* dayChart() const { return m_dayChart; }
+    QChart* dayChart() const;
     DayGrouping dayGrouping() const { return m_dayGrouping; }
     // The history's billing periods ("По месяцам"); null without a history.
-    QChart* monthsChart() const { return m_monthsChart; }
-    // Every chart shown, for a caller that lays them out.
-    QList<QChart*> charts() const;
-    QChart* hourChart() const { return m_hourChart; }
+    QChart* monthsChart() const;
+    QChart* hourChart() const;
     // Null without a plan.
-    QChart* planChart() const { return m_planChart; }
+    QChart* planChart() const;
+    ChartPlot* dayPlot() const { return m_dayPlot; }
+    ChartPlot* hourPlot() const { return m_hourPlot; }
+    ChartPlot* planPlot() const { return m_planPlot; }
+    ChartPlot* monthsPlot() const { return m_monthsPlot; }
+    // Every chart shown, top to bottom and left to right, as the keyboard visits them.
+    QList<ChartPlot*> plots() const;
+    // The forecast's value where its line leaves the plan chart; null when it stays inside.
+    QGraphicsSimpleTextItem* forecastMark() const { return m_forecastMark; }
     // The line under the hour chart about traffic without an hour; hidden when there is none.
     QLabel* withoutHourLine() const { return m_withoutHourLine; }
-    // The plan's figures as korvid-count --plan gives them; null without a plan.
+    // The plan's figures as korvid-count --plan gives them, or "Нет данных для плана" when a plan is
+    // set but the report has no day; null without a plan.
     QLabel* planSummary() const { return m_planSummary; }
     QLabel* sumsLine() const { return m_sumsLine; }
 
 signals:
-    // A bar under the pointer: what it stands for with both sides' values, or an empty text when
-    // the pointer left it.
+    // A place under the pointer or walked to by the keyboard: what it stands for with its values,
+    // or an empty text when none is any more.
     void barHovered(const QString& text);
 
 private:
-    QChart* newStackedBarChart(const StackedBarChartModel& bars);
-    QChart* newPlanChart(const PlanChartModel& plan);
-    QChart* newMonthsChart(const MonthsChartModel& months);
+    ChartPlot* newStackedBarPlot(const StackedBarChartModel& bars);
+    ChartPlot* newPlanPlot(const PlanChartModel& plan);
+    ChartPlot* newPlot(QChart* chart, const std::vector<std::string>& placeTexts);
+    ChartPlot* newMonthsPlot(const MonthsChartModel& months);
+    ChartPlot* newDayPlot(DayGrouping grouping);
     // Gives the day chart the grouping its plot's width calls for.
     void regroupDays(const QRectF& plot);
-    const StackedBarChartModel& dayBars(DayGrouping grouping) const;
     QLabel* newLine(const QString& text, const char* name);
-    QWidget* newChartView(QChart* chart);
 
-    // Shared with the axes and bars, which read their labels and hover texts from it later.
+    // Shared with the axes, which read their labels from it later.
     std::shared_ptr<const ChartModel> m_model;
-    QChart* m_dayChart = nullptr;
-    QChartView* m_dayChartView = nullptr;
+    ChartPlot* m_dayPlot = nullptr;
+    QBoxLayout* m_dayRow = nullptr;
     DayGrouping m_dayGrouping = DayGrouping::Days;
     int m_regroupedAtWidth = -1;
-    QChart* m_monthsChart = nullptr;
-    QChart* m_hourChart = nullptr;
-    QChart* m_planChart = nullptr;
+    ChartPlot* m_monthsPlot = nullptr;
+    ChartPlot* m_hourPlot = nullptr;
+    ChartPlot* m_planPlot = nullptr;
+    QGraphicsSimpleTextItem* m_forecastMark = nullptr;
     QLabel* m_withoutHourLine = nullptr;
     QLabel* m_planSummary = nullptr;
     QLabel* m_sumsLine = nullptr;

@@ -5,6 +5,7 @@
 #include "PlanSettings.h"
 #include "SettingsLocation.h"
 #include "TrafficTotals.h"
+#include "WindowPlacement.h"
 
 #include <QWidget>
 
@@ -20,7 +21,8 @@ class ChartWindow;
 namespace korvid::ui {
 
 // The chart window: the charts of the main window's last scan, the plan's two settings and the
-// command that saves the picture. It shows what it is given and draws nothing of its own: the
+// command that saves the picture. It opens where it was last closed (stored in the settings file),
+// fitted into the screen, and closes on Esc and Ctrl+W. It shows what it is given and draws nothing of its own: the
 // numbers come from the scan, the charts from ChartView.
 class ChartWindow : public QWidget {
     Q_OBJECT
@@ -40,6 +42,12 @@ public:
     void showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot);
 
     ChartView* view() const { return m_view; }
+    // Where the window stands now, as it is stored when it closes.
+    WindowPlacement placement() const;
+
+protected:
+    // Stores where the window stood, for its next opening.
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     // "Хранить историю отчётов" changed, after the setting was stored.
@@ -52,11 +60,15 @@ private slots:
     void onSaveClicked();
     void onPlanLimitEdited();
     void onBillingDayEdited();
+    // Marks each field whose text is refused and says why under them.
+    void showFieldProblems();
     void showHoverText(const QString& text);
     void onKeepHistoryToggled(bool keepHistory);
     void onClearHistoryClicked();
 
 private:
+    // Opens where it was last closed, or fitted into the screen of the main window.
+    void place(const std::optional<WindowPlacement>& stored);
     void showPlanFields();
     void redraw();
     // What the window draws and saves: the scan's charts, with the history's while it is kept.

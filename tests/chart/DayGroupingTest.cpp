@@ -98,11 +98,11 @@ TEST(DayGrouping, theChartModelHoldsTheSpanByWeekAndByMonthWithTitlesThatSaySo) 
         totals.Add(entry, false);
     }
     const ChartModel model = ChartModelOf(totals, PlanSettings{});
-    EXPECT_EQ(model.days.limitedMb.size(), 61u);
+    EXPECT_EQ(model.days.limited.size(), 61u);
     EXPECT_EQ(model.weeks.title, "По неделям: 2012.03.01 - 2012.04.30");
-    EXPECT_EQ(model.weeks.limitedMb.size(), 10u); // from the week of Thursday 1 March to Monday 30 April
-    EXPECT_EQ(model.weeks.limitedMb[0], 1.0);
-    EXPECT_EQ(model.weeks.limitedMb[1], 1.0);
+    EXPECT_EQ(model.weeks.limited.size(), 10u); // from the week of Thursday 1 March to Monday 30 April
+    EXPECT_EQ(model.weeks.limited[0], 1.0);
+    EXPECT_EQ(model.weeks.limited[1], 1.0);
     EXPECT_EQ(model.weeks.places.labels.front(), "01.03");
     EXPECT_EQ(model.weeks.places.labels[1], "05.03");
     EXPECT_EQ(model.weeks.hoverTexts[1], "2012.03.05 - 2012.03.11: с лимитом 1.000 MB, без лимита 0.000 MB");
@@ -110,7 +110,7 @@ TEST(DayGrouping, theChartModelHoldsTheSpanByWeekAndByMonthWithTitlesThatSaySo) 
     EXPECT_EQ(model.weeks.places.steps, LabelSteps::Plain);
 
     EXPECT_EQ(model.calendarMonths.title, "По календарным месяцам: 2012.03.01 - 2012.04.30");
-    EXPECT_EQ(model.calendarMonths.limitedMb, (std::vector<double>{2.0, 1.0}));
+    EXPECT_EQ(model.calendarMonths.limited, (std::vector<double>{2.0, 1.0}));
     EXPECT_EQ(model.calendarMonths.places.labels, (std::vector<std::string>{"03.2012", "04.2012"}));
     EXPECT_EQ(model.calendarMonths.hoverTexts[0], "2012.03.01 - 2012.03.31: с лимитом 2.000 MB, без лимита 0.000 MB");
     EXPECT_EQ(model.calendarMonths.scale, RoundValueScale(2.0));

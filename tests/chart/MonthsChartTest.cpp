@@ -19,8 +19,8 @@ TEST(MonthsChart, oneStackedBarPerBillingPeriodEmptyOnesIncluded) {
     ASSERT_TRUE(chart);
     const StackedBarChartModel& bars = chart->bars;
     EXPECT_EQ(bars.title, "По месяцам: 2012.01.01 - 2012.03.31");
-    EXPECT_EQ(bars.limitedMb, (std::vector<double>{2.0, 0.0, 0.0}));
-    EXPECT_EQ(bars.unlimitedMb, (std::vector<double>{0.5, 0.0, 2.0}));
+    EXPECT_EQ(bars.limited, (std::vector<double>{2.0, 0.0, 0.0}));
+    EXPECT_EQ(bars.unlimited, (std::vector<double>{0.5, 0.0, 2.0}));
     EXPECT_EQ(bars.places.labels, (std::vector<std::string>{"01.2012", "02.2012", "03.2012"}));
     EXPECT_EQ(bars.hoverTexts[0],
               "2012.01.01 - 2012.01.31: с лимитом 2.000 MB, без лимита 0.500 MB (дней с данными: 2 из 31)");
@@ -35,7 +35,7 @@ TEST(MonthsChart, periodsFollowTheBillingDayAndTheAllowanceIsALevelLine) {
     const std::optional<MonthsChartModel> chart = MonthsChartOf(history, PlanSettings{10, 15});
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->bars.title, "По месяцам: 2011.12.15 - 2012.03.14");
-    EXPECT_EQ(chart->bars.limitedMb, (std::vector<double>{1.0, 3.0, 1.0}));
+    EXPECT_EQ(chart->bars.limited, (std::vector<double>{1.0, 3.0, 1.0}));
     EXPECT_EQ(chart->bars.places.labels, (std::vector<std::string>{"12.2011", "01.2012", "02.2012"}));
     EXPECT_EQ(chart->allowance, (std::vector<PlotPoint>{{-0.5, 10.0}, {2.5, 10.0}}));
     // The allowance stands inside the scale even above every bar.
@@ -46,9 +46,9 @@ TEST(MonthsChart, showsTheLastTwentyFourPeriodsAndSaysHowManyAreLeftOut) {
     const DatedTraffic history = TrafficOfRows({{"2010.01.05", 1024}, {"2012.06.30", 2048}});
     const std::optional<MonthsChartModel> chart = MonthsChartOf(history, PlanSettings{});
     ASSERT_TRUE(chart);
-    ASSERT_EQ(chart->bars.limitedMb.size(), kMonthsChartPeriods);
+    ASSERT_EQ(chart->bars.limited.size(), kMonthsChartPeriods);
     EXPECT_EQ(chart->bars.places.labels.front(), "07.2010");
-    EXPECT_EQ(chart->bars.limitedMb.back(), 2.0);
+    EXPECT_EQ(chart->bars.limited.back(), 2.0);
     EXPECT_EQ(chart->bars.title, "По месяцам: последние 24 из 30");
 }
 
