@@ -41,6 +41,8 @@ std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const
     StackedBarChartModel& bars = chart.bars;
     bars.title = MonthsChartTitle(periods.front().period, periods.back().period, periods.size(), allPeriods);
     bars.places.steps = LabelSteps::Plain;
+    // The day chart beside it names the two colours.
+    bars.legendVisible = false;
     std::vector<std::int64_t> limited;
     std::vector<std::int64_t> unlimited;
     for (const HistoryPeriod& period : periods) {

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
@@ -278,6 +279,11 @@ ChartPlot* ChartView::newMonthsPlot(const MonthsChartModel& months) {
         chart->addSeries(allowance);
         for (QAbstractAxis* axis : chart->axes())
             allowance->attachAxis(axis);
+        // Only the allowance is named: the day chart beside it names the bars' colours.
+        chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+        for (QLegendMarker* marker : chart->legend()->markers(chart->series().constFirst()))
+            marker->setVisible(false);
+        chart->legend()->show();
     }
     return plot;
 }

@@ -28,6 +28,7 @@ TEST(MonthsChart, oneStackedBarPerBillingPeriodEmptyOnesIncluded) {
               "2012.02.01 - 2012.02.29: с лимитом 0.000 MB, без лимита 0.000 MB (дней с данными: 0 из 29)");
     EXPECT_EQ(bars.scale, RoundValueScale(2.5));
     EXPECT_TRUE(chart->allowance.empty());
+    EXPECT_FALSE(bars.legendVisible); // the day chart beside it names the colours
 }
 
 TEST(MonthsChart, periodsFollowTheBillingDayAndTheAllowanceIsALevelLine) {
