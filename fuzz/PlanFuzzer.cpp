@@ -166,9 +166,11 @@ void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
     const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
     Check(forecast.has_value());
     Check(model.plan->places.labels.size() == static_cast<std::size_t>(forecast->period.Days()));
-    Check(model.plan->runningUsed.size() == forecast->runningUsedKb.size());
+    // The running line begins on the first day seen.
+    Check(model.plan->firstSeenPlace == static_cast<std::size_t>(forecast->coveredStart - forecast->period.start));
+    Check(model.plan->runningUsed.size() == forecast->runningUsedKb.size() - model.plan->firstSeenPlace);
     Check(model.plan->allowance.size() == 2 && model.plan->forecast.size() == 2);
-    Check(model.plan->scale.top >= MegabytesOf(forecast->limitKb) * (1 - 1e-12));
+    Check(model.plan->scale.top >= model.plan->scale.ValueOf(forecast->limitKb) * (1 - 1e-12));
     Check(!model.plan->summaryLines.empty());
 }
 
