@@ -34,6 +34,9 @@ StackedBarChartModel DayChart(const DaySeries& series, DayGrouping grouping) {
     const std::vector<DayGroup> groups = GroupDays(series.rows, grouping);
     StackedBarChartModel chart;
     chart.title = DayChartTitle(series, grouping);
+    chart.name = DayChartName(series, grouping);
+    if (!series.rows.empty())
+        chart.firstDay = series.rows.front().day;
     if (grouping != DayGrouping::Days)
         chart.places.steps = LabelSteps::Plain;
     std::vector<std::int64_t> limited;
@@ -56,6 +59,7 @@ StackedBarChartModel DayChart(const DaySeries& series, DayGrouping grouping) {
 StackedBarChartModel HourChart(const TrafficTotals& totals) {
     StackedBarChartModel chart;
     chart.title = "По часам суток";
+    chart.name = chart.title;
     // The day chart above names the two colours.
     chart.legendVisible = false;
     chart.places.steps = LabelSteps::Hours;
@@ -115,6 +119,7 @@ PlanChartModel PlanChartModelOf(const PlanForecast& forecast) {
 
     PlanChartModel chart;
     chart.title = PlanChartTitle(period);
+    chart.name = PlanChartName(period);
     chart.places = DayPlaces(period.start, period.Days(), CrossesYear(period.start, period.end));
     chart.places.gridLines = true;
     chart.scale = RoundValueScale(MegabytesOf(PlanAxisReachKb(forecast.limitKb, forecast.usedKb, forecast.forecastKb)));
@@ -141,15 +146,13 @@ PlanChartModel PlanChartModelOf(const PlanForecast& forecast) {
     }
 
     for (std::int64_t place = 0; place < period.Days(); ++place) {
-        const CalendarDay day = period.start + place;
-        if (place < static_cast<std::int64_t>(chart.firstSeenPlace))
-            chart.hoverTexts.push_back(PlanHoverText(day, std::nullopt, forecast.limitKb));
-        else if (place < forecast.elapsedDays)
-            chart.hoverTexts.push_back(PlanHoverText(
-                day, PlanDayAmount{false, forecast.runningUsedKb[static_cast<std::size_t>(place)]}, forecast.limitKb));
-        else
-            chart.hoverTexts.push_back(
-                PlanHoverText(day, PlanDayAmount{true, ForecastOnDay(forecast, place)}, forecast.limitKb));
+        std::optional<PlanDayAmount> amount;
+        if (place >= static_cast<std::int64_t>(chart.firstSeenPlace) && place < forecast.elapsedDays)
+            amount = PlanDayAmount{false, forecast.runningUsedKb[static_cast<std::size_t>(place)]};
+        else if (place >= forecast.elapsedDays)
+            amount = PlanDayAmount{true, ForecastOnDay(forecast, place)};
+        chart.dayAmounts.push_back(amount);
+        chart.hoverTexts.push_back(PlanHoverText(period.start + place, amount, forecast.limitKb));
     }
     chart.summaryLines = PlanSummaryLines(forecast);
     return chart;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartTexts.h"
 #include "DayKey.h"
 #include "DaySeries.h"
 #include "LabelStep.h"
@@ -37,7 +38,9 @@ struct PlaceAxisModel {
 // Stacked bars of both sides, one bar per place.
 struct StackedBarChartModel {
     std::string title;
+    std::string name; // what a screen reader calls the chart
     bool legendVisible = true;
+    CalendarDay firstDay = 0; // the day of the first place, on a chart of days
     std::vector<std::int64_t> limitedKb;
     std::vector<std::int64_t> unlimitedKb;
     std::vector<double> limited; // the same in the scale's unit
@@ -67,6 +70,7 @@ struct ChartMark {
 // The billing period that holds the report's last day, against the plan's allowance.
 struct PlanChartModel {
     std::string title;
+    std::string name;      // what a screen reader calls the chart
     PlaceAxisModel places; // every day of the period
     ValueScale scale;
     // "с лимитом" summed from the period's start, one point a day from the first day seen on.
@@ -76,6 +80,9 @@ struct PlanChartModel {
     std::vector<PlotPoint> forecast;
     // The forecast's value where its line leaves the top of the chart; none when it stays inside.
     std::optional<ChartMark> forecastMark;
+    // What each day of the period shows: the running sum, the forecast, or nothing on a day not
+    // seen. The hover texts and the table are made of it.
+    std::vector<std::optional<PlanDayAmount>> dayAmounts;
     std::vector<std::string> hoverTexts;   // one per day of the period
     std::vector<std::string> summaryLines; // korvid-count --plan's lines
 
@@ -90,7 +97,8 @@ struct PlanChartModel {
 // лимитом" and "без лимита", and the allowance as a level line across them when a plan is set.
 struct MonthsChartModel {
     StackedBarChartModel bars;
-    std::vector<PlotPoint> allowance; // in the bars' scale; empty without a plan
+    std::vector<PlotPoint> allowance;      // in the bars' scale; empty without a plan
+    std::vector<std::string> periodTitles; // "2012.03.01 - 2012.03.31", one per bar
 };
 
 struct ChartModel {

@@ -12,6 +12,19 @@ std::string BothSides(std::int64_t limitedKb, std::int64_t unlimitedKb) {
     return "с лимитом " + MegabytesText(limitedKb) + ", без лимита " + MegabytesText(unlimitedKb);
 }
 
+// What a bar of the day chart stands for, as its title begins.
+const char* GroupingText(DayGrouping grouping) {
+    switch (grouping) {
+    case DayGrouping::Weeks:
+        return "По неделям";
+    case DayGrouping::Months:
+        return "По календарным месяцам";
+    case DayGrouping::Days:
+        break;
+    }
+    return "По дням";
+}
+
 } // namespace
 
 std::string DayTitle(CalendarDay day) {
@@ -31,9 +44,7 @@ std::string HoverText(std::string_view title, std::int64_t limitedKb, std::int64
 }
 
 std::string DayChartTitle(const DaySeries& series, DayGrouping grouping) {
-    const char* by = grouping == DayGrouping::Weeks    ? "По неделям"
-                     : grouping == DayGrouping::Months ? "По календарным месяцам"
-                                                       : "По дням";
+    const char* by = GroupingText(grouping);
     if (series.rows.empty())
         return std::string(by) + ": в отчёте нет дней";
     std::string title =
@@ -69,6 +80,17 @@ std::string SumsText(const TrafficTotals& totals) {
 
 std::string PlanChartTitle(const BillingPeriod& period) {
     return "Расчётный период: " + DayTitle(period.start) + " - " + DayTitle(period.end);
+}
+
+std::string DayChartName(const DaySeries& series, DayGrouping grouping) {
+    const std::string by = GroupingText(grouping);
+    if (series.rows.empty())
+        return by + ", в отчёте нет дней";
+    return by + " " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
+}
+
+std::string PlanChartName(const BillingPeriod& period) {
+    return "Расчётный период " + DayTitle(period.start) + " - " + DayTitle(period.end);
 }
 
 std::string PlanHoverText(CalendarDay day, const std::optional<PlanDayAmount>& amount, std::int64_t limitKb) {

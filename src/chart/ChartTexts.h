@@ -34,11 +34,19 @@ std::string SumsText(const TrafficTotals& totals);
 // The billing period chart's title: "Расчётный период: 2012.03.01 - 2012.03.31".
 std::string PlanChartTitle(const BillingPeriod& period);
 
+// What a screen reader calls each chart: what it shows, with its span.
+// "По дням 2012.03.01 - 2012.03.04", or "По дням, в отчёте нет дней".
+std::string DayChartName(const DaySeries& series, DayGrouping grouping = DayGrouping::Days);
+// "Расчётный период 2012.03.01 - 2012.03.31"
+std::string PlanChartName(const BillingPeriod& period);
+
 // What the billing period chart shows on one day: the running sum so far, or the forecast on a day
 // to come.
 struct PlanDayAmount {
     bool forecast = false;
     std::int64_t kb = 0;
+
+    friend bool operator==(const PlanDayAmount&, const PlanDayAmount&) = default;
 };
 // "2012.03.04: израсходовано 0.063 MB из 1.000 MB", "2012.03.20: прогноз 0.500 MB из 1.000 MB", or
 // "2012.03.02: нет данных" for a day not seen.

@@ -11,6 +11,11 @@ namespace korvid {
 
 namespace {
 
+// "2012.03.01 - 2012.03.31"
+std::string PeriodTitle(const BillingPeriod& period) {
+    return DayTitle(period.start) + " - " + DayTitle(period.end);
+}
+
 // "По месяцам: 2012.01.01 - 2012.03.31", or, when earlier periods are left out, how many of all are
 // shown: the chart is narrow, and the bars' labels and hover texts name the periods.
 std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& last, std::size_t shown,
@@ -22,8 +27,7 @@ std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& la
 
 // "2012.03.01 - 2012.03.31: с лимитом 1.000 MB, без лимита 0.063 MB (дней с данными: 4 из 31)"
 std::string PeriodHoverText(const HistoryPeriod& period) {
-    return HoverText(DayTitle(period.period.start) + " - " + DayTitle(period.period.end), period.limitedKb,
-                     period.unlimitedKb) +
+    return HoverText(PeriodTitle(period.period), period.limitedKb, period.unlimitedKb) +
            " (дней с данными: " + std::to_string(period.daysWithData) + " из " + std::to_string(period.Days()) + ")";
 }
 
@@ -40,6 +44,7 @@ std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const
     MonthsChartModel chart;
     StackedBarChartModel& bars = chart.bars;
     bars.title = MonthsChartTitle(periods.front().period, periods.back().period, periods.size(), allPeriods);
+    bars.name = "По месяцам " + DayTitle(periods.front().period.start) + " - " + DayTitle(periods.back().period.end);
     bars.places.steps = LabelSteps::Plain;
     // The day chart beside it names the two colours.
     bars.legendVisible = false;
@@ -50,6 +55,7 @@ std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const
         unlimited.push_back(period.unlimitedKb);
         bars.places.labels.push_back(MonthLabel(period.period.start));
         bars.hoverTexts.push_back(PeriodHoverText(period));
+        chart.periodTitles.push_back(PeriodTitle(period.period));
     }
     const std::int64_t allowanceKb = plan.HasPlan() ? SaturatedToInt64(WideInteger(plan.limitMb) * 1024) : 0;
     SetStackedBars(bars, std::move(limited), std::move(unlimited), MegabytesOf(allowanceKb));

@@ -1,5 +1,6 @@
 #include "ChartPlot.h"
 
+#include "AccessibleInterfaces.h"
 #include "PlaceOfValue.h"
 
 #include <QAbstractAxis>
@@ -16,6 +17,7 @@ const QColor kMarkColor(0, 0, 0, 36);
 } // namespace
 
 ChartPlot::ChartPlot(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+    InstallAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);

@@ -124,18 +124,28 @@ QCategoryAxis* PlaceAxis(QChart* chart, std::shared_ptr<const ChartModel> model,
 }
 
 // The forecast's value written where its line leaves the top of the chart, kept there as the chart
-// is laid out anew: below the edge, and to the left of the point when it would pass the plot.
-QGraphicsSimpleTextItem* NewMark(QChart* chart, QAbstractSeries* series, const ChartMark& mark) {
+// is laid out anew: below the edge, to the right of the point, where the line no longer runs, or,
+// where that would pass the plot, far enough to the left to keep clear of the rising line.
+QGraphicsSimpleTextItem* NewMark(QChart* chart, QLineSeries* series, const ChartMark& mark) {
     auto* item = new QGraphicsSimpleTextItem(Text(mark.text), chart);
     item->setBrush(kForecastColor);
     item->setZValue(11);
     const QPointF at(mark.at.place, mark.at.value);
-    const auto place = [chart, series, item, at] {
+    const QPointF from = series->at(0);
+    const auto place = [chart, series, item, at, from] {
         const QPointF point = chart->mapToPosition(at, series);
+        const QPointF start = chart->mapToPosition(from, series);
         const QRectF text = item->boundingRect();
         const QRectF plot = chart->plotArea();
-        const double x = std::clamp(point.x() - text.width() / 2, plot.left() + 2, plot.right() - text.width() - 2);
-        item->setPos(x, point.y() + 2);
+        const double top = point.y() + 2;
+        const double right = point.x() + 6;
+        // Where the line runs at the text's bottom edge, the text's lowest point nearest to it.
+        const double rise = start.y() - point.y();
+        const double lineX =
+            rise > 0 ? point.x() - (point.x() - start.x()) * (top + text.height() - point.y()) / rise : start.x();
+        const double left = lineX - 6 - text.width();
+        const double x = right + text.width() <= plot.right() - 2 ? right : std::max(left, plot.left() + 2);
+        item->setPos(x, top);
     };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
     place();
@@ -236,7 +246,7 @@ ChartPlot* ChartView::newStackedBarPlot(const StackedBarChartModel& bars) {
     QValueAxis* valueAxis = AmountAxis(bars.scale);
     chart->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(valueAxis);
-    return newPlot(chart, bars.hoverTexts);
+    return newPlot(chart, bars.hoverTexts, bars.name);
 }
 
 ChartPlot* ChartView::newPlanPlot(const PlanChartModel& plan) {
@@ -259,11 +269,12 @@ ChartPlot* ChartView::newPlanPlot(const PlanChartModel& plan) {
     }
     if (plan.forecastMark)
         m_forecastMark = NewMark(chart, forecast, *plan.forecastMark);
-    return newPlot(chart, plan.hoverTexts);
+    return newPlot(chart, plan.hoverTexts, plan.name);
 }
 
-ChartPlot* ChartView::newPlot(QChart* chart, const std::vector<std::string>& placeTexts) {
+ChartPlot* ChartView::newPlot(QChart* chart, const std::vector<std::string>& placeTexts, const std::string& name) {
     auto* plot = new ChartPlot(chart, this);
+    plot->setAccessibleName(Text(name));
     plot->setRenderHint(QPainter::Antialiasing);
     plot->setMinimumHeight(140);
     plot->setPlaceTexts(&placeTexts);

@@ -60,7 +60,7 @@ signals:
 private:
     ChartPlot* newStackedBarPlot(const StackedBarChartModel& bars);
     ChartPlot* newPlanPlot(const PlanChartModel& plan);
-    ChartPlot* newPlot(QChart* chart, const std::vector<std::string>& placeTexts);
+    ChartPlot* newPlot(QChart* chart, const std::vector<std::string>& placeTexts, const std::string& name);
     ChartPlot* newMonthsPlot(const MonthsChartModel& months);
     ChartPlot* newDayPlot(DayGrouping grouping);
     // Gives the day chart the grouping its plot's width calls for.

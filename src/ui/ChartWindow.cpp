@@ -1,5 +1,6 @@
 #include "ChartWindow.h"
 
+#include "AccessibleInterfaces.h"
 #include "ChartImage.h"
 #include "ChartPlot.h"
 #include "DisplayPath.h"
@@ -8,6 +9,7 @@
 #include "HistoryLine.h"
 #include "ImageFileFormat.h"
 #include "MessageBox.h"
+#include "NumberTable.h"
 #include "PlanSettingsText.h"
 #include "ReportFileName.h"
 #include "SettingsStore.h"
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 
 #include <cstdio>
 
@@ -50,13 +53,19 @@ std::vector<ScreenRect> ScreenAreas(const QWidget* near) {
     return areas;
 }
 
-// What the window manager adds around a window, as it does around `shown`; none before it is known.
+// What the window manager adds around a window, as it does around `shown`. A frame is known only
+// once the window manager has framed the window and told Qt; until then, room for a title bar and
+// borders is left all the same, so that the bottom row never ends up below the screen's edge.
 WindowSize FrameOf(const QWidget* shown) {
+    constexpr WindowSize kFrameNotYetKnown{8, 40};
     if (!shown || !shown->isVisible())
-        return {};
+        return kFrameNotYetKnown;
     const QSize frame = shown->frameGeometry().size() - shown->geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return kFrameNotYetKnown;
     return {std::max(0, frame.width()), std::max(0, frame.height())};
 }
+
 const QColor kProblemTextColor(0xb0, 0x00, 0x00);
 
 template <typename Value> std::optional<QString> ProblemOf(const std::variant<Value, std::string>& checked) {
@@ -73,10 +82,22 @@ std::optional<QString> BillingDayProblem(const QString& text) {
     return ProblemOf(BillingDayOfField(text.toStdString()));
 }
 
+// Puts `replacement` where `shown` was in `area`, or into the empty area.
+void ReplaceIn(QWidget* area, QWidget* shown, QWidget* replacement) {
+    if (shown) {
+        // The layout hands back the old widget's item, which is ours to delete.
+        delete area->layout()->replaceWidget(shown, replacement);
+        delete shown;
+    } else {
+        area->layout()->addWidget(replacement);
+    }
+}
+
 } // namespace
 
 ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::ChartWindow>()), m_settingsFile(std::move(settingsFile)) {
+    InstallAccessibleInterfaces();
     m_ui->setupUi(this);
     m_ui->planLimitEdit->setValidator(new FieldValidator(PlanLimitProblem, this));
     m_ui->billingDayEdit->setValidator(new FieldValidator(BillingDayProblem, this));
@@ -115,6 +136,9 @@ ChartWindow::~ChartWindow() {
     // window; closing the window has already taken in what was typed.
     m_ui->planLimitEdit->disconnect(this);
     m_ui->billingDayEdit->disconnect(this);
+    // Nor a chart that gives up the focus or the pointer on the way, and says so.
+    if (m_view)
+        m_view->disconnect(this);
 }
 
 void ChartWindow::place(const std::optional<WindowPlacement>& stored) {
@@ -249,35 +273,49 @@ void ChartWindow::onClearHistoryClicked() {
 }
 
 void ChartWindow::redraw() {
-    auto* view = new ChartView(model(), m_ui->chartArea);
+    const ChartModel model = this->model();
+    auto* view = new ChartView(model, m_ui->chartArea);
     connect(view, &ChartView::barHovered, this, &ChartWindow::showHoverText);
-    const bool focused = m_view && m_view->isAncestorOf(focusWidget());
-    if (m_view) {
-        // The layout hands back the old view's item, which is ours to delete.
-        delete m_ui->chartArea->layout()->replaceWidget(m_view, view);
-        delete m_view;
-    } else {
-        m_ui->chartArea->layout()->addWidget(view);
-    }
+    auto* tables = new ChartTables(model, m_ui->tableArea);
+    QWidget* focus = focusWidget();
+    const bool chartFocused = m_view && m_view->isAncestorOf(focus);
+    const bool tableFocused = m_tables && m_tables->isAncestorOf(focus);
+    ReplaceIn(m_ui->chartArea, m_view, view);
+    ReplaceIn(m_ui->tableArea, m_tables, tables);
     m_view = view;
-    // Shown and laid out now rather than when the event loop next runs, so that the focus can go to
-    // it at once and the charts are read at the size they are shown at.
-    // Before the window is shown, the view is left to show with it: hiding it would keep it hidden.
-    if (isVisible()) {
-        view->show();
-        layout()->activate();
+    m_tables = tables;
+    // New widgets join the end of the window's focus chain, after the buttons. Moved behind the
+    // tabs, the keyboard visits the tabs, the charts or the tables shown, then the fields and the
+    // buttons, whichever it starts from.
+    QWidget* previous = m_ui->viewTabs->tabBar();
+    for (ChartPlot* plot : view->plots()) {
+        setTabOrder(previous, plot);
+        previous = plot;
     }
-    // A new widget joins the end of the window's focus chain, after the buttons: the keyboard
-    // visits the charts top to bottom, then the fields and the buttons, whichever it starts from.
-    if (focused)
+    for (NumberTable* table : tables->tables()) {
+        setTabOrder(previous, table);
+        previous = table;
+    }
+    // Shown and laid out now rather than when the event loop next runs, so that the focus can go
+    // to them at once and the charts are read at the size they are shown at. Where their page is
+    // not shown, they are left to show with it: hiding them would keep them hidden.
+    for (QWidget* shown : {static_cast<QWidget*>(view), static_cast<QWidget*>(tables)}) {
+        if (shown->parentWidget()->isVisible())
+            shown->show();
+    }
+    if (isVisible())
+        layout()->activate();
+    if (chartFocused)
         view->plots().constFirst()->setFocus();
+    if (tableFocused && !tables->tables().isEmpty())
+        tables->tables().constFirst()->setFocus();
     showHoverText(QString());
 }
 
 // One line for the pointer and the keyboard alike: a tooltip would stand under the pointer and
 // take the chart's hover away, and the keyboard has no pointer to show it at.
 void ChartWindow::showHoverText(const QString& text) {
-    m_ui->hoverText->setText(text);
+    m_ui->hoverText->showStatus(text);
 }
 
 void ChartWindow::onSaveClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartTables.h"
 #include "ChartView.h"
 #include "HistorySnapshot.h"
 #include "PlanSettings.h"
@@ -42,6 +43,8 @@ public:
     void showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot);
 
     ChartView* view() const { return m_view; }
+    // The "Таблица" view: the same numbers as the charts, in tables.
+    ChartTables* tables() const { return m_tables; }
     // Where the window stands now, as it is stored when it closes.
     WindowPlacement placement() const;
 
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<const TrafficTotals> m_totals = std::make_shared<const TrafficTotals>();
     PlanSettings m_plan;
     ChartView* m_view = nullptr;
+    ChartTables* m_tables = nullptr;
     std::uint64_t m_scan = 0;
     std::optional<std::string> m_historyPath; // none: the window offers no history
     std::shared_ptr<const HistorySnapshot> m_history;

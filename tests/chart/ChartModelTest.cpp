@@ -46,6 +46,8 @@ TEST(ChartModel, dayBarsCoverTheWholeSpanWithGapsAsZero) {
 
     const StackedBarChartModel& days = model.days;
     EXPECT_EQ(days.title, "По дням: 2012.03.01 - 2012.03.04");
+    EXPECT_EQ(days.name, "По дням 2012.03.01 - 2012.03.04");
+    EXPECT_EQ(days.firstDay, CalendarDayOfKey("2012.03.01"));
     EXPECT_TRUE(days.legendVisible);
     EXPECT_EQ(days.limited, (std::vector<double>{0.0, 0.0, 0.0, 0.0625}));
     EXPECT_EQ(days.unlimited, (std::vector<double>{1.0, 0.0, 0.0, 0.0}));
@@ -66,6 +68,7 @@ TEST(ChartModel, hourBarsHoldEachHoursSumsAndLeaveOutTrafficWithoutAnHour) {
 
     const StackedBarChartModel& hours = model.hours;
     EXPECT_EQ(hours.title, "По часам суток");
+    EXPECT_EQ(hours.name, "По часам суток");
     EXPECT_FALSE(hours.legendVisible);
     std::vector<double> limited = Zeros(24);
     limited[10] = 0.125;
@@ -171,6 +174,7 @@ TEST(ChartModel, planChartDrawsTheBillingPeriodWithTheFiguresOfThePlan) {
     const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
     ASSERT_TRUE(forecast);
     EXPECT_EQ(chart.title, "Расчётный период: 2012.03.03 - 2012.04.02");
+    EXPECT_EQ(chart.name, "Расчётный период 2012.03.03 - 2012.04.02");
     ASSERT_EQ(chart.places.labels.size(), 31u);
     EXPECT_EQ(chart.places.labels.front(), "03.03");
     EXPECT_EQ(chart.places.labels.back(), "02.04");

@@ -1,5 +1,6 @@
 #include "MonthsChart.h"
 
+#include "ChartTable.h"
 #include "DayRows.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,16 @@ TEST(MonthsChart, oneStackedBarPerBillingPeriodEmptyOnesIncluded) {
     EXPECT_EQ(bars.scale, RoundValueScale(2.5));
     EXPECT_TRUE(chart->allowance.empty());
     EXPECT_FALSE(bars.legendVisible); // the day chart beside it names the colours
+    EXPECT_EQ(bars.name, "По месяцам 2012.01.01 - 2012.03.31");
+
+    // Its numbers also as a table, after the days' one, as the charts are drawn.
+    ChartModel model;
+    model.months = chart;
+    const std::vector<ChartTable> tables = ChartTablesOf(model);
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[1].name, "По месяцам 2012.01.01 - 2012.03.31");
+    EXPECT_EQ(tables[1].headers[0], "Период");
+    EXPECT_EQ(tables[1].rows[0], (std::vector<std::string>{"2012.01.01 - 2012.01.31", "2.000", "0.500"}));
 }
 
 TEST(MonthsChart, periodsFollowTheBillingDayAndTheAllowanceIsALevelLine) {

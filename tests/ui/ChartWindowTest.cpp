@@ -5,15 +5,18 @@
 #include "ChartWindow.h"
 #include "FileChooser.h"
 #include "MessageBox.h"
+#include "NumberTable.h"
 #include "PlanForecast.h"
 #include "PlanSummary.h"
 #include "Unwritable.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QClipboard>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
@@ -24,6 +27,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStackedBarSeries>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QValueAxis>
 #include <QXmlStreamReader>
@@ -297,36 +302,133 @@ private slots:
         QVERIFY(hover->text().isEmpty());
     }
 
-    void tabVisitsTheChartsThenTheFieldsAndTheButton() {
+    void tabVisitsTheViewsTheChartsThenTheFieldsAndTheButton() {
         MainWindowHarness harness;
         harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = harness.OpenChart();
-        // The stops Tab visits in turn, from the day chart on.
-        const auto tabStops = [window] {
+        QTabBar* views = Child<QTabWidget>(window, "viewTabs")->tabBar();
+        // The stops Tab visits in turn, from the tabs of the views on.
+        const auto tabStops = [window, views] {
             QList<QWidget*> stops;
-            QWidget* widget = window->view()->dayPlot();
+            QWidget* widget = views;
             do {
                 if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisibleTo(window))
                     stops.append(widget);
                 widget = widget->nextInFocusChain();
-            } while (widget != window->view()->dayPlot());
+            } while (widget != views);
             return stops;
         };
-        const auto expected = [window] {
-            QList<QWidget*> stops;
-            for (ChartPlot* plot : window->view()->plots())
-                stops.append(plot);
+        const auto expected = [window, views](bool tables) {
+            QList<QWidget*> stops{views};
+            if (tables) {
+                for (korvid::ui::NumberTable* table : window->tables()->tables())
+                    stops.append(table);
+            } else {
+                for (ChartPlot* plot : window->view()->plots())
+                    stops.append(plot);
+            }
             for (const char* name : {"planLimitEdit", "billingDayEdit", "saveButton"})
                 stops.append(window->findChild<QWidget*>(QLatin1String(name)));
             return stops;
         };
         QCOMPARE(window->view()->plots().size(), 3);
-        QCOMPARE(tabStops(), expected());
+        QCOMPARE(tabStops(), expected(false));
 
         // The charts drawn anew for another allowance keep their place in the order.
         TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("2"));
-        QCOMPARE(tabStops(), expected());
+        QCOMPARE(tabStops(), expected(false));
+
+        // The keyboard turns to the tables, which take the charts' place.
+        views->setFocus();
+        QTest::keyClick(views, Qt::Key_Right);
+        QCOMPARE(window->tables()->tables().size(), 3);
+        QCOMPARE(tabStops(), expected(true));
+        TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("3"));
+        QCOMPARE(tabStops(), expected(true));
+    }
+
+    void theWindowAndEachChartAreNamedForAssistiveTools() {
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("График — march.htm"));
+        QStringList names;
+        for (ChartPlot* plot : window->view()->plots()) {
+            QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
+            QCOMPARE(chart->role(), QAccessible::Chart);
+            QVERIFY(chart->state().focusable);
+            names.append(chart->text(QAccessible::Name));
+        }
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("По дням 2012.03.01 - 2012.03.04"), QStringLiteral("По часам суток"),
+                              QStringLiteral("Расчётный период 2012.03.01 - 2012.03.31")}));
+        for (korvid::ui::NumberTable* table : window->tables()->tables())
+            QVERIFY(names.contains(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name)));
+    }
+
+    // The change events themselves reach a screen reader's bridge only: the offscreen platform
+    // has none, and without one Qt drops them before any handler a test could install. Through
+    // AT-SPI each new text comes as one change of the status bar's name.
+    void theHoverLineIsAStatusNamedByWhatItShows() {
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        QLabel* hover = Child<QLabel>(window, "hoverText");
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(hover);
+        QCOMPARE(line->role(), QAccessible::StatusBar);
+        ChartPlot* plot = window->view()->dayPlot();
+        plot->setFocus();
+
+        QTest::keyClick(plot, Qt::Key_Right);
+        QTest::keyClick(plot, Qt::Key_Right);
+
+        QCOMPARE(line->text(QAccessible::Name), QStringLiteral("2012.03.02: с лимитом 0.000 MB, без лимита 0.000 MB"));
+    }
+
+    void theTableHoldsTheChartsNumbersAndCtrlCCopiesThem() {
+        MainWindowHarness harness;
+        harness.WriteSettings(kNightsSettings);
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        QTabWidget* views = Child<QTabWidget>(window, "viewTabs");
+        QCOMPARE(views->tabText(1), QStringLiteral("Таблица"));
+        views->setCurrentIndex(1);
+        const QList<korvid::ui::NumberTable*> tables = window->tables()->tables();
+        QCOMPARE(tables.size(), 2); // no plan: days and hours
+        korvid::ui::NumberTable* days = tables[0];
+        QVERIFY(days->isVisible());
+
+        // Read as a screen reader reads it, cell by cell.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(days);
+        QAccessibleTableInterface* cells = accessible->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), 4);
+        QCOMPARE(cells->columnCount(), 3);
+        QCOMPARE(cells->columnDescription(1), QStringLiteral("с лимитом, MB"));
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("2012.03.01"));
+        QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("1.000"));
+        QCOMPARE(cells->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("0.063"));
+
+        days->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(days, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Дата\tс лимитом, MB\tбез лимита, MB\n"
+                                "2012.03.01\t0.000\t1.000\n2012.03.02\t0.000\t0.000\n"
+                                "2012.03.03\t0.000\t0.000\n2012.03.04\t0.063\t0.000\n"));
+
+        // Two cells of the last day, without the headers.
+        days->clearSelection();
+        days->setCurrentCell(3, 0, QItemSelectionModel::Select);
+        days->setCurrentCell(3, 1, QItemSelectionModel::Select);
+        QTest::keyClick(days, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2012.03.04\t0.063\n"));
     }
 
     void theBillingPeriodsLinesDifferInColourAndStyle() {
