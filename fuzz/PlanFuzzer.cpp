@@ -3,6 +3,7 @@
 // Input: line 1 the stored PlanLimitMB, line 2 the stored BillingDay, then one entry per line,
 // "KEY KB" ("+KEY KB" for traffic without limit).
 #include "ChartModel.h"
+#include "ChartTable.h"
 #include "CrtScan.h"
 #include "DaySeries.h"
 #include "HistoryPlan.h"
@@ -113,7 +114,8 @@ void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
 
 void CheckBars(const StackedBarChartModel& bars) {
     const std::size_t places = bars.limited.size();
-    Check(bars.unlimited.size() == places && bars.hoverTexts.size() == places && bars.places.labels.size() == places);
+    Check(bars.unlimited.size() == places && bars.limitedKb.size() == places && bars.unlimitedKb.size() == places &&
+          bars.hoverTexts.size() == places && bars.places.labels.size() == places);
     Check(bars.scale.tickCount >= 2 && bars.scale.top > 0.0);
     for (std::size_t place = 0; place < places; ++place) {
         // The scale's arithmetic may round its top a hair below the highest stack.
@@ -161,6 +163,14 @@ void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
     CheckBars(model.hours);
     Check(model.hours.limited.size() == 24);
     Check(!model.sumsLine.empty());
+    // The tables hold a row per place of each chart.
+    const std::vector<ChartTable> tables = ChartTablesOf(model);
+    Check(tables.size() == (model.plan ? 3u : 2u));
+    Check(tables[0].rows.size() == model.days.limitedKb.size() && tables[1].rows.size() == 24);
+    for (const ChartTable& table : tables) {
+        for (const std::vector<std::string>& row : table.rows)
+            Check(row.size() == table.headers.size());
+    }
     if (!model.plan)
         return;
     const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
@@ -171,6 +181,9 @@ void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
     Check(model.plan->runningUsed.size() == forecast->runningUsedKb.size() - model.plan->firstSeenPlace);
     Check(model.plan->allowance.size() == 2 && model.plan->forecast.size() == 2);
     Check(model.plan->scale.top >= model.plan->scale.ValueOf(forecast->limitKb) * (1 - 1e-12));
+    Check(model.plan->dayAmounts.size() == model.plan->places.labels.size() &&
+          model.plan->hoverTexts.size() == model.plan->places.labels.size());
+    Check(tables[2].rows.size() == model.plan->dayAmounts.size());
     Check(!model.plan->summaryLines.empty());
 }
 
