@@ -55,7 +55,10 @@ std::vector<ChartTable> ChartTablesOf(const ChartModel& model) {
     for (std::size_t hour = 0; hour < model.hours.limitedKb.size(); ++hour)
         hourNames.push_back(HourTitle(static_cast<int>(hour)));
 
-    std::vector<ChartTable> tables{SidesTable(model.days, "Дата", dayNames), SidesTable(model.hours, "Час", hourNames)};
+    std::vector<ChartTable> tables{SidesTable(model.days, "Дата", dayNames)};
+    if (model.months)
+        tables.push_back(SidesTable(model.months->bars, "Период", model.months->periodTitles));
+    tables.push_back(SidesTable(model.hours, "Час", hourNames));
     if (model.plan)
         tables.push_back(PlanTable(*model.plan));
     return tables;

@@ -12,6 +12,19 @@ std::string BothSides(std::int64_t limitedKb, std::int64_t unlimitedKb) {
     return "с лимитом " + MegabytesText(limitedKb) + ", без лимита " + MegabytesText(unlimitedKb);
 }
 
+// What a bar of the day chart stands for, as its title begins.
+const char* GroupingText(DayGrouping grouping) {
+    switch (grouping) {
+    case DayGrouping::Weeks:
+        return "По неделям";
+    case DayGrouping::Months:
+        return "По календарным месяцам";
+    case DayGrouping::Days:
+        break;
+    }
+    return "По дням";
+}
+
 } // namespace
 
 std::string DayTitle(CalendarDay day) {
@@ -30,10 +43,12 @@ std::string HoverText(std::string_view title, std::int64_t limitedKb, std::int64
     return std::string(title) + ": " + BothSides(limitedKb, unlimitedKb);
 }
 
-std::string DayChartTitle(const DaySeries& series) {
+std::string DayChartTitle(const DaySeries& series, DayGrouping grouping) {
+    const char* by = GroupingText(grouping);
     if (series.rows.empty())
-        return "По дням: в отчёте нет дней";
-    std::string title = "По дням: " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
+        return std::string(by) + ": в отчёте нет дней";
+    std::string title =
+        std::string(by) + ": " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
     if (series.daysLeftOut > 0) {
         title += " (ещё " + std::to_string(series.daysLeftOut) +
                  " дн. раньше не показаны: " + BothSides(series.limitedKbLeftOut, series.unlimitedKbLeftOut) + ")";
@@ -67,10 +82,11 @@ std::string PlanChartTitle(const BillingPeriod& period) {
     return "Расчётный период: " + DayTitle(period.start) + " - " + DayTitle(period.end);
 }
 
-std::string DayChartName(const DaySeries& series) {
+std::string DayChartName(const DaySeries& series, DayGrouping grouping) {
+    const std::string by = GroupingText(grouping);
     if (series.rows.empty())
-        return "По дням, в отчёте нет дней";
-    return "По дням " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
+        return by + ", в отчёте нет дней";
+    return by + " " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
 }
 
 std::string PlanChartName(const BillingPeriod& period) {
