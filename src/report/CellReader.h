@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ByteGroups.h"
-#include "CellKind.h"
 #include "CellNumbers.h"
 #include "VolumeEntry.h"
 
@@ -36,21 +35,38 @@ public:
     }
 
 private:
+    // Bit i of the result: the test of the group at `at`, bit i, over `Groups` groups of bytes.
+    template <std::size_t Groups, typename GroupTest> static std::uint32_t MaskOver(const char* at, GroupTest test) {
+        std::uint32_t mask = 0;
+        for (std::size_t group = 0; group < Groups; ++group)
+            mask |= static_cast<std::uint32_t>(test(at + group * bytes::kGroup)) << (group * bytes::kGroup);
+        return mask;
+    }
+
     template <std::size_t Groups> [[gnu::always_inline]] void ReadGroups(const char* text, std::size_t length) {
-        const ShortCell cell = ShortCellOf<Groups>(text, length);
-        switch (cell.kind) {
-        case CellKind::Date:
-            ReadDate(text + cell.first, cell.end - cell.first);
-            break;
-        case CellKind::Time:
-            ReadTime(text + cell.first, cell.end - cell.first);
-            break;
-        case CellKind::Volume:
-            ReadVolume(text + cell.first, cell.unitAt - cell.first);
-            break;
-        case CellKind::None:
-            break;
+        const auto inCell = static_cast<std::uint32_t>((std::uint64_t{1} << length) - 1);
+        const std::uint32_t filled = ~MaskOver<Groups>(text, bytes::SpaceMaskOf) & inCell;
+        if (filled == 0)
+            return; // nothing but white space: no kind applies
+        const auto first = static_cast<std::size_t>(std::countr_zero(filled));
+        const auto end = static_cast<std::size_t>(32 - std::countl_zero(filled));
+        const auto has = [&](char c) {
+            return (MaskOver<Groups>(text, [c](const char* at) { return bytes::MaskOf(at, c); }) & inCell) != 0;
+        };
+        if (has('.')) {
+            ReadDate(text + first, end - first);
+            return;
         }
+        if (has(':') && !has('+')) {
+            ReadTime(text + first, end - first);
+            return;
+        }
+        // Bit i: a K at i and a B right after it, both in the cell.
+        const std::uint32_t units =
+            MaskOver<Groups>(text, [](const char* at) { return bytes::LetterMaskOf(at, 'k'); }) &
+            (MaskOver<Groups>(text, [](const char* at) { return bytes::LetterMaskOf(at, 'b'); }) >> 1) & (inCell >> 1);
+        if (units)
+            ReadVolume(text + first, static_cast<std::size_t>(std::countr_zero(units)) - first);
     }
 
     // A short cell text kept to recognise the same text when it comes again.
