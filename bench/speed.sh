@@ -2,8 +2,9 @@
 # Speed and memory of korvid-count on generated reports, tidy (the sample's one shape) and mixed (the
 # many shapes of saved pages): its time beside the time of `wc -l` on the same file (both reading from
 # the page cache, run in turn so that both see the same load; medians of seven runs), on two cores and
-# pinned to one (what a busy machine gives a program), its peak resident memory, and how the time
-# grows from a 20 MB to a 200 MB report; then a 1 GB report.
+# pinned to one (what a busy machine gives a program), in wall and in CPU (user + system) time, its
+# peak resident memory, and how the one-core CPU time grows from a 20 MB to a 200 MB report; then a
+# 1 GB report.
 #   Targets: korvid-count within 3 x wc -l on one core and 2.5 x on two; peak resident memory under
 #   16 MB; 10 x the input costing at most 11 x the time.
 # Usage: bench/speed.sh   (builds the bench preset of CMakePresets.json, in build-bench)
@@ -18,13 +19,21 @@ trap 'rm -rf "$work"' EXIT
 count="$build/src/cli/korvid-count"
 runs=7
 
-# Wall-clock nanoseconds of one run.
+# Wall-clock and CPU (user + system) nanoseconds of one run, as "wall cpu". On a machine that other
+# work keeps busy the wall time mostly measures the wait for a processor; the CPU time does not.
 run_time() {
-    local start end
+    local start end cpu TIMEFORMAT='%3U %3S'
     start=$(date +%s%N)
-    "$@" >/dev/null
+    cpu=$({ time "$@" >/dev/null 2>&1; } 2>&1)
     end=$(date +%s%N)
-    echo $((end - start))
+    echo "$((end - start)) $(awk -v c="$cpu" 'BEGIN { split(c, t, " "); printf "%.0f", (t[1] + t[2]) * 1e9 }')"
+}
+
+# The wall (field 1) or CPU (field 2) nanoseconds of a list of run_time results.
+field() {
+    local which=$1
+    shift
+    printf '%s\n' "$@" | cut -d' ' -f"$which"
 }
 
 median() {
@@ -58,19 +67,28 @@ for shape in tidy mixed; do
             wc_one_runs+=("$(run_time taskset -c 0 wc -l "$report")")
             count_one_runs+=("$(run_time taskset -c 0 "$count" --no-settings "$report")")
         done
-        wc_ns=$(median "${wc_runs[@]}")
-        count_ns=$(median "${count_runs[@]}")
-        wc_one_ns=$(median "${wc_one_runs[@]}")
-        count_one_ns=$(median "${count_one_runs[@]}")
-        took[$shape-$megabytes]=$count_ns
+        # Medians: wall and CPU time, on two cores and on one.
+        wc_ns=$(median $(field 1 "${wc_runs[@]}"))
+        count_ns=$(median $(field 1 "${count_runs[@]}"))
+        wc_one_ns=$(median $(field 1 "${wc_one_runs[@]}"))
+        count_one_ns=$(median $(field 1 "${count_one_runs[@]}"))
+        wc_cpu=$(median $(field 2 "${wc_runs[@]}"))
+        count_cpu=$(median $(field 2 "${count_runs[@]}"))
+        wc_one_cpu=$(median $(field 2 "${wc_one_runs[@]}"))
+        count_one_cpu=$(median $(field 2 "${count_one_runs[@]}"))
+        took[$shape-$megabytes]=$count_one_cpu
         peak_kb=$(/usr/bin/time -f %M "$count" --no-settings "$report" 2>&1 >/dev/null | tail -n 1)
-        printf '%-5s %4d MB report: korvid-count %ss, wc -l %ss (%sx); one core %ss, %ss (%sx); peak memory %s KB\n' \
-            "$shape" "$megabytes" "$(seconds "$count_ns")" "$(seconds "$wc_ns")" "$(ratio "$count_ns" "$wc_ns")" \
-            "$(seconds "$count_one_ns")" "$(seconds "$wc_one_ns")" "$(ratio "$count_one_ns" "$wc_one_ns")" "$peak_kb"
+        printf '%-5s %4d MB report (korvid-count, wc -l, ratio), peak memory %s KB\n' "$shape" "$megabytes" "$peak_kb"
+        printf '      two cores: wall %ss %ss (%sx), cpu %ss %ss (%sx)\n' \
+            "$(seconds "$count_ns")" "$(seconds "$wc_ns")" "$(ratio "$count_ns" "$wc_ns")" \
+            "$(seconds "$count_cpu")" "$(seconds "$wc_cpu")" "$(ratio "$count_cpu" "$wc_cpu")"
+        printf '      one core:  wall %ss %ss (%sx), cpu %ss %ss (%sx)\n' \
+            "$(seconds "$count_one_ns")" "$(seconds "$wc_one_ns")" "$(ratio "$count_one_ns" "$wc_one_ns")" \
+            "$(seconds "$count_one_cpu")" "$(seconds "$wc_one_cpu")" "$(ratio "$count_one_cpu" "$wc_one_cpu")"
         rm -f "$report"
     done
     awk -v small="${took[$shape-20]}" -v large="${took[$shape-200]}" -v shape="$shape" \
-        'BEGIN { printf "%-5s 10 x the input costs %.2f x the time\n", shape, (small > 0 ? large / small : 0) }'
+        'BEGIN { printf "%-5s 10 x the input costs %.2f x the CPU time (one core)\n", shape, (small > 0 ? large / small : 0) }'
 done
 
 "$build/bench/scan_benchmark" --benchmark_min_time=1
