@@ -1,0 +1,562 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Korvid</source>
+        <translation>About Korvid</translation>
+    </message>
+    <message>
+        <source>Значок Korvid</source>
+        <translation>Korvid icon</translation>
+    </message>
+    <message>
+        <source>© 2012–2026 the Korvid developers</source>
+        <translation>© 2012–2026 the Korvid developers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ChartCommand</name>
+    <message>
+        <source>korvid: неизвестный формат изображения «%1»: имя должно кончаться на .png или .svg</source>
+        <translation>korvid: unknown image format “%1”: the name must end in .png or .svg</translation>
+    </message>
+    <message>
+        <source>korvid: невозможно открыть файл «%1»: %2</source>
+        <translation>korvid: cannot open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>korvid: невозможно записать «%1»: %2</source>
+        <translation>korvid: cannot write “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Лимит, MB:</source>
+        <translation>Allowance, MB:</translation>
+    </message>
+    <message>
+        <source>нет лимита</source>
+        <translation>no allowance</translation>
+    </message>
+    <message>
+        <source>День начала периода:</source>
+        <translation>Billing day:</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Korvid</source>
+        <translation>Korvid</translation>
+    </message>
+    <message>
+        <source>(HTML файл можно бросить на ярлык или окно программы)</source>
+        <translation>(an HTML file can be dropped on the shortcut or the window)</translation>
+    </message>
+    <message>
+        <source>Переименовать по дате</source>
+        <translation>Rename by date</translation>
+    </message>
+    <message>
+        <source>Файл отчёта</source>
+        <translation>Report file</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Отделить трафик за периоды:</source>
+        <translation>Separate the traffic of periods:</translation>
+    </message>
+    <message>
+        <source> (Для услуг Турбо-кнопка и Турбо-ночи)</source>
+        <translation> (for the Turbo Button and Turbo Nights services)</translation>
+    </message>
+    <message>
+        <source>Периоды</source>
+        <translation>Periods</translation>
+    </message>
+    <message>
+        <source>Добавить период</source>
+        <translation>Add a period</translation>
+    </message>
+    <message>
+        <source>Изменить период</source>
+        <translation>Change the period</translation>
+    </message>
+    <message>
+        <source>Удалить период</source>
+        <translation>Delete the period</translation>
+    </message>
+    <message>
+        <source>График...</source>
+        <translation>Chart...</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodDialog</name>
+    <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Дата 1</source>
+        <translation>Date 1</translation>
+    </message>
+    <message>
+        <source>Дата 2</source>
+        <translation>Date 2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Тип периода</source>
+        <translation>Kind of period</translation>
+    </message>
+    <message>
+        <source>Турбо-кнопка (от T1 до T2)</source>
+        <translation>Turbo Button (from T1 to T2)</translation>
+    </message>
+    <message>
+        <source>Турбо-ночи (для скольких-то дней одинаковые
+интервалы от Ч1 до Ч2)</source>
+        <translation>Turbo Nights (the same hours H1 to H2
+on each of a number of days)</translation>
+    </message>
+    <message>
+        <source>Дата 1:</source>
+        <translation>Date 1:</translation>
+    </message>
+    <message>
+        <source>Дата 2:</source>
+        <translation>Date 2:</translation>
+    </message>
+    <message>
+        <source>Время 1:</source>
+        <translation>Time 1:</translation>
+    </message>
+    <message>
+        <source>Время 2:</source>
+        <translation>Time 2:</translation>
+    </message>
+    <message>
+        <source>Часы 1</source>
+        <translation>Hours 1</translation>
+    </message>
+    <message>
+        <source>Минуты 1</source>
+        <translation>Minutes 1</translation>
+    </message>
+    <message>
+        <source>Часы 2</source>
+        <translation>Hours 2</translation>
+    </message>
+    <message>
+        <source>Минуты 2</source>
+        <translation>Minutes 2</translation>
+    </message>
+    <message>
+        <source>Дата 2 = дата 1</source>
+        <translation>Date 2 = date 1</translation>
+    </message>
+    <message>
+        <source>Copy -&gt;</source>
+        <translation>Copy -&gt;</translation>
+    </message>
+    <message>
+        <source>Время 2 = время 1</source>
+        <translation>Time 2 = time 1</translation>
+    </message>
+    <message>
+        <source>Время 2 = время 1 + 2 ч</source>
+        <translation>Time 2 = time 1 + 2 h</translation>
+    </message>
+    <message>
+        <source>Copy+2:0</source>
+        <translation>Copy+2:0</translation>
+    </message>
+    <message>
+        <source>Время 2 = время 1 + 6 ч</source>
+        <translation>Time 2 = time 1 + 6 h</translation>
+    </message>
+    <message>
+        <source>Copy+6:0</source>
+        <translation>Copy+6:0</translation>
+    </message>
+    <message>
+        <source>Ночь 03:00 - 08:00</source>
+        <translation>Night 03:00 - 08:00</translation>
+    </message>
+    <message>
+        <source>3:0 - 8:0</source>
+        <translation>3:0 - 8:0</translation>
+    </message>
+    <message>
+        <source>Время 2 = время 1 + 20 мин</source>
+        <translation>Time 2 = time 1 + 20 min</translation>
+    </message>
+    <message>
+        <source>Copy+0:20</source>
+        <translation>Copy+0:20</translation>
+    </message>
+    <message>
+        <source>Дата 2 = дата 1 + 1 день</source>
+        <translation>Date 2 = date 1 + 1 day</translation>
+    </message>
+    <message>
+        <source>Copy+1д</source>
+        <translation>Copy+1d</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodEditorRules</name>
+    <message>
+        <source>Неправильно: Часы1 &gt; 23</source>
+        <translation>Wrong: Hours1 &gt; 23</translation>
+    </message>
+    <message>
+        <source>Неправильно: Минуты1 &gt; 59</source>
+        <translation>Wrong: Minutes1 &gt; 59</translation>
+    </message>
+    <message>
+        <source>Неправильно: Часы2 &gt; 23</source>
+        <translation>Wrong: Hours2 &gt; 23</translation>
+    </message>
+    <message>
+        <source>Неправильно: Минуты2 &gt; 59</source>
+        <translation>Wrong: Minutes2 &gt; 59</translation>
+    </message>
+    <message>
+        <source>Неправильно: Дата1 &gt; Дата2</source>
+        <translation>Wrong: Date1 &gt; Date2</translation>
+    </message>
+    <message>
+        <source>Неправильно: Время1 &gt; Время2.
+Возможно, к Дата2 надо добавить 1 день?</source>
+        <translation>Wrong: Time1 &gt; Time2.
+Should Date2 perhaps be one day later?</translation>
+    </message>
+    <message>
+        <source>Неправильно: Время1 &gt; Время2</source>
+        <translation>Wrong: Time1 &gt; Time2</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodText</name>
+    <message>
+        <source>Турбо-кнопка %1 %2 - %3 %4</source>
+        <translation>Turbo Button %1 %2 - %3 %4</translation>
+    </message>
+    <message>
+        <source>Турбо-ночи %1 - %2 | %3 - %4</source>
+        <translation>Turbo Nights %1 - %2 | %3 - %4</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSummary</name>
+    <message>
+        <source>Расчётный период: %1 - %2 (день %3 из %4)</source>
+        <translation>Billing period: %1 - %2 (day %3 of %4)</translation>
+    </message>
+    <message>
+        <source>Данных за %1 нет: израсходовано не меньше, прогноз по среднему за %2</source>
+        <translation>No data for %1: at least this much is used; the forecast takes the average of %2</translation>
+    </message>
+    <message>
+        <source>Израсходовано: %1 из %2 (%3%)</source>
+        <translation>Used: %1 of %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Осталось: %1</source>
+        <translation>Left: %1</translation>
+    </message>
+    <message>
+        <source>Прогноз на конец периода: %1</source>
+        <translation>Forecast for the end of the period: %1</translation>
+    </message>
+    <message>
+        <source>Лимит исчерпан: %1</source>
+        <translation>Allowance used up: %1</translation>
+    </message>
+    <message>
+        <source>Лимит закончится: %1 (при нынешнем расходе)</source>
+        <translation>Allowance runs out: %1 (at the current rate)</translation>
+    </message>
+    <message>
+        <source>Лимита хватит до конца периода (%1)</source>
+        <translation>The allowance lasts to the end of the period (%1)</translation>
+    </message>
+    <message>
+        <source>Не учтено (записи без даты): %1</source>
+        <translation>Not counted (entries without a date): %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriteMessage</name>
+    <message>
+        <source>Не удалось сохранить настройки в файл
+(%1).</source>
+        <translation>Could not save the settings to the file
+(%1).</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>korvid: неверный размер изображения «%1»: нужно ШИРИНАxВЫСОТА, каждая от %2 до %3 точек, например 1200x800</source>
+        <translation>korvid: wrong image size “%1”: give WIDTHxHEIGHT, each %2 to %3 pixels, such as 1200x800</translation>
+    </message>
+    <message>
+        <source>korvid: --chart указан дважды</source>
+        <translation>korvid: --chart is given twice</translation>
+    </message>
+    <message>
+        <source>korvid: после --chart-size нужен размер, например 1200x800</source>
+        <translation>korvid: --chart-size needs a size, such as 1200x800</translation>
+    </message>
+    <message>
+        <source>korvid: --chart-size указан дважды</source>
+        <translation>korvid: --chart-size is given twice</translation>
+    </message>
+    <message>
+        <source>korvid: неизвестный параметр «%1» рядом с --chart</source>
+        <translation>korvid: unknown option “%1” with --chart</translation>
+    </message>
+    <message>
+        <source>korvid: --chart-size имеет смысл только вместе с --chart</source>
+        <translation>korvid: --chart-size goes only with --chart</translation>
+    </message>
+    <message>
+        <source>korvid: после --chart нужны два пути: файл изображения и отчёт</source>
+        <translation>korvid: --chart needs two paths: the image file and the report</translation>
+    </message>
+    <message>
+        <source>Использование:
+  korvid [ОТЧЁТ]
+      открыть окно Korvid; ОТЧЁТ — HTML-файл детализации, который сразу будет посчитан
+  korvid --chart ФАЙЛ ОТЧЁТ [--chart-size ШИРИНАxВЫСОТА]
+      нарисовать графики трафика ОТЧЁТА по дням и по часам в ФАЙЛ (.png или .svg) без окна;
+      размер по умолчанию 1200x800
+  korvid --help       показать эту справку
+  korvid --version    показать версию
+
+Периоды, переключатель и тарифный план (и окно, и --chart) читаются из файла
+настроек Korvid.ini; файл рядом с программой, если он там есть, главнее других.
+Сейчас это: %1
+
+Код выхода --chart: 0 — готово, 1 — отчёт не открывается, 2 — неверные параметры
+или файл изображения не записать.
+</source>
+        <extracomment>%1 is the settings file&apos;s path. The option names are typed as they are: keep them.</extracomment>
+        <translation>Usage:
+  korvid [REPORT]
+      open the Korvid window; REPORT is an HTML call-detail report, counted at once
+  korvid --chart FILE REPORT [--chart-size WIDTHxHEIGHT]
+      draw the charts of REPORT&apos;s traffic by day and by hour into FILE (.png or .svg),
+      without a window; the size is 1200x800 unless given
+  korvid --help       show this help
+  korvid --version    show the version
+
+The periods, the switch and the plan (for the window and --chart alike) are read from the
+settings file Korvid.ini; a file beside the program, when there is one, comes first.
+Here that is: %1
+
+Exit status of --chart: 0 done, 1 the report cannot be opened, 2 wrong arguments
+or the image file cannot be written.
+</translation>
+    </message>
+    <message>
+        <source>(папка программы неизвестна)</source>
+        <translation>(the program&apos;s folder is unknown)</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficTotals</name>
+    <message>
+        <source>Трафик с лимитом</source>
+        <translation>Counted traffic</translation>
+    </message>
+    <message>
+        <source>Трафик без лимита</source>
+        <translation>Free traffic</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>WindowClaim</name>
+    <message>
+        <source>окно запущено без защиты от второго окна на тех же настройках (%1)</source>
+        <translation>the window runs without the guard against a second window on the same settings (%1)</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но передать ему отчёт «%1» нельзя: папки, из которой он запущен, больше нет. Откройте отчёт в окне Korvid.</source>
+        <translation>Korvid is already open with the same settings, but the report “%1” cannot be handed to it: the folder it was started from is gone. Open the report in the Korvid window.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но передать ему отчёт «%1» нельзя: путь к файлу длиннее %2 байт.</source>
+        <translation>Korvid is already open with the same settings, but the report “%1” cannot be handed to it: the file&apos;s path is longer than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но принимать отчёты от других запусков не может, и отчёт «%1» ему не передан. Откройте отчёт в окне Korvid.</source>
+        <translation>Korvid is already open with the same settings, but it cannot take reports from other starts, so the report “%1” was not handed to it. Open the report in the Korvid window.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками.</source>
+        <translation>Korvid is already open with the same settings.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но связаться с ним нельзя (%1). Отчёт «%2» ему не передан.</source>
+        <translation>Korvid is already open with the same settings, but it cannot be reached (%1). The report “%2” was not handed to it.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но связаться с ним нельзя (%1).</source>
+        <translation>Korvid is already open with the same settings, but it cannot be reached (%1).</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но его окно не ответило вовремя. Возможно, оно занято большим отчётом: если отчёт «%1» не откроется в нём, когда оно освободится, откройте его ещё раз.</source>
+        <translation>Korvid is already open with the same settings, but its window did not answer in time. It may be busy with a large report: if the report “%1” does not open in it once it is free, open the report again.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но его окно не ответило вовремя. Возможно, оно занято большим отчётом: попробуйте ещё раз чуть позже.</source>
+        <translation>Korvid is already open with the same settings, but its window did not answer in time. It may be busy with a large report: try again a little later.</translation>
+    </message>
+    <message>
+        <source>другие запуски не смогут передать этому окну отчёт (%1)</source>
+        <translation>other starts cannot hand a report to this window (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>Korvid считает трафик 3G-модемов оператора по детализации счёта, сохранённой как HTML файл. Её можно бесплатно заказать в интернет-помощнике на сайте оператора. Пароль для входа в него задают в программе подключения модема: на вкладке звонков наберите сервисный номер оператора (нужны колонки).</source>
+        <translation>Korvid counts the traffic of the operator&apos;s 3G modems from the call-detail report saved as an HTML file. The report can be ordered free of charge in the self-service area of the operator&apos;s website. Its password is set in the modem&apos;s connection program: dial the operator&apos;s service number on the calls tab (speakers needed).</translation>
+    </message>
+</context>
+<context>
+    <name>korvid</name>
+    <message>
+        <source>korvid --help: как запускать программу</source>
+        <translation>korvid --help: how to start the program</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::HyperLink</name>
+    <message>
+        <source>Не удалось открыть ссылку в браузере
+(%1).
+Проверьте, какой браузер выбран в системе по умолчанию.</source>
+        <translation>Could not open the link in a browser
+(%1).
+Check which browser the system uses by default.</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::MainWindow</name>
+    <message>
+        <source>&amp;About Korvid...</source>
+        <translation>&amp;About Korvid...</translation>
+    </message>
+    <message>
+        <source>График...</source>
+        <translation>Chart...</translation>
+    </message>
+    <message>
+        <source>Невозможно открыть файл
+(%1).
+(%2)</source>
+        <translation>Cannot open the file
+(%1).
+(%2)</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.htm*)</source>
+        <translation>HTML Files (*.htm*)</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>All (*.*)</translation>
+    </message>
+    <message>
+        <source>Файл уже называется «%1».</source>
+        <translation>The file is already named “%1”.</translation>
+    </message>
+    <message>
+        <source>Невозможно переименовать файл.
+Либо файл с таким именем уже существует
+(%1),
+либо диск защищен от записи.
+(%2)</source>
+        <translation>Cannot rename the file.
+Either a file of that name already exists
+(%1),
+or the disk is write-protected.
+(%2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::PeriodListCommands</name>
+    <message>
+        <source>Период не выбран.</source>
+        <translation>No period is selected.</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите удалить период
+ &quot;%1&quot; ?</source>
+        <translation>Do you really want to delete the period
+ &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::SpinButton</name>
+    <message>
+        <source>вверх</source>
+        <extracomment>A time field&apos;s arrow, read after the field&apos;s name.</extracomment>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+</context>
+</TS>
