@@ -7,6 +7,7 @@
 
 #include "DialogUnits.h"
 #include "MessageBox.h"
+#include "TestLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,7 @@ class AboutDialogTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
+        korvid::test::UseLanguageOfTestRun();
         MessageBox::EnableAnsweringForTests();
     }
 
