@@ -477,6 +477,14 @@ or the image file cannot be written.
     </message>
 </context>
 <context>
+    <name>korvid::ui::AboutDialog</name>
+    <message>
+        <source>Лицензия GPL-3.0-or-later · Qt %1</source>
+        <extracomment>%1 is the version of Qt the program runs on, such as 6.4.2.</extracomment>
+        <translation>License GPL-3.0-or-later · Qt %1</translation>
+    </message>
+</context>
+<context>
     <name>korvid::ui::HyperLink</name>
     <message>
         <source>Не удалось открыть ссылку в браузере
