@@ -468,6 +468,10 @@ or the image file cannot be written.
         <source>Korvid считает трафик 3G-модемов оператора по детализации счёта, сохранённой как HTML файл. Её можно бесплатно заказать в интернет-помощнике на сайте оператора. Пароль для входа в него задают в программе подключения модема: на вкладке звонков наберите сервисный номер оператора (нужны колонки).</source>
         <translation>Korvid counts the traffic of the operator&apos;s 3G modems from the call-detail report saved as an HTML file. The report can be ordered free of charge in the self-service area of the operator&apos;s website. Its password is set in the modem&apos;s connection program: dial the operator&apos;s service number on the calls tab (speakers needed).</translation>
     </message>
+    <message>
+        <source>Разработчики Korvid делают и другие небольшие программы для абонентов мобильной связи. Описание и загрузка — на странице:</source>
+        <translation>Korvid&apos;s developers also make other small programs for mobile subscribers. Descriptions and downloads are on the page:</translation>
+    </message>
 </context>
 <context>
     <name>korvid</name>

@@ -51,6 +51,8 @@ private slots:
         QCOMPARE(harness.Child<QPushButton>("addPeriodButton")->text(), QString("Add a period"));
         QCOMPARE(harness.Child<QPushButton>("chartButton")->text(), QString("Chart..."));
         QVERIFY(harness.Child<QLabel>("infoLabel")->text().startsWith("Korvid counts the traffic"));
+        // The build's default advertisement; one a build sets is shown as written.
+        QVERIFY(!harness.Child<QLabel>("adLabel")->text().startsWith(QStringLiteral("Разработчики Korvid делают")));
         QCOMPARE(harness.Child<QPlainTextEdit>("resultEdit")->accessibleName(), QString("Result"));
     }
 
