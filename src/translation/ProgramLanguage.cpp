@@ -1,25 +1,35 @@
 #include "ProgramLanguage.h"
 
+#include <QDir>
+
 namespace korvid::translation {
 
-ProgramLanguage ProgramLanguageOf(const QStringList& uiLanguages) {
+QString ProgramLanguageOf(const QStringList& uiLanguages, const QStringList& translations) {
     if (uiLanguages.isEmpty())
-        return ProgramLanguage::Russian;
-    // "en", "en-GB", "en_US.UTF-8"; not "eo" or "enm".
-    const QString first = uiLanguages.first();
-    const bool english = first.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
-                         first.startsWith(QLatin1String("en-"), Qt::CaseInsensitive) ||
-                         first.startsWith(QLatin1String("en_"), Qt::CaseInsensitive);
-    return english ? ProgramLanguage::English : ProgramLanguage::Russian;
+        return {};
+    // "en", "en-GB" and "en_US.UTF-8" all name English.
+    const QString first = uiLanguages.first().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    for (const QString& translation : translations) {
+        if (first.compare(translation, Qt::CaseInsensitive) == 0)
+            return translation;
+    }
+    return {};
 }
 
-ProgramLanguage ProgramLanguageOfSystem() {
-    return ProgramLanguageOf(QLocale::system().uiLanguages());
+QStringList EmbeddedTranslations() {
+    QStringList languages;
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("korvid_*.qm")}, QDir::Files);
+    for (const QString& file : files)
+        languages.append(file.mid(7).chopped(3));
+    return languages;
 }
 
-QLocale LocaleOf(ProgramLanguage language) {
-    return language == ProgramLanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                : QLocale(QLocale::Russian, QLocale::Russia);
+QString ProgramLanguageOfSystem() {
+    return ProgramLanguageOf(QLocale::system().uiLanguages(), EmbeddedTranslations());
+}
+
+QLocale LocaleOf(const QString& language) {
+    return language.isEmpty() ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale(language);
 }
 
 } // namespace korvid::translation

@@ -14,8 +14,8 @@ QTranslator& Catalogue() {
     return catalogue;
 }
 
-// Whether the catalogue holds the language in use; it keeps its last load after a switch back.
-bool g_translating = false;
+// The catalogue's language while it is in use; it keeps its last load after a switch back.
+QString g_language;
 
 std::string Translated(const char* context, const char* source) {
     return Catalogue().translate(context, source).toStdString();
@@ -28,17 +28,17 @@ void RemoveFromApplication() {
 
 } // namespace
 
-bool UseProgramLanguage(ProgramLanguage language, std::initializer_list<text::TextRole> roles) {
+bool UseProgramLanguage(const QString& language, std::initializer_list<text::TextRole> roles) {
     for (const text::TextRole role : {text::TextRole::Message, text::TextRole::Result})
         text::InstallTranslation(role, nullptr);
     RemoveFromApplication();
-    g_translating = false;
-    if (language == ProgramLanguage::Russian)
+    g_language.clear();
+    if (language.isEmpty())
         return true;
 
-    if (!Catalogue().load(QStringLiteral(":/i18n/korvid_en.qm")))
+    if (!Catalogue().load(QStringLiteral(":/i18n/korvid_%1.qm").arg(language)))
         return false;
-    g_translating = true;
+    g_language = language;
     for (const text::TextRole role : roles)
         text::InstallTranslation(role, Translated);
     InstallIntoApplication();
@@ -46,8 +46,12 @@ bool UseProgramLanguage(ProgramLanguage language, std::initializer_list<text::Te
 }
 
 void InstallIntoApplication() {
-    if (QCoreApplication::instance() && g_translating)
+    if (QCoreApplication::instance() && !g_language.isEmpty())
         QCoreApplication::installTranslator(&Catalogue());
+}
+
+QString LanguageInUse() {
+    return g_language;
 }
 
 } // namespace korvid::translation

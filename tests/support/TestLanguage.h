@@ -11,10 +11,9 @@ namespace korvid::test {
 // second run of the tests that check texts fit), else the texts as written. Never the desktop's,
 // so that a run gives the same answer on every machine.
 inline void UseLanguageOfTestRun() {
-    using namespace korvid::translation;
     const bool english = qgetenv("KORVID_TEST_LANGUAGE") == "en";
-    UseProgramLanguage(english ? ProgramLanguage::English : ProgramLanguage::Russian,
-                       {text::TextRole::Message, text::TextRole::Result});
+    translation::UseProgramLanguage(english ? QStringLiteral("en") : QString(),
+                                    {text::TextRole::Message, text::TextRole::Result});
 }
 
 } // namespace korvid::test

@@ -35,7 +35,7 @@ private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
         using namespace korvid::translation;
-        QVERIFY(UseProgramLanguage(ProgramLanguage::English,
+        QVERIFY(UseProgramLanguage(QStringLiteral("en"),
                                    {korvid::text::TextRole::Message, korvid::text::TextRole::Result}));
         MessageBox::EnableAnsweringForTests();
     }

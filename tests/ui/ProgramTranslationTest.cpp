@@ -9,7 +9,6 @@
 #include <QTest>
 
 using korvid::text::TextRole;
-using korvid::translation::ProgramLanguage;
 using korvid::translation::ProgramLanguageOf;
 using korvid::translation::UseProgramLanguage;
 
@@ -38,47 +37,58 @@ class ProgramTranslationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { UseProgramLanguage(ProgramLanguage::Russian, {}); }
+    void cleanup() { UseProgramLanguage(QString(), {}); }
 
-    void englishOnlyWhenTheDesktopsFirstLanguageIsEnglish_data() {
+    void aTranslationOnlyForTheDesktopsFirstLanguage_data() {
         QTest::addColumn<QStringList>("uiLanguages");
-        QTest::addColumn<bool>("english");
-        QTest::newRow("en") << QStringList{"en", "en-Latn-US", "en-US"} << true;
-        QTest::newRow("en-GB") << QStringList{"en-GB", "en-Latn-GB"} << true;
-        QTest::newRow("en_US as written") << QStringList{"en_US"} << true;
-        QTest::newRow("English after German") << QStringList{"de", "en"} << false;
-        QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << false;
-        QTest::newRow("C") << QStringList{"C"} << false;
-        QTest::newRow("none") << QStringList{} << false;
-        QTest::newRow("Esperanto") << QStringList{"eo"} << false;
-        QTest::newRow("Middle English") << QStringList{"enm"} << false;
+        QTest::addColumn<QStringList>("translations");
+        QTest::addColumn<QString>("language");
+        const QStringList english{"en"};
+        QTest::newRow("en") << QStringList{"en", "en-Latn-US", "en-US"} << english << "en";
+        QTest::newRow("en-GB") << QStringList{"en-GB", "en-Latn-GB"} << english << "en";
+        QTest::newRow("en_US as written") << QStringList{"en_US"} << english << "en";
+        QTest::newRow("English after German") << QStringList{"de", "en"} << english << "";
+        QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << english << "";
+        QTest::newRow("C") << QStringList{"C"} << english << "";
+        QTest::newRow("none") << QStringList{} << english << "";
+        QTest::newRow("Esperanto") << QStringList{"eo"} << english << "";
+        QTest::newRow("Middle English") << QStringList{"enm"} << english << "";
+        QTest::newRow("German once there is one") << QStringList{"de-AT", "en"} << QStringList{"de", "en"} << "de";
+        QTest::newRow("no translation at all") << QStringList{"en"} << QStringList{} << "";
     }
-    void englishOnlyWhenTheDesktopsFirstLanguageIsEnglish() {
+    void aTranslationOnlyForTheDesktopsFirstLanguage() {
         QFETCH(QStringList, uiLanguages);
-        QFETCH(bool, english);
+        QFETCH(QStringList, translations);
+        QFETCH(QString, language);
 
-        QCOMPARE(ProgramLanguageOf(uiLanguages) == ProgramLanguage::English, english);
+        QCOMPARE(ProgramLanguageOf(uiLanguages, translations), language);
+    }
+
+    void theProgramCarriesTheEnglishTranslation() {
+        QCOMPARE(korvid::translation::EmbeddedTranslations(), QStringList{"en"});
+        QVERIFY(!UseProgramLanguage(QStringLiteral("de"), {TextRole::Message}));
+        QCOMPARE(korvid::translation::LanguageInUse(), QString());
     }
 
     void textsAreAsWrittenWithoutATranslation() { QCOMPARE(TextsShown(), kAsWritten); }
 
     void englishReachesTheFormsTheCoreAndTheUsage() {
-        QVERIFY(UseProgramLanguage(ProgramLanguage::English, {TextRole::Message, TextRole::Result}));
+        QVERIFY(UseProgramLanguage(QStringLiteral("en"), {TextRole::Message, TextRole::Result}));
 
         QCOMPARE(TextsShown(), QStringList({"Open", "Wrong: Hours2 > 23", "Usage:", "Counted traffic", "Turbo"}));
     }
 
     // korvid-count's choice: its own messages follow the reader, the lines scripts read do not.
     void messagesAloneLeaveTheResultTextAndPeriodLinesAsWritten() {
-        QVERIFY(UseProgramLanguage(ProgramLanguage::English, {TextRole::Message}));
+        QVERIFY(UseProgramLanguage(QStringLiteral("en"), {TextRole::Message}));
 
         QCOMPARE(TextsShown(), QStringList({"Open", "Wrong: Hours2 > 23", "Usage:", "Трафик с лимитом", "Турбо-ночи"}));
     }
 
     void russianAfterEnglishPutsEveryTextBack() {
-        UseProgramLanguage(ProgramLanguage::English, {TextRole::Message, TextRole::Result});
+        UseProgramLanguage(QStringLiteral("en"), {TextRole::Message, TextRole::Result});
 
-        QVERIFY(UseProgramLanguage(ProgramLanguage::Russian, {TextRole::Message, TextRole::Result}));
+        QVERIFY(UseProgramLanguage(QString(), {TextRole::Message, TextRole::Result}));
 
         QCOMPARE(TextsShown(), kAsWritten);
     }
