@@ -59,6 +59,29 @@
     </message>
 </context>
 <context>
+    <name>HistoryError</name>
+    <message>
+        <source>%1 is not a Korvid history (%2); it is left as it is</source>
+        <translation>%1 is not a Korvid history (%2); it is left as it is</translation>
+    </message>
+    <message>
+        <source>the history %1 is damaged (%2); it is left as it is</source>
+        <translation>the history %1 is damaged (%2); it is left as it is</translation>
+    </message>
+    <message>
+        <source>the history %1 was written by a later Korvid (%2); it is left as it is</source>
+        <translation>the history %1 was written by a later Korvid (%2); it is left as it is</translation>
+    </message>
+    <message>
+        <source>cannot read the report %1: %2</source>
+        <translation>cannot read the report %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot use the history %1: %2</source>
+        <translation>cannot use the history %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Korvid</source>
@@ -478,6 +501,218 @@ or the image file cannot be written.
     <message>
         <source>korvid --help: как запускать программу</source>
         <translation>korvid --help: how to start the program</translation>
+    </message>
+</context>
+<context>
+    <name>korvid-count</name>
+    <message>
+        <source>Usage: korvid-count [OPTIONS] REPORT
+       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods
+       korvid-count [--history-file FILE] --remember REPORT...
+       korvid-count [OPTIONS] [--history-file FILE] --history [--plan | --json | --csv]
+       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all
+Adds up the data traffic of a call-detail report (an HTML page) per day, with and
+without limit, and prints the result text as the Korvid window shows it.
+
+  --settings FILE       read the switch, the periods and the plan from this INI file
+                        (default: the settings file named below)
+  --no-settings         read no settings file: no periods, switch off, no plan
+  --period TEXT         append one period in its stored form, e.g.
+                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)
+  --split, --no-split   split the traffic by the periods or not, over the settings
+  --plan-limit MB       the allowance for traffic with limit in one billing period,
+                        in MB (1 MB = 1024 KB; 0: no plan), over the settings
+  --billing-day N       the day of the month a billing period starts, 1 to 31,
+                        over the settings
+  --span                print only the first and the last day of the report
+  --periods             print only the periods, one list line each
+  --json                print the totals as JSON (with sums by hour and the plan)
+  --plan                print the plan: used, left, forecast, the day it runs out
+  --csv                 print one CSV row per day of the span, empty days too
+
+The report history (plain counting reads and writes none):
+  --remember REPORT...  add the reports to the history, one line each
+  --history             print the history&apos;s billing periods, oldest first; with
+                        --csv or --json as a table or an object, with --plan the
+                        plan over the history
+  --reports             list the reports the history recorded
+  --forget REPORT       remove the recorded reports with that path or content
+  --forget-all          empty the history
+  --history-file FILE   use this history file instead of the usual one
+
+  --help                print this help
+  --version             print the version
+</source>
+        <translation>Usage: korvid-count [OPTIONS] REPORT
+       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods
+       korvid-count [--history-file FILE] --remember REPORT...
+       korvid-count [OPTIONS] [--history-file FILE] --history [--plan | --json | --csv]
+       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all
+Adds up the data traffic of a call-detail report (an HTML page) per day, with and
+without limit, and prints the result text as the Korvid window shows it.
+
+  --settings FILE       read the switch, the periods and the plan from this INI file
+                        (default: the settings file named below)
+  --no-settings         read no settings file: no periods, switch off, no plan
+  --period TEXT         append one period in its stored form, e.g.
+                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)
+  --split, --no-split   split the traffic by the periods or not, over the settings
+  --plan-limit MB       the allowance for traffic with limit in one billing period,
+                        in MB (1 MB = 1024 KB; 0: no plan), over the settings
+  --billing-day N       the day of the month a billing period starts, 1 to 31,
+                        over the settings
+  --span                print only the first and the last day of the report
+  --periods             print only the periods, one list line each
+  --json                print the totals as JSON (with sums by hour and the plan)
+  --plan                print the plan: used, left, forecast, the day it runs out
+  --csv                 print one CSV row per day of the span, empty days too
+
+The report history (plain counting reads and writes none):
+  --remember REPORT...  add the reports to the history, one line each
+  --history             print the history&apos;s billing periods, oldest first; with
+                        --csv or --json as a table or an object, with --plan the
+                        plan over the history
+  --reports             list the reports the history recorded
+  --forget REPORT       remove the recorded reports with that path or content
+  --forget-all          empty the history
+  --history-file FILE   use this history file instead of the usual one
+
+  --help                print this help
+  --version             print the version
+</translation>
+    </message>
+    <message>
+        <source>--remember, --history, --reports, --forget and --forget-all exclude each other</source>
+        <translation>--remember, --history, --reports, --forget and --forget-all exclude each other</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>option --settings needs a file</source>
+        <translation>option --settings needs a file</translation>
+    </message>
+    <message>
+        <source>give --settings once, and not with --no-settings</source>
+        <translation>give --settings once, and not with --no-settings</translation>
+    </message>
+    <message>
+        <source>option --period needs a period text</source>
+        <translation>option --period needs a period text</translation>
+    </message>
+    <message>
+        <source>cannot read the period &quot;%1&quot; (expected kind;date1,date2;time1,time2 such as 1;01.03.2012,31.03.2012;03:00,08:00)</source>
+        <translation>cannot read the period &quot;%1&quot; (expected kind;date1,date2;time1,time2 such as 1;01.03.2012,31.03.2012;03:00,08:00)</translation>
+    </message>
+    <message>
+        <source>option --plan-limit needs a number of MB</source>
+        <translation>option --plan-limit needs a number of MB</translation>
+    </message>
+    <message>
+        <source>--plan-limit takes a whole number of MB from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--plan-limit takes a whole number of MB from 0 to %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>option --billing-day needs a day of the month</source>
+        <translation>option --billing-day needs a day of the month</translation>
+    </message>
+    <message>
+        <source>--billing-day takes a day of the month from 1 to 31, not &quot;%1&quot;</source>
+        <translation>--billing-day takes a day of the month from 1 to 31, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--span, --periods, --json, --plan and --csv exclude each other</source>
+        <translation>--span, --periods, --json, --plan and --csv exclude each other</translation>
+    </message>
+    <message>
+        <source>option --history-file needs a file</source>
+        <translation>option --history-file needs a file</translation>
+    </message>
+    <message>
+        <source>give --history-file once</source>
+        <translation>give --history-file once</translation>
+    </message>
+    <message>
+        <source>option --forget needs a report</source>
+        <translation>option --forget needs a report</translation>
+    </message>
+    <message>
+        <source>give --forget once</source>
+        <translation>give --forget once</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>--history-file goes with --remember, --history, --reports, --forget or --forget-all; counting one report uses no history</source>
+        <translation>--history-file goes with --remember, --history, --reports, --forget or --forget-all; counting one report uses no history</translation>
+    </message>
+    <message>
+        <source>more than one report given: %1</source>
+        <translation>more than one report given: %1</translation>
+    </message>
+    <message>
+        <source>no report given</source>
+        <translation>no report given</translation>
+    </message>
+    <message>
+        <source>--remember needs at least one report</source>
+        <translation>--remember needs at least one report</translation>
+    </message>
+    <message>
+        <source>--remember prints its own lines: no --span, --periods, --json, --plan or --csv</source>
+        <translation>--remember prints its own lines: no --span, --periods, --json, --plan or --csv</translation>
+    </message>
+    <message>
+        <source>--history prints its periods, or with --plan, --json or --csv those views</source>
+        <translation>--history prints its periods, or with --plan, --json or --csv those views</translation>
+    </message>
+    <message>
+        <source>no report is read here: %1</source>
+        <translation>no report is read here: %1</translation>
+    </message>
+    <message>
+        <source>--reports, --forget and --forget-all print their own lines</source>
+        <translation>--reports, --forget and --forget-all print their own lines</translation>
+    </message>
+    <message>
+        <source>Without --settings the settings file is Korvid.ini beside the program when there is one, else
+$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),
+the file the Korvid window uses. Here that is:
+  %1
+Without --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else
+$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is
+unset). Here that is:
+  %2
+</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the history&apos;s.</extracomment>
+        <translation>Without --settings the settings file is Korvid.ini beside the program when there is one, else
+$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),
+the file the Korvid window uses. Here that is:
+  %1
+Without --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else
+$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is
+unset). Here that is:
+  %2
+</translation>
+    </message>
+    <message>
+        <source>no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the settings file</source>
+        <translation>no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the settings file</translation>
+    </message>
+    <message>
+        <source>cannot open the report %1: %2</source>
+        <translation>cannot open the report %1: %2</translation>
+    </message>
+    <message>
+        <source>entries without a calendar date are in no row: %1 KB with limit, %2 KB without limit</source>
+        <translation>entries without a calendar date are in no row: %1 KB with limit, %2 KB without limit</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1: %2</source>
+        <translation>cannot read the settings file %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,10 @@
 #include "CommandOutput.h"
+#include "CountRun.h"
+#include "Translation.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -43,4 +46,32 @@ TEST(CountLanguage, itsUsageAndErrorsAreEnglishUnderAnEnglishDesktop) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(CountUnder("LANGUAGE=en", "--plan-limit x " + kSample, status).rfind("korvid-count: ", 0), 0u);
     EXPECT_NE(status, 0);
+}
+
+namespace {
+
+// A translation that marks every text it is asked for, as a German one would change it.
+std::string Marked(const char* context, const char* source) {
+    return std::string("[") + context + "] " + source;
+}
+
+} // namespace
+
+// The texts korvid-count says to its reader go through the message translation, with their
+// placeholders filled in after it; the lines it prints do not.
+TEST(CountLanguage, usageAndErrorsGoThroughTheMessageTranslationAlone) {
+    korvid::text::InstallTranslation(korvid::text::TextRole::Message, Marked);
+    std::ostringstream out;
+    std::ostringstream err;
+
+    const int refused = korvid::cli::RunCount({"--bogus"}, out, err, {});
+    const int periods = korvid::cli::RunCount(
+        {"--no-settings", "--period", "1;01.03.2012,31.03.2012;03:00,08:00", "--periods"}, out, err, {});
+    korvid::text::InstallTranslation(korvid::text::TextRole::Message, nullptr);
+
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(err.str().rfind("korvid-count: [korvid-count] unknown option --bogus\n[korvid-count] Usage: ", 0), 0u)
+        << err.str();
+    EXPECT_EQ(periods, 0);
+    EXPECT_EQ(out.str(), "Турбо-ночи 01.03.2012 - 31.03.2012 | 03:00 - 08:00\n");
 }
