@@ -55,6 +55,9 @@ private slots:
         QTest::newRow("Middle English") << QStringList{"enm"} << english << "";
         QTest::newRow("German once there is one") << QStringList{"de-AT", "en"} << QStringList{"de", "en"} << "de";
         QTest::newRow("no translation at all") << QStringList{"en"} << QStringList{} << "";
+        QTest::newRow("upper case") << QStringList{"EN-US"} << english << "en";
+        for (const char* odd : {"", "-", "_en", "-en", "e", "english"})
+            QTest::newRow(odd) << QStringList{odd, "en"} << english << "";
     }
     void aTranslationOnlyForTheDesktopsFirstLanguage() {
         QFETCH(QStringList, uiLanguages);
