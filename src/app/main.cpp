@@ -18,8 +18,9 @@ static int RunWindow(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(korvid);
+    // Korvid's texts and Qt's own in the one language chosen at start.
     korvid::translation::InstallIntoApplication();
-    korvid::ui::InstallQtTranslation(korvid::translation::LocaleOf(korvid::translation::ProgramLanguageOfSystem()));
+    korvid::ui::InstallQtTranslation(korvid::translation::LocaleOf(korvid::translation::LanguageInUse()));
     korvid::app::CounterApp counterApp(std::vector<std::string>(argv + 1, argv + argc));
     return counterApp.run();
 }

@@ -67,6 +67,13 @@ private slots:
         QCOMPARE(ProgramLanguageOf(uiLanguages, translations), language);
     }
 
+    // Qt's own texts (the Yes and No buttons, the file dialog) are loaded for this locale.
+    void qtsOwnTextsAreInTheLanguageOfKorvids() {
+        QCOMPARE(korvid::translation::LocaleOf(QString()).language(), QLocale::Russian);
+        QCOMPARE(korvid::translation::LocaleOf(QStringLiteral("en")).language(), QLocale::English);
+        QCOMPARE(korvid::translation::LocaleOf(QStringLiteral("de")).language(), QLocale::German);
+    }
+
     void theProgramCarriesTheEnglishTranslation() {
         QCOMPARE(korvid::translation::EmbeddedTranslations(), QStringList{"en"});
         QVERIFY(!UseProgramLanguage(QStringLiteral("de"), {TextRole::Message}));
