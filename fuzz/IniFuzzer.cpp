@@ -1,6 +1,9 @@
 // The INI layer on arbitrary bytes: the text reads back unchanged, a write reads back as written,
-// and a write followed by a removal leaves every line they did not concern as it was.
+// and a write followed by a removal leaves every line they did not concern as it was. The chart
+// window's stored place, read from the same text, either reads back as written or is ignored, and
+// the window it places stays on a screen and readable.
 #include "IniFile.h"
+#include "WindowPlacement.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,8 +98,37 @@ std::size_t LinesChangedByWrite(std::string_view before, std::string_view after)
 }
 
 constexpr std::string_view kSections[] = {"Settings", "Periods", "periods", " S ", "", "[x"};
-constexpr std::string_view kKeys[] = {"IsPeriodsUsing", "Period0", "period1", "Dup", "k", ";c"};
-constexpr std::string_view kValues[] = {"1", "1;01.03.2012,31.03.2012;03:00,08:00", "  spaced  ", "\"q\"", ""};
+constexpr std::string_view kKeys[] = {"IsPeriodsUsing", "Period0", "period1", "Dup", "k", ";c", "ChartWindow"};
+constexpr std::string_view kValues[] = {
+    "1", "1;01.03.2012,31.03.2012;03:00,08:00", "  spaced  ", "\"q\"", "", "-20,10,1000,700,1", "5000,5000,1,1,0",
+};
+
+void CheckChartWindow(const korvid::IniFile& ini) {
+    const auto text = ini.Read("Settings", "ChartWindow");
+    if (!text)
+        return;
+    const auto stored = korvid::WindowPlacementOfText(*text);
+    if (!stored)
+        return;
+    if (korvid::WindowPlacementOfText(korvid::WindowPlacementText(*stored)) != stored)
+        std::abort();
+    constexpr korvid::WindowSize minimum{900, 620};
+    constexpr korvid::WindowSize frame{10, 30};
+    const korvid::ScreenRect laptop{0, 0, 1280, 770};
+    const korvid::ScreenRect beside{1280, -200, 1920, 1080};
+    const korvid::WindowPlacement placed = korvid::PlaceWindow(stored, {1080, 800}, minimum, frame, {laptop, beside});
+    const korvid::ScreenRect& rect = placed.normal;
+    if (rect.width < minimum.width || rect.height < minimum.height)
+        std::abort();
+    // Both screens have room for the smallest window: it lies whole on one of them.
+    const auto within = [&](const korvid::ScreenRect& screen) {
+        return rect.x >= screen.x && rect.y >= screen.y &&
+               rect.x + rect.width + frame.width <= screen.x + screen.width &&
+               rect.y + rect.height + frame.height <= screen.y + screen.height;
+    };
+    if (!within(laptop) && !within(beside))
+        std::abort();
+}
 
 } // namespace
 
@@ -112,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     korvid::IniFile ini(text);
     if (ini.Text() != text)
         std::abort();
+    CheckChartWindow(ini);
 
     const auto edit = ini.Write(section, key, value);
     const std::string written = ini.Text();
@@ -135,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (written != text) {
         std::abort();
     }
+    CheckChartWindow(ini);
 
     if (ini.Remove(section, other) == korvid::IniFile::Edit::Changed) {
         if (!IsOneLineRemoved(written, ini.Text()))

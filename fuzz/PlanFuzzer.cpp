@@ -3,6 +3,7 @@
 // Input: line 1 the stored PlanLimitMB, line 2 the stored BillingDay, then one entry per line,
 // "KEY KB" ("+KEY KB" for traffic without limit).
 #include "ChartModel.h"
+#include "ChartTable.h"
 #include "CrtScan.h"
 #include "DaySeries.h"
 #include "PlanSettingsText.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -44,6 +46,18 @@ void CheckSettingsText(std::string_view text) {
     const int day = StoredBillingDay(text);
     Check(day >= 1 && day <= 31);
     Check(BillingDayOfText(text).value_or(1) == day);
+    // A typed field is taken as the value it reads as, or refused with a reason; never turned into
+    // another value.
+    const auto typedLimit = PlanLimitMbOfField(text);
+    if (const auto* limitMb = std::get_if<std::int64_t>(&typedLimit))
+        Check(*limitMb == PlanLimitMbOfText(text).value_or(0) && (PlanLimitMbOfText(text) || *limitMb == 0));
+    else
+        Check(!PlanLimitMbOfText(text) && !std::get<std::string>(typedLimit).empty());
+    const auto typedDay = BillingDayOfField(text);
+    if (const auto* typed = std::get_if<int>(&typedDay))
+        Check(BillingDayOfText(text) == *typed);
+    else
+        Check(!BillingDayOfText(text));
 }
 
 void CheckSeries(const TrafficTotals& totals, const DatedTraffic& traffic, bool small) {
@@ -97,12 +111,13 @@ void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
 }
 
 void CheckBars(const StackedBarChartModel& bars) {
-    const std::size_t places = bars.limitedMb.size();
-    Check(bars.unlimitedMb.size() == places && bars.hoverTexts.size() == places && bars.places.labels.size() == places);
+    const std::size_t places = bars.limited.size();
+    Check(bars.unlimited.size() == places && bars.limitedKb.size() == places && bars.unlimitedKb.size() == places &&
+          bars.hoverTexts.size() == places && bars.places.labels.size() == places);
     Check(bars.scale.tickCount >= 2 && bars.scale.top > 0.0);
     for (std::size_t place = 0; place < places; ++place) {
         // The scale's arithmetic may round its top a hair below the highest stack.
-        Check(bars.limitedMb[place] + bars.unlimitedMb[place] <= bars.scale.top * (1 + 1e-12));
+        Check(bars.limited[place] + bars.unlimited[place] <= bars.scale.top * (1 + 1e-12));
         Check(!bars.places.labels[place].empty() && !bars.hoverTexts[place].empty());
     }
     const auto count = static_cast<std::int64_t>(places);
@@ -116,16 +131,28 @@ void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
     const ChartModel model = ChartModelOf(totals, plan);
     CheckBars(model.days);
     CheckBars(model.hours);
-    Check(model.hours.limitedMb.size() == 24);
+    Check(model.hours.limited.size() == 24);
     Check(!model.sumsLine.empty());
+    // The tables hold a row per place of each chart.
+    const std::vector<ChartTable> tables = ChartTablesOf(model);
+    Check(tables.size() == (model.plan ? 3u : 2u));
+    Check(tables[0].rows.size() == model.days.limitedKb.size() && tables[1].rows.size() == 24);
+    for (const ChartTable& table : tables) {
+        for (const std::vector<std::string>& row : table.rows)
+            Check(row.size() == table.headers.size());
+    }
     if (!model.plan)
         return;
     const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
     Check(forecast.has_value());
     Check(model.plan->places.labels.size() == static_cast<std::size_t>(forecast->period.Days()));
-    Check(model.plan->runningUsed.size() == forecast->runningUsedKb.size());
+    Check(model.plan->firstSeenPlace <= forecast->runningUsedKb.size());
+    Check(model.plan->runningUsed.size() == forecast->runningUsedKb.size() - model.plan->firstSeenPlace);
     Check(model.plan->allowance.size() == 2 && model.plan->forecast.size() == 2);
-    Check(model.plan->scale.top >= MegabytesOf(forecast->limitKb) * (1 - 1e-12));
+    Check(model.plan->scale.top >= model.plan->scale.ValueOf(forecast->limitKb) * (1 - 1e-12));
+    Check(model.plan->dayAmounts.size() == model.plan->places.labels.size() &&
+          model.plan->hoverTexts.size() == model.plan->places.labels.size());
+    Check(tables[2].rows.size() == model.plan->dayAmounts.size());
     Check(!model.plan->summaryLines.empty());
 }
 

@@ -5,6 +5,8 @@
 #include "DaySeries.h"
 #include "PlanForecast.h"
 #include "PlanSummary.h"
+#include "SaturatingSum.h"
+#include "WideInteger.h"
 
 #include <algorithm>
 
@@ -12,14 +14,20 @@ namespace korvid {
 
 namespace {
 
-// The bars' heights in MB, and the scale that holds the highest stack.
-void SetBars(StackedBarChartModel& chart, std::vector<double> limitedMb, std::vector<double> unlimitedMb) {
-    double largest = 0.0;
-    for (std::size_t place = 0; place < limitedMb.size(); ++place)
-        largest = std::max(largest, limitedMb[place] + unlimitedMb[place]);
-    chart.limitedMb = std::move(limitedMb);
-    chart.unlimitedMb = std::move(unlimitedMb);
-    chart.scale = RoundValueScale(largest);
+// The bars' kilobytes, their heights in the unit of the scale that holds the highest stack.
+void SetBars(StackedBarChartModel& chart, std::vector<std::int64_t> limitedKb, std::vector<std::int64_t> unlimitedKb) {
+    double largestMb = 0.0;
+    for (std::size_t place = 0; place < limitedKb.size(); ++place)
+        largestMb = std::max(largestMb, MegabytesOf(limitedKb[place]) + MegabytesOf(unlimitedKb[place]));
+    chart.scale = RoundValueScale(largestMb);
+    chart.limited.clear();
+    chart.unlimited.clear();
+    for (std::size_t place = 0; place < limitedKb.size(); ++place) {
+        chart.limited.push_back(chart.scale.ValueOf(limitedKb[place]));
+        chart.unlimited.push_back(chart.scale.ValueOf(unlimitedKb[place]));
+    }
+    chart.limitedKb = std::move(limitedKb);
+    chart.unlimitedKb = std::move(unlimitedKb);
 }
 
 PlaceAxisModel DayPlaces(CalendarDay first, std::int64_t count, bool withYear) {
@@ -34,20 +42,22 @@ StackedBarChartModel DayChart(const TrafficTotals& totals) {
     const DaySeries series = DaySeriesOf(totals);
     StackedBarChartModel chart;
     chart.title = DayChartTitle(series);
-    std::vector<double> limited;
-    std::vector<double> unlimited;
+    chart.name = DayChartName(series);
+    std::vector<std::int64_t> limited;
+    std::vector<std::int64_t> unlimited;
     limited.reserve(series.rows.size());
     unlimited.reserve(series.rows.size());
     chart.hoverTexts.reserve(series.rows.size());
     for (const DayRow& row : series.rows) {
-        limited.push_back(MegabytesOf(row.limitedKb));
-        unlimited.push_back(MegabytesOf(row.unlimitedKb));
+        limited.push_back(row.limitedKb);
+        unlimited.push_back(row.unlimitedKb);
         chart.hoverTexts.push_back(HoverText(DayTitle(row.day), row.limitedKb, row.unlimitedKb));
     }
     SetBars(chart, std::move(limited), std::move(unlimited));
     const auto count = static_cast<std::int64_t>(series.rows.size());
     if (count > 0) {
         const CalendarDay first = series.rows.front().day;
+        chart.firstDay = first;
         chart.places = DayPlaces(first, count, CrossesYear(first, series.rows.back().day));
     }
     return chart;
@@ -56,41 +66,30 @@ StackedBarChartModel DayChart(const TrafficTotals& totals) {
 StackedBarChartModel HourChart(const TrafficTotals& totals) {
     StackedBarChartModel chart;
     chart.title = "По часам суток";
+    chart.name = chart.title;
     // The day chart above names the two colours.
     chart.legendVisible = false;
     chart.places.steps = LabelSteps::Hours;
-    std::vector<double> limited;
-    std::vector<double> unlimited;
     for (std::size_t hour = 0; hour < totals.limitedHours.size(); ++hour) {
-        limited.push_back(MegabytesOf(totals.limitedHours[hour]));
-        unlimited.push_back(MegabytesOf(totals.unlimitedHours[hour]));
         chart.places.labels.push_back(HourLabel(static_cast<int>(hour)));
         chart.hoverTexts.push_back(
             HoverText(HourTitle(static_cast<int>(hour)), totals.limitedHours[hour], totals.unlimitedHours[hour]));
     }
-    SetBars(chart, std::move(limited), std::move(unlimited));
+    SetBars(chart, {totals.limitedHours.begin(), totals.limitedHours.end()},
+            {totals.unlimitedHours.begin(), totals.unlimitedHours.end()});
     return chart;
 }
 
-std::optional<PlanChartModel> PlanChart(const TrafficTotals& totals, const PlanSettings& plan) {
-    const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
-    if (!forecast)
-        return std::nullopt;
-    const BillingPeriod& period = forecast->period;
-    const auto lastPlace = static_cast<double>(period.Days() - 1);
-    const auto todayPlace = static_cast<double>(forecast->elapsedDays - 1);
-
-    PlanChartModel chart;
-    chart.title = PlanChartTitle(period);
-    chart.places = DayPlaces(period.start, period.Days(), CrossesYear(period.start, period.end));
-    chart.places.gridLines = true;
-    chart.scale = RoundValueScale(MegabytesOf(std::max({forecast->limitKb, forecast->forecastKb, forecast->usedKb})));
-    for (std::size_t place = 0; place < forecast->runningUsedKb.size(); ++place)
-        chart.runningUsed.push_back({static_cast<double>(place), MegabytesOf(forecast->runningUsedKb[place])});
-    chart.allowance = {{0.0, MegabytesOf(forecast->limitKb)}, {lastPlace, MegabytesOf(forecast->limitKb)}};
-    chart.forecast = {{todayPlace, MegabytesOf(forecast->usedKb)}, {lastPlace, MegabytesOf(forecast->forecastKb)}};
-    chart.summaryLines = PlanSummaryLines(*forecast);
-    return chart;
+// The forecast's value on each day after the last one, on its straight line to the period's end,
+// rounded to the nearest KB.
+std::int64_t ForecastOnDay(const PlanForecast& forecast, std::int64_t place) {
+    const std::int64_t today = forecast.elapsedDays - 1;
+    const std::int64_t last = forecast.period.Days() - 1;
+    if (place <= today || last <= today)
+        return forecast.usedKb;
+    const WideInteger rise = WideInteger(forecast.forecastKb) - forecast.usedKb;
+    const WideInteger span = last - today;
+    return SaturatedToInt64(forecast.usedKb + FloorDivide(rise * (place - today) * 2 + span, span * 2));
 }
 
 } // namespace
@@ -99,11 +98,65 @@ double MegabytesOf(std::int64_t kb) {
     return static_cast<double>(kb) / 1024.0;
 }
 
+std::int64_t PlanAxisReachKb(std::int64_t limitKb, std::int64_t usedKb, std::int64_t forecastKb) {
+    const std::int64_t seen = std::max(limitKb, usedKb);
+    return std::min(std::max(seen, forecastKb), SaturatingSum(seen, seen));
+}
+
+PlanChartModel PlanChartModelOf(const PlanForecast& forecast) {
+    const BillingPeriod& period = forecast.period;
+    const auto lastPlace = static_cast<double>(period.Days() - 1);
+    const auto todayPlace = static_cast<double>(forecast.elapsedDays - 1);
+
+    PlanChartModel chart;
+    chart.title = PlanChartTitle(period);
+    chart.name = PlanChartName(period);
+    chart.places = DayPlaces(period.start, period.Days(), CrossesYear(period.start, period.end));
+    chart.places.gridLines = true;
+    chart.scale = RoundValueScale(MegabytesOf(PlanAxisReachKb(forecast.limitKb, forecast.usedKb, forecast.forecastKb)));
+    const ValueScale& scale = chart.scale;
+    chart.periodStart = period.start;
+    chart.runningUsedKb = forecast.runningUsedKb;
+    // Days before the covered start were not seen: no line is drawn over them, not even one of zeros.
+    chart.firstSeenPlace = static_cast<std::size_t>(forecast.coveredStart - period.start);
+    for (std::size_t place = chart.firstSeenPlace; place < forecast.runningUsedKb.size(); ++place)
+        chart.runningUsed.push_back({static_cast<double>(place), scale.ValueOf(forecast.runningUsedKb[place])});
+    const double limit = scale.ValueOf(forecast.limitKb);
+    chart.allowance = {{0.0, limit}, {lastPlace, limit}};
+
+    const PlotPoint today{todayPlace, scale.ValueOf(forecast.usedKb)};
+    const PlotPoint end{lastPlace, scale.ValueOf(forecast.forecastKb)};
+    if (end.value <= scale.top || end.value <= today.value) {
+        chart.forecast = {today, end};
+    } else {
+        // Where the line reaches the top, with the value it would reach written there.
+        const double cut =
+            today.place + (scale.top - today.value) / (end.value - today.value) * (end.place - today.place);
+        chart.forecast = {today, {cut, scale.top}};
+        chart.forecastMark = ChartMark{{cut, scale.top}, ForecastMarkText(forecast.forecastKb)};
+    }
+
+    for (std::int64_t place = 0; place < period.Days(); ++place) {
+        std::optional<PlanDayAmount> amount;
+        if (place >= static_cast<std::int64_t>(chart.firstSeenPlace) && place < forecast.elapsedDays)
+            amount = PlanDayAmount{false, forecast.runningUsedKb[static_cast<std::size_t>(place)]};
+        else if (place >= forecast.elapsedDays)
+            amount = PlanDayAmount{true, ForecastOnDay(forecast, place)};
+        chart.dayAmounts.push_back(amount);
+        chart.hoverTexts.push_back(PlanHoverText(period.start + place, amount, forecast.limitKb));
+    }
+    chart.summaryLines = PlanSummaryLines(forecast);
+    return chart;
+}
+
 ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan) {
     ChartModel model;
     model.days = DayChart(totals);
     model.hours = HourChart(totals);
-    model.plan = PlanChart(totals, plan);
+    if (const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan))
+        model.plan = PlanChartModelOf(*forecast);
+    else if (plan.HasPlan())
+        model.planNote = "Нет данных для плана";
     model.withoutHourLine = WithoutHourText(totals);
     model.sumsLine = SumsText(totals);
     return model;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartTexts.h"
+#include "DayKey.h"
 #include "LabelStep.h"
 #include "PlanSettings.h"
 #include "TrafficTotals.h"
@@ -12,13 +14,16 @@
 
 namespace korvid {
 
+struct PlanForecast;
+
 // What the charts of one scan show, in plain values: the chart window draws it and `korvid
-// --chart` renders the same drawing into a file. Amounts are in MB (1 MB = 1024 KB).
+// --chart` renders the same drawing into a file. Amounts on a chart are in its scale's unit (MB, or
+// GB for long numbers); the kilobytes beside them are what the texts and the table are made of.
 
 // The names of the two sides in the legend, and of the billing period's three lines.
 inline constexpr const char* kLimitedSideName = "с лимитом";
 inline constexpr const char* kUnlimitedSideName = "без лимита";
-inline constexpr const char* kRunningUsedName = "с лимитом, нарастающим итогом";
+inline constexpr const char* kRunningUsedName = "израсходовано";
 inline constexpr const char* kAllowanceName = "лимит";
 inline constexpr const char* kForecastName = "прогноз";
 
@@ -33,10 +38,15 @@ struct PlaceAxisModel {
 // Stacked bars of both sides, one bar per place.
 struct StackedBarChartModel {
     std::string title;
+    std::string name; // what a screen reader calls the chart
     bool legendVisible = true;
-    std::vector<double> limitedMb;
-    std::vector<double> unlimitedMb;
-    // What a bar stands for with both sides' values, shown while the pointer is on it.
+    CalendarDay firstDay = 0; // the day of the first place, on a chart of days
+    std::vector<std::int64_t> limitedKb;
+    std::vector<std::int64_t> unlimitedKb;
+    std::vector<double> limited; // the same in the scale's unit
+    std::vector<double> unlimited;
+    // What a place stands for with both sides' values, shown while the pointer or the keyboard is
+    // on it.
     std::vector<std::string> hoverTexts;
     PlaceAxisModel places;
     ValueScale scale;
@@ -44,32 +54,63 @@ struct StackedBarChartModel {
 
 struct PlotPoint {
     double place = 0.0;
-    double mb = 0.0;
+    double value = 0.0; // in the scale's unit
 
     friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
+};
+
+// A text written on a chart at a point of it.
+struct ChartMark {
+    PlotPoint at;
+    std::string text;
+
+    friend bool operator==(const ChartMark&, const ChartMark&) = default;
 };
 
 // The billing period that holds the report's last day, against the plan's allowance.
 struct PlanChartModel {
     std::string title;
+    std::string name;      // what a screen reader calls the chart
     PlaceAxisModel places; // every day of the period
     ValueScale scale;
-    std::vector<PlotPoint> runningUsed;    // "с лимитом" summed from the period's start, one point a day
-    std::vector<PlotPoint> allowance;      // level across the period
-    std::vector<PlotPoint> forecast;       // from the last day to the period's end at the rate so far
+    // "с лимитом" summed from the period's start, one point a day from the first day seen on.
+    std::vector<PlotPoint> runningUsed;
+    std::vector<PlotPoint> allowance; // level across the period
+    // From the last day to the period's end at the rate so far, cut where it leaves the chart.
+    std::vector<PlotPoint> forecast;
+    // The forecast's value where its line leaves the top of the chart; none when it stays inside.
+    std::optional<ChartMark> forecastMark;
+    // What each day of the period shows: the running sum, the forecast, or nothing on a day not
+    // seen. The hover texts and the table are made of it.
+    std::vector<std::optional<PlanDayAmount>> dayAmounts;
+    std::vector<std::string> hoverTexts;   // one per day of the period
     std::vector<std::string> summaryLines; // korvid-count --plan's lines
+
+    // The running sum in KB per day from the period's start to the last day; the days before
+    // `firstSeenPlace` were not seen.
+    CalendarDay periodStart = 0;
+    std::size_t firstSeenPlace = 0;
+    std::vector<std::int64_t> runningUsedKb;
 };
 
 struct ChartModel {
     StackedBarChartModel days;          // every day of the span, days without traffic as zero bars
     StackedBarChartModel hours;         // the 24 hours of the day
     std::optional<PlanChartModel> plan; // only with a plan's figures
-    std::string withoutHourLine;        // empty when every entry has an hour
+    // In the plan's place when a plan is set but there are no figures: "Нет данных для плана".
+    std::string planNote;
+    std::string withoutHourLine; // empty when every entry has an hour
     std::string sumsLine;
 };
 
 double MegabytesOf(std::int64_t kb);
 
+// How high the billing period's axis reaches: the allowance and the used sum always, the forecast
+// only up to twice the larger of them, so that a forecast many times the allowance leaves the
+// allowance's line readable.
+std::int64_t PlanAxisReachKb(std::int64_t limitKb, std::int64_t usedKb, std::int64_t forecastKb);
+
 ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan);
+PlanChartModel PlanChartModelOf(const PlanForecast& forecast);
 
 } // namespace korvid

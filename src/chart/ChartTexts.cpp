@@ -51,12 +51,41 @@ std::string WithoutHourText(const TrafficTotals& totals) {
 }
 
 std::string SumsText(const TrafficTotals& totals) {
-    return SummaryLine("Трафик с лимитом", totals.limitedKb) + ";   " +
-           SummaryLine("Трафик без лимита", totals.unlimitedKb) + ";   " + SummaryLine("Сумма", totals.TotalKb());
+    // A line too long for its place breaks between the sums only, never inside one.
+    const auto whole = [](std::string sum) {
+        std::string kept;
+        for (const char c : sum)
+            kept += c == ' ' ? std::string(kNoBreakSpace) : std::string(1, c);
+        return kept;
+    };
+    return whole(SummaryLine("Трафик с лимитом", totals.limitedKb)) + ";   " +
+           whole(SummaryLine("Трафик без лимита", totals.unlimitedKb)) + ";   " +
+           whole(SummaryLine("Сумма", totals.TotalKb()));
 }
 
 std::string PlanChartTitle(const BillingPeriod& period) {
     return "Расчётный период: " + DayTitle(period.start) + " - " + DayTitle(period.end);
+}
+
+std::string DayChartName(const DaySeries& series) {
+    if (series.rows.empty())
+        return "По дням, в отчёте нет дней";
+    return "По дням " + DayTitle(series.rows.front().day) + " - " + DayTitle(series.rows.back().day);
+}
+
+std::string PlanChartName(const BillingPeriod& period) {
+    return "Расчётный период " + DayTitle(period.start) + " - " + DayTitle(period.end);
+}
+
+std::string PlanHoverText(CalendarDay day, const std::optional<PlanDayAmount>& amount, std::int64_t limitKb) {
+    if (!amount)
+        return DayTitle(day) + ": нет данных";
+    return DayTitle(day) + (amount->forecast ? ": прогноз " : ": израсходовано ") + MegabytesText(amount->kb) + " из " +
+           MegabytesText(limitKb);
+}
+
+std::string ForecastMarkText(std::int64_t forecastKb) {
+    return "прогноз: " + MegabytesText(forecastKb);
 }
 
 } // namespace korvid

@@ -5,6 +5,7 @@
 #include "TrafficTotals.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,33 @@ std::string HoverText(std::string_view title, std::int64_t limitedKb, std::int64
 std::string DayChartTitle(const DaySeries& series);
 // The line under the hour chart about traffic with no hour; empty when there is none.
 std::string WithoutHourText(const TrafficTotals& totals);
-// The three sums, as the result text gives them, on one line.
+// U+00A0 in UTF-8: a space a line never breaks at.
+inline constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+// The three sums, as the result text gives them, on one line; the spaces inside each sum do not
+// break, so a line too narrow for all three breaks between them.
 std::string SumsText(const TrafficTotals& totals);
 // The billing period chart's title: "Расчётный период: 2012.03.01 - 2012.03.31".
 std::string PlanChartTitle(const BillingPeriod& period);
+
+// What a screen reader calls each chart: what it shows, with its span.
+// "По дням 2012.03.01 - 2012.03.04", or "По дням, в отчёте нет дней".
+std::string DayChartName(const DaySeries& series);
+// "Расчётный период 2012.03.01 - 2012.03.31"
+std::string PlanChartName(const BillingPeriod& period);
+
+// What the billing period chart shows on one day: the running sum so far, or the forecast on a day
+// to come.
+struct PlanDayAmount {
+    bool forecast = false;
+    std::int64_t kb = 0;
+
+    friend bool operator==(const PlanDayAmount&, const PlanDayAmount&) = default;
+};
+// "2012.03.04: израсходовано 0.063 MB из 1.000 MB", "2012.03.20: прогноз 0.500 MB из 1.000 MB", or
+// "2012.03.02: нет данных" for a day not seen.
+std::string PlanHoverText(CalendarDay day, const std::optional<PlanDayAmount>& amount, std::int64_t limitKb);
+// Written where the forecast's line leaves the chart: "прогноз: 2273.242 MB".
+std::string ForecastMarkText(std::int64_t forecastKb);
 
 } // namespace korvid

@@ -31,6 +31,19 @@ std::optional<ImageFileFormat> ImageFileFormatOfPath(std::string_view path) {
     return std::nullopt;
 }
 
+const char* ExtensionOf(ImageFileFormat format) {
+    return format == ImageFileFormat::Svg ? "svg" : "png";
+}
+
+std::string ImagePathForChosenType(std::string_view path, ImageFileFormat chosen) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    // A dot that begins the name (".chart") starts no extension, as for a hidden file.
+    if (name.empty() || name.find('.', 1) != std::string_view::npos)
+        return std::string(path);
+    return std::string(path) + "." + ExtensionOf(chosen);
+}
+
 std::string SuggestedImagePath(std::string_view reportPath) {
     if (reportPath.empty())
         return "korvid.png";

@@ -35,12 +35,24 @@ double RoundNumber(double value, bool atLeast) {
 
 } // namespace
 
-ValueScale RoundValueScale(double largest) {
+double ValueScale::ValueOf(std::int64_t kb) const {
+    return static_cast<double>(kb) / (unit == ValueUnit::Gigabytes ? 1024.0 * 1024.0 : 1024.0);
+}
+
+const char* ValueScale::UnitName() const {
+    return unit == ValueUnit::Gigabytes ? "GB" : "MB";
+}
+
+ValueScale RoundValueScale(double largestMb) {
+    const ValueUnit unit = largestMb >= kGigabyteAxisFromMb ? ValueUnit::Gigabytes : ValueUnit::Megabytes;
+    const double largest = unit == ValueUnit::Gigabytes ? largestMb / 1024.0 : largestMb;
     const double shown = largest > 0.0 ? largest : 1.0;
     const double range = RoundNumber(shown, true);
     const double step = RoundNumber(range / (kAimedTicks - 1), false);
     const double steps = std::ceil(shown / step);
-    return {steps * step, static_cast<int>(steps) + 1};
+    // As many places as the step has below the point: 0.2 one, 0.05 two.
+    const int decimals = step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    return {steps * step, static_cast<int>(steps) + 1, unit, decimals};
 }
 
 } // namespace korvid

@@ -53,6 +53,13 @@ std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
         line(QT_TRANSLATE_NOOP("PlanSummary", "Прогноз на конец периода: %1"), {MegabytesText(forecast.forecastKb)}));
     if (forecast.usedKb >= forecast.limitKb && forecast.runsOut)
         lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Лимит исчерпан: %1"), {DayKeyOf(*forecast.runsOut)}));
+    // Only with days not seen: what was seen is below the allowance, but at its average the days
+    // before it would have used the allowance up already. Whether they did is not known.
+    else if (forecast.runsOut && *forecast.runsOut < forecast.lastDay)
+        lines.push_back(
+            line(QT_TRANSLATE_NOOP("PlanSummary", "Лимит, вероятно, уже исчерпан (при таком среднем "
+                                                  "расходе — около %1; расход за дни без данных неизвестен)"),
+                 {DayKeyOf(*forecast.runsOut)}));
     else if (forecast.runsOut)
         lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Лимит закончится: %1 (при нынешнем расходе)"),
                              {DayKeyOf(*forecast.runsOut)}));

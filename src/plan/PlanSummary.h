@@ -9,7 +9,8 @@ namespace korvid {
 
 // The plan's figures as a few Russian lines (without line ends): the billing period, used of the
 // allowance with a percentage, what is left, the forecast for the period's end and the day it runs
-// out or that it lasts. Amounts in MB with three decimals, as the result text writes them. When the
+// out or that it lasts (or, with days not seen, that at the average so far it is likely gone
+// already). Amounts in MB with three decimals, as the result text writes them. When the
 // data begins after the period's start, a line after the first says which days were not seen.
 std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast);
 

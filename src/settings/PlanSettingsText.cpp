@@ -50,4 +50,23 @@ int StoredBillingDay(std::optional<std::string_view> text) {
     return BillingDayOfText(*text).value_or(1);
 }
 
+std::variant<std::int64_t, std::string> PlanLimitMbOfField(std::string_view typed) {
+    if (crt::TrimSpace(typed).empty())
+        return std::int64_t{0};
+    if (const auto limitMb = PlanLimitMbOfText(typed))
+        return *limitMb;
+    // Digits alone that are too many for the allowance's kilobytes: the bound says more than the form.
+    const std::string_view digits = crt::TrimSpace(typed);
+    const bool onlyDigits = digits.find_first_not_of("0123456789") == std::string_view::npos;
+    if (onlyDigits)
+        return "Лимит — не больше " + std::to_string(kMaxPlanLimitMb) + " мегабайт";
+    return std::string("Лимит — целое число мегабайт, 0 — без лимита");
+}
+
+std::variant<int, std::string> BillingDayOfField(std::string_view typed) {
+    if (const auto day = BillingDayOfText(typed))
+        return *day;
+    return std::string("День начала периода — целое число от 1 до 31");
+}
+
 } // namespace korvid

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace korvid {
 
@@ -18,5 +20,14 @@ std::optional<int> BillingDayOfText(std::string_view text);
 // is absent, unreadable or outside 1..31 is 1.
 std::int64_t StoredPlanLimitMb(std::optional<std::string_view> text);
 int StoredBillingDay(std::optional<std::string_view> text);
+
+// What the user typed into a plan field: the value it stands for, or the line that says why it is
+// refused. A typed text is never turned into another value: anything but a whole number in range
+// is refused, and nothing is stored until it is mended.
+//
+// The allowance: an empty field is no plan (0), as is "0".
+std::variant<std::int64_t, std::string> PlanLimitMbOfField(std::string_view typed);
+// The billing day: 1 to 31; an empty field is refused too, since the day stays set without a plan.
+std::variant<int, std::string> BillingDayOfField(std::string_view typed);
 
 } // namespace korvid

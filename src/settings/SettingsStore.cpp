@@ -21,6 +21,7 @@ constexpr std::string_view kUsePeriodsKey = "IsPeriodsUsing";
 constexpr std::string_view kPeriodsSection = "Periods";
 constexpr std::string_view kPlanLimitKey = "PlanLimitMB";
 constexpr std::string_view kBillingDayKey = "BillingDay";
+constexpr std::string_view kChartWindowKey = "ChartWindow";
 
 std::string PeriodKey(std::size_t index) {
     return "Period" + std::to_string(index);
@@ -79,6 +80,8 @@ SettingsLoad SettingsStore::LoadChecked() const {
         load.settings.usePeriods = crt::LeadingInteger(*value) != 0;
     load.settings.plan.limitMb = StoredPlanLimitMb(ini.Read(kSettingsSection, kPlanLimitKey));
     load.settings.plan.billingDay = StoredBillingDay(ini.Read(kSettingsSection, kBillingDayKey));
+    if (const auto value = ini.Read(kSettingsSection, kChartWindowKey))
+        load.settings.chartWindow = WindowPlacementOfText(*value);
 
     const Period start = DefaultPeriod();
     for (std::size_t index = 0;; ++index) {
@@ -109,6 +112,12 @@ SettingsWriteResult SettingsStore::StoreBillingDay(int billingDay) const {
     const std::string text = std::to_string(billingDay >= 1 && billingDay <= 31 ? billingDay : 1);
     return EditFile(m_path, m_makeMissingFolders,
                     [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kBillingDayKey, text)); });
+}
+
+SettingsWriteResult SettingsStore::StoreChartWindow(const WindowPlacement& placement) const {
+    const std::string text = WindowPlacementText(placement);
+    return EditFile(m_path, m_makeMissingFolders,
+                    [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kChartWindowKey, text)); });
 }
 
 SettingsWriteResult SettingsStore::StorePeriod(std::size_t index, const Period& period) const {

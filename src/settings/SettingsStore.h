@@ -2,6 +2,7 @@
 
 #include "Period.h"
 #include "PlanSettings.h"
+#include "WindowPlacement.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@ struct StoredSettings {
     bool usePeriods = false;
     PeriodList periods;
     PlanSettings plan;
+    // Where the chart window stood when it was last closed; none when not stored or unreadable.
+    std::optional<WindowPlacement> chartWindow;
 };
 
 // Why the settings file could not be read.
@@ -70,6 +73,9 @@ public:
     SettingsWriteResult StorePlanLimitMb(std::int64_t limitMb) const;
     // [Settings] BillingDay := 1 to 31; a day outside that stores 1, which is what it would read as.
     SettingsWriteResult StoreBillingDay(int billingDay) const;
+
+    // [Settings] ChartWindow := the placement's stored form.
+    SettingsWriteResult StoreChartWindow(const WindowPlacement& placement) const;
 
     // [Periods] Period<index> := the stored text of `period`; for an appended or a changed period.
     SettingsWriteResult StorePeriod(std::size_t index, const Period& period) const;

@@ -1,6 +1,8 @@
 #include "AccessibleInterfaces.h"
 
 #include "AboutDialog.h"
+#include "ChartPlot.h"
+#include "ChartWindow.h"
 #include "DatePicker.h"
 #include "DatePickerAccessible.h"
 #include "DialogAccessible.h"
@@ -8,8 +10,11 @@
 #include "HyperLinkAccessible.h"
 #include "MainWindow.h"
 #include "PeriodDialog.h"
+#include "StatusLine.h"
+#include "StatusLineAccessible.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 namespace korvid::ui {
 
@@ -31,6 +36,13 @@ QAccessibleInterface* KorvidAccessibleInterface(const QString& className, QObjec
     if (IsClass(className, MainWindow::staticMetaObject) || IsClass(className, PeriodDialog::staticMetaObject) ||
         IsClass(className, AboutDialog::staticMetaObject))
         return new DialogAccessible(widget);
+    // Qt would expose a window that is a plain widget as a filler without a title.
+    if (IsClass(className, ChartWindow::staticMetaObject))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (IsClass(className, ChartPlot::staticMetaObject))
+        return new QAccessibleWidget(widget, QAccessible::Chart);
+    if (IsClass(className, StatusLine::staticMetaObject))
+        return new StatusLineAccessible(static_cast<StatusLine*>(widget));
     return nullptr;
 }
 

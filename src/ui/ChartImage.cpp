@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "ChartView.h"
 #include "ImageFileFormat.h"
+#include "SvgText.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -68,6 +69,9 @@ std::optional<QByteArray> SvgBytes(ChartView& view, QSize size) {
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    // At the window's resolution the text is laid out and sized as in the window and the PNG; the
+    // generator's own 72 dpi would write it smaller than the places it was laid out for.
+    generator.setResolution(view.logicalDpiY());
     generator.setTitle(QStringLiteral("Korvid"));
     {
         QPainter painter(&generator);
@@ -75,7 +79,8 @@ std::optional<QByteArray> SvgBytes(ChartView& view, QSize size) {
             return std::nullopt;
         view.render(&painter);
     }
-    return bytes;
+    const std::string readable = SvgWithFontSizeUnits(std::string_view(bytes.constData(), bytes.size()));
+    return QByteArray(readable.data(), static_cast<qsizetype>(readable.size()));
 }
 
 std::string TooLarge(QSize size) {

@@ -1,13 +1,16 @@
 #include "ChartView.h"
 
+#include "ChartPlot.h"
+
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QChartView>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
@@ -22,12 +25,16 @@ namespace {
 // Two colours apart in hue and in lightness, so the sides stay apart also in grey print.
 const QColor kLimitedColor(0x34, 0x65, 0xa4);
 const QColor kUnlimitedColor(0xf5, 0x9a, 0x23);
+// The billing period's lines differ in colour and in line style, so the legend tells them apart
+// without colour too.
 const QColor kAllowanceColor(0xcc, 0x00, 0x00);
+const QColor kForecastColor(0x75, 0x50, 0x7b);
 
 // A place's label takes its text's width and this much room beside it.
 constexpr int kLabelGap = 14;
 // The plot's width before the chart has laid itself out.
 constexpr double kFirstPlotWidth = 800.0;
+constexpr int kChartMargin = 2;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -41,12 +48,13 @@ QBarSet* SideSet(const char* name, const QColor& colour, const std::vector<doubl
     return set;
 }
 
-QValueAxis* MegabyteAxis(const ValueScale& scale) {
+QValueAxis* AmountAxis(const ValueScale& scale) {
     auto* axis = new QValueAxis;
     axis->setRange(0.0, scale.top);
     axis->setTickCount(scale.tickCount);
-    axis->setLabelFormat(QStringLiteral("%.6g"));
-    axis->setTitleText(QStringLiteral("MB"));
+    // Plain digits with as many places as the step needs: never "1e+14".
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
+    axis->setTitleText(QString::fromLatin1(scale.UnitName()));
     return axis;
 }
 
@@ -59,16 +67,17 @@ QChart* NewChart(const std::string& title) {
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     return chart;
 }
 
-QLineSeries* NewLine(const char* name, const std::vector<PlotPoint>& points) {
+QLineSeries* NewLine(const char* name, const std::vector<PlotPoint>& points, const QPen& pen) {
     auto* series = new QLineSeries;
     series->setName(QString::fromUtf8(name));
+    series->setPen(pen);
     for (const PlotPoint& point : points)
-        series->append(point.place, point.mb);
+        series->append(point.place, point.value);
     return series;
 }
 
@@ -93,17 +102,53 @@ void LabelPlaces(QCategoryAxis* axis, const PlaceAxisModel& places, double width
 }
 
 // An axis under the places, relabelled whenever the chart's plot changes width. `places` lives in
-// `model`, which the axis keeps.
+// `model`, which the axis keeps. The chart keeps room at its right for half a label, which is how
+// far the last label, centred under the last place, reaches past the plot.
 QCategoryAxis* PlaceAxis(QChart* chart, std::shared_ptr<const ChartModel> model, const PlaceAxisModel& places) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const auto count = static_cast<std::int64_t>(places.labels.size());
     axis->setRange(-0.5, static_cast<double>(std::max<std::int64_t>(count, 1)) - 0.5);
     axis->setGridLineVisible(places.gridLines);
+    if (count > 0) {
+        const QFontMetrics metrics(axis->labelsFont());
+        QMargins margins = chart->margins();
+        margins.setRight(kChartMargin + metrics.horizontalAdvance(Text(places.labels.back())) / 2);
+        chart->setMargins(margins);
+    }
     LabelPlaces(axis, places, kFirstPlotWidth);
     QObject::connect(chart, &QChart::plotAreaChanged, axis,
                      [axis, model, &places](const QRectF& plot) { LabelPlaces(axis, places, plot.width()); });
     return axis;
+}
+
+// The forecast's value written where its line leaves the top of the chart, kept there as the chart
+// is laid out anew: below the edge, to the right of the point, where the line no longer runs, or,
+// where that would pass the plot, far enough to the left to keep clear of the rising line.
+QGraphicsSimpleTextItem* NewMark(QChart* chart, QLineSeries* series, const ChartMark& mark) {
+    auto* item = new QGraphicsSimpleTextItem(Text(mark.text), chart);
+    item->setBrush(kForecastColor);
+    item->setZValue(11);
+    const QPointF at(mark.at.place, mark.at.value);
+    const QPointF from = series->at(0);
+    const auto place = [chart, series, item, at, from] {
+        const QPointF point = chart->mapToPosition(at, series);
+        const QPointF start = chart->mapToPosition(from, series);
+        const QRectF text = item->boundingRect();
+        const QRectF plot = chart->plotArea();
+        const double top = point.y() + 2;
+        const double right = point.x() + 6;
+        // Where the line runs at the text's bottom edge, the text's lowest point nearest to it.
+        const double rise = start.y() - point.y();
+        const double lineX =
+            rise > 0 ? point.x() - (point.x() - start.x()) * (top + text.height() - point.y()) / rise : start.x();
+        const double left = lineX - 6 - text.width();
+        const double x = right + text.width() <= plot.right() - 2 ? right : std::max(left, plot.left() + 2);
+        item->setPos(x, top);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    place();
+    return item;
 }
 
 } // namespace
@@ -118,84 +163,107 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
 
-    m_dayChart = newStackedBarChart(m_model->days);
-    layout->addWidget(newChartView(m_dayChart), 3);
+    m_dayPlot = newStackedBarPlot(m_model->days);
+    layout->addWidget(m_dayPlot, 3);
     // The hour chart and the billing period share a row, so that three charts keep their height.
     auto* row = new QHBoxLayout;
     auto* hourColumn = new QVBoxLayout;
-    m_hourChart = newStackedBarChart(m_model->hours);
-    hourColumn->addWidget(newChartView(m_hourChart), 1);
+    m_hourPlot = newStackedBarPlot(m_model->hours);
+    hourColumn->addWidget(m_hourPlot, 1);
     m_withoutHourLine = newLine(Text(m_model->withoutHourLine), "withoutHourLine");
     m_withoutHourLine->setVisible(!m_withoutHourLine->text().isEmpty());
     hourColumn->addWidget(m_withoutHourLine);
     row->addLayout(hourColumn, 1);
     if (m_model->plan) {
-        m_planChart = newPlanChart(*m_model->plan);
+        m_planPlot = newPlanPlot(*m_model->plan);
         QStringList lines;
         for (const std::string& line : m_model->plan->summaryLines)
             lines.append(Text(line));
         m_planSummary = newLine(lines.join(QLatin1Char('\n')), "planSummary");
-        QWidget* planView = newChartView(m_planChart);
         auto* planColumn = new QVBoxLayout;
-        planColumn->addWidget(planView, 1);
+        planColumn->addWidget(m_planPlot, 1);
         planColumn->addWidget(m_planSummary);
         row->addLayout(planColumn, 1);
+    } else if (!m_model->planNote.empty()) {
+        // A plan is set, so its place says why it stays empty rather than vanishing.
+        m_planSummary = newLine(Text(m_model->planNote), "planSummary");
+        m_planSummary->setAlignment(Qt::AlignCenter);
+        row->addWidget(m_planSummary, 1);
     }
     layout->addLayout(row, 2);
     m_sumsLine = newLine(Text(m_model->sumsLine), "sumsLine");
     layout->addWidget(m_sumsLine);
 }
 
+QList<ChartPlot*> ChartView::plots() const {
+    QList<ChartPlot*> shown{m_dayPlot, m_hourPlot};
+    if (m_planPlot)
+        shown.append(m_planPlot);
+    return shown;
+}
+
+QChart* ChartView::dayChart() const {
+    return m_dayPlot->chart();
+}
+
+QChart* ChartView::hourChart() const {
+    return m_hourPlot->chart();
+}
+
+QChart* ChartView::planChart() const {
+    return m_planPlot ? m_planPlot->chart() : nullptr;
+}
+
 // The day chart and the hour chart alike: both sides stacked, one bar per place.
-QChart* ChartView::newStackedBarChart(const StackedBarChartModel& bars) {
+ChartPlot* ChartView::newStackedBarPlot(const StackedBarChartModel& bars) {
     QChart* chart = NewChart(bars.title);
     if (!bars.legendVisible)
         chart->legend()->hide();
     auto* series = new QStackedBarSeries;
-    series->append(SideSet(kLimitedSideName, kLimitedColor, bars.limitedMb));
-    series->append(SideSet(kUnlimitedSideName, kUnlimitedColor, bars.unlimitedMb));
+    series->append(SideSet(kLimitedSideName, kLimitedColor, bars.limited));
+    series->append(SideSet(kUnlimitedSideName, kUnlimitedColor, bars.unlimited));
     series->setBarWidth(0.8);
     chart->addSeries(series);
     QCategoryAxis* placeAxis = PlaceAxis(chart, m_model, bars.places);
     chart->addAxis(placeAxis, Qt::AlignBottom);
     series->attachAxis(placeAxis);
-    QValueAxis* valueAxis = MegabyteAxis(bars.scale);
+    QValueAxis* valueAxis = AmountAxis(bars.scale);
     chart->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(valueAxis);
-
-    for (QBarSet* set : series->barSets()) {
-        connect(set, &QBarSet::hovered, this,
-                [this, model = m_model, &texts = bars.hoverTexts](bool entered, int index) {
-                    if (!entered || index < 0 || static_cast<std::size_t>(index) >= texts.size()) {
-                        emit barHovered(QString());
-                        return;
-                    }
-                    emit barHovered(Text(texts[static_cast<std::size_t>(index)]));
-                });
-    }
-    return chart;
+    return newPlot(chart, bars.hoverTexts, bars.name);
 }
 
-QChart* ChartView::newPlanChart(const PlanChartModel& plan) {
-    QLineSeries* used = NewLine(kRunningUsedName, plan.runningUsed);
-    used->setColor(kLimitedColor);
+ChartPlot* ChartView::newPlanPlot(const PlanChartModel& plan) {
+    QLineSeries* used = NewLine(kRunningUsedName, plan.runningUsed, QPen(kLimitedColor, 2));
     used->setPointsVisible(true);
-    QLineSeries* allowance = NewLine(kAllowanceName, plan.allowance);
-    allowance->setPen(QPen(kAllowanceColor, 2));
-    QLineSeries* forecast = NewLine(kForecastName, plan.forecast);
-    forecast->setPen(QPen(kLimitedColor, 2, Qt::DashLine));
+    QLineSeries* allowance = NewLine(kAllowanceName, plan.allowance, QPen(kAllowanceColor, 2, Qt::DashDotLine));
+    QLineSeries* forecast = NewLine(kForecastName, plan.forecast, QPen(kForecastColor, 2, Qt::DashLine));
 
     QChart* chart = NewChart(plan.title);
+    // Each line's legend entry is a piece of that line, in its colour and its style.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QCategoryAxis* dayAxis = PlaceAxis(chart, m_model, plan.places);
     chart->addAxis(dayAxis, Qt::AlignBottom);
-    QValueAxis* valueAxis = MegabyteAxis(plan.scale);
+    QValueAxis* valueAxis = AmountAxis(plan.scale);
     chart->addAxis(valueAxis, Qt::AlignLeft);
     for (QLineSeries* series : {used, allowance, forecast}) {
         chart->addSeries(series);
         series->attachAxis(dayAxis);
         series->attachAxis(valueAxis);
     }
-    return chart;
+    if (plan.forecastMark)
+        m_forecastMark = NewMark(chart, forecast, *plan.forecastMark);
+    return newPlot(chart, plan.hoverTexts, plan.name);
+}
+
+ChartPlot* ChartView::newPlot(QChart* chart, const std::vector<std::string>& placeTexts, const std::string& name) {
+    auto* plot = new ChartPlot(chart, this);
+    plot->setAccessibleName(Text(name));
+    plot->setRenderHint(QPainter::Antialiasing);
+    plot->setMinimumHeight(140);
+    plot->setPlaceTexts(&placeTexts);
+    connect(plot, &ChartPlot::placeHovered, this, &ChartView::barHovered);
+    return plot;
 }
 
 QLabel* ChartView::newLine(const QString& text, const char* name) {
@@ -204,13 +272,6 @@ QLabel* ChartView::newLine(const QString& text, const char* name) {
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QWidget* ChartView::newChartView(QChart* chart) {
-    auto* view = new QChartView(chart, this);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(140);
-    return view;
 }
 
 } // namespace korvid::ui

@@ -8,9 +8,12 @@
 #include <memory>
 
 class QChart;
+class QGraphicsSimpleTextItem;
 class QLabel;
 
 namespace korvid::ui {
+
+class ChartPlot;
 
 // The charts of one scan drawn with Qt Charts: the traffic day by day over the report's whole
 // span, hour by hour of the day, the billing period against the plan's allowance when there is a
@@ -23,32 +26,42 @@ class ChartView : public QWidget {
 public:
     explicit ChartView(ChartModel model, QWidget* parent = nullptr);
 
-    QChart* dayChart() const { return m_dayChart; }
-    QChart* hourChart() const { return m_hourChart; }
+    const ChartModel& model() const { return *m_model; }
+    QChart* dayChart() const;
+    QChart* hourChart() const;
     // Null without a plan.
-    QChart* planChart() const { return m_planChart; }
+    QChart* planChart() const;
+    ChartPlot* dayPlot() const { return m_dayPlot; }
+    ChartPlot* hourPlot() const { return m_hourPlot; }
+    ChartPlot* planPlot() const { return m_planPlot; }
+    // Every chart shown, top to bottom and left to right, as the keyboard visits them.
+    QList<ChartPlot*> plots() const;
+    // The forecast's value where its line leaves the plan chart; null when it stays inside.
+    QGraphicsSimpleTextItem* forecastMark() const { return m_forecastMark; }
     // The line under the hour chart about traffic without an hour; hidden when there is none.
     QLabel* withoutHourLine() const { return m_withoutHourLine; }
-    // The plan's figures as korvid-count --plan gives them; null without a plan.
+    // The plan's figures as korvid-count --plan gives them, or "Нет данных для плана" when a plan is
+    // set but the report has no day; null without a plan.
     QLabel* planSummary() const { return m_planSummary; }
     QLabel* sumsLine() const { return m_sumsLine; }
 
 signals:
-    // A bar under the pointer: what it stands for with both sides' values, or an empty text when
-    // the pointer left it.
+    // A place under the pointer or walked to by the keyboard: what it stands for with its values,
+    // or an empty text when none is any more.
     void barHovered(const QString& text);
 
 private:
-    QChart* newStackedBarChart(const StackedBarChartModel& bars);
-    QChart* newPlanChart(const PlanChartModel& plan);
+    ChartPlot* newStackedBarPlot(const StackedBarChartModel& bars);
+    ChartPlot* newPlanPlot(const PlanChartModel& plan);
+    ChartPlot* newPlot(QChart* chart, const std::vector<std::string>& placeTexts, const std::string& name);
     QLabel* newLine(const QString& text, const char* name);
-    QWidget* newChartView(QChart* chart);
 
-    // Shared with the axes and bars, which read their labels and hover texts from it later.
+    // Shared with the axes, which read their labels from it later.
     std::shared_ptr<const ChartModel> m_model;
-    QChart* m_dayChart = nullptr;
-    QChart* m_hourChart = nullptr;
-    QChart* m_planChart = nullptr;
+    ChartPlot* m_dayPlot = nullptr;
+    ChartPlot* m_hourPlot = nullptr;
+    ChartPlot* m_planPlot = nullptr;
+    QGraphicsSimpleTextItem* m_forecastMark = nullptr;
     QLabel* m_withoutHourLine = nullptr;
     QLabel* m_planSummary = nullptr;
     QLabel* m_sumsLine = nullptr;

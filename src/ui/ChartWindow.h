@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ChartTables.h"
 #include "ChartView.h"
 #include "PlanSettings.h"
 #include "SettingsLocation.h"
 #include "TrafficTotals.h"
+#include "WindowPlacement.h"
 
 #include <QWidget>
 
@@ -17,7 +19,8 @@ class ChartWindow;
 namespace korvid::ui {
 
 // The chart window: the charts of the main window's last scan, the plan's two settings and the
-// command that saves the picture. It shows what it is given and draws nothing of its own: the
+// command that saves the picture. It opens where it was last closed (stored in the settings file),
+// fitted into the screen, and closes on Esc and Ctrl+W. It shows what it is given and draws nothing of its own: the
 // numbers come from the scan, the charts from ChartView.
 class ChartWindow : public QWidget {
     Q_OBJECT
@@ -31,15 +34,27 @@ public:
     void showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals);
 
     ChartView* view() const { return m_view; }
+    // The "Таблица" view: the same numbers as the charts, in tables.
+    ChartTables* tables() const { return m_tables; }
+    // Where the window stands now, as it is stored when it closes.
+    WindowPlacement placement() const;
+
+protected:
+    // Stores where the window stood, for its next opening.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     // "Сохранить...": asks for a file and writes the picture there as PNG or SVG.
     void onSaveClicked();
     void onPlanLimitEdited();
     void onBillingDayEdited();
+    // Marks each field whose text is refused and says why under them.
+    void showFieldProblems();
     void showHoverText(const QString& text);
 
 private:
+    // Opens where it was last closed, or fitted into the screen of the main window.
+    void place(const std::optional<WindowPlacement>& stored);
     void showPlanFields();
     void redraw();
 
@@ -50,6 +65,7 @@ private:
     std::shared_ptr<const TrafficTotals> m_totals = std::make_shared<const TrafficTotals>();
     PlanSettings m_plan;
     ChartView* m_view = nullptr;
+    ChartTables* m_tables = nullptr;
 };
 
 } // namespace korvid::ui

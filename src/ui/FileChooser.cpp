@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <deque>
 
 namespace korvid::ui {
@@ -11,7 +12,7 @@ namespace {
 
 struct AnsweringState {
     bool enabled = false;
-    std::deque<QString> nextAnswers; // a null text answers Cancel
+    std::deque<FileChooser::SaveChoice> nextAnswers; // a null path answers Cancel
     QList<FileChooser::Request> asked;
 };
 
@@ -20,13 +21,13 @@ AnsweringState& Answering() {
     return state;
 }
 
-std::optional<QString> TakeAnswer(AnsweringState& answering, const FileChooser::Request& request) {
+std::optional<FileChooser::SaveChoice> TakeAnswer(AnsweringState& answering, const FileChooser::Request& request) {
     answering.asked.append(request);
     if (answering.nextAnswers.empty())
         return std::nullopt;
-    const QString answer = answering.nextAnswers.front();
+    const FileChooser::SaveChoice answer = answering.nextAnswers.front();
     answering.nextAnswers.pop_front();
-    if (answer.isNull())
+    if (answer.path.isNull())
         return std::nullopt;
     return answer;
 }
@@ -47,10 +48,17 @@ QString FileChooser::DialogFilter(const QString& filter) {
     return filter + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+QString FileChooser::FilterSuffix(const QString& filter) {
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([^ ;()*]+)"));
+    return firstPattern.match(filter).captured(1);
+}
+
 std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
-    if (answering.enabled)
-        return TakeAnswer(answering, request);
+    if (answering.enabled) {
+        const std::optional<SaveChoice> answer = TakeAnswer(answering, request);
+        return answer ? std::optional<QString>(answer->path) : std::nullopt;
+    }
 
     QFileDialog dialog(parent, request.title, request.initialFolder);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -65,7 +73,7 @@ std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Reque
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> FileChooser::GetSaveFileName(QWidget* parent, const Request& request) {
+std::optional<FileChooser::SaveChoice> FileChooser::GetSaveFileName(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
     if (answering.enabled)
         return TakeAnswer(answering, request);
@@ -74,20 +82,26 @@ std::optional<QString> FileChooser::GetSaveFileName(QWidget* parent, const Reque
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);
-    dialog.setDefaultSuffix(request.defaultSuffix);
+    // The dialog adds the suffix before it checks for a file to replace, so the suffix follows the
+    // selected type: the name asked about is the name written.
+    if (!request.filters.isEmpty())
+        dialog.setDefaultSuffix(FilterSuffix(request.filters.constFirst()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
     if (!request.initialFolder.isEmpty())
         dialog.selectFile(request.initialFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return SaveChoice{dialog.selectedFiles().constFirst(),
+                      static_cast<int>(std::max<qsizetype>(0, request.filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 void FileChooser::EnableAnsweringForTests() {
     Answering().enabled = true;
 }
 
-void FileChooser::SetNextAnswer(std::optional<QString> chosenFile) {
-    Answering().nextAnswers.push_back(chosenFile.value_or(QString()));
+void FileChooser::SetNextAnswer(std::optional<QString> chosenFile, int filter) {
+    Answering().nextAnswers.push_back({chosenFile.value_or(QString()), filter});
 }
 
 QList<FileChooser::Request> FileChooser::TakeAsked() {

@@ -18,24 +18,33 @@ class FileChooser {
 public:
     struct Request {
         QString title;
-        QString initialFolder;      // a folder, or the path of a file whose folder to show
-        QStringList filters;        // "Name (patterns)", the first one selected at the start
-        QString defaultSuffix = {}; // added to a name typed without any, when saving
+        QString initialFolder; // a folder, or the path of a file whose folder to show
+        QStringList filters;   // "Name (patterns)", the first one selected at the start
+    };
+
+    // A file to write, and the filter (its index in the request) selected when it was chosen.
+    struct SaveChoice {
+        QString path;
+        int filter = 0;
     };
 
     // The full path of the chosen file, or none when the user cancelled.
     static std::optional<QString> GetOpenFileName(QWidget* parent, const Request& request);
-    // The full path of the file to write, or none when the user cancelled. The dialog asks before
-    // an existing file is replaced.
-    static std::optional<QString> GetSaveFileName(QWidget* parent, const Request& request);
+    // The full path of the file to write, or none when the user cancelled. A name typed without an
+    // extension gets the one of the selected filter's first pattern ("*.svg"), and the dialog asks
+    // before an existing file of that name is replaced.
+    static std::optional<SaveChoice> GetSaveFileName(QWidget* parent, const Request& request);
 
     // The form of one filter of a request that the file dialog takes: it shows `filter` as it is
     // and lists the files its patterns name, where "*.*" names every file.
     static QString DialogFilter(const QString& filter);
+    // The extension the first pattern of a filter names: "svg" of "SVG (*.svg)"; empty for "*.*".
+    static QString FilterSuffix(const QString& filter);
 
     // Test seam.
     static void EnableAnsweringForTests();
-    static void SetNextAnswer(std::optional<QString> chosenFile); // none answers Cancel
+    // None answers Cancel; `filter` is the filter selected with a file to write.
+    static void SetNextAnswer(std::optional<QString> chosenFile, int filter = 0);
     static QList<Request> TakeAsked();
 };
 

@@ -14,7 +14,6 @@
 #include "PeriodMembership.h"
 #include "ProgramIcon.h"
 #include "ReportFileName.h"
-#include "TrafficCount.h"
 #include "WindowTexts.h"
 #include "ui_MainWindow.h"
 
@@ -135,6 +134,7 @@ MainWindow::MainWindow(SettingsFile settingsFile, QWidget* parent)
     periodControls.editButton = m_ui->editPeriodButton;
     periodControls.deleteButton = m_ui->deletePeriodButton;
     m_periodList = new PeriodListCommands(periodControls, m_settingsFile, this);
+    connect(m_periodList, &PeriodListCommands::changed, this, &MainWindow::onPeriodsChanged);
 
     setAcceptDrops(true);
     watchChildren();
@@ -166,12 +166,15 @@ void MainWindow::openReport(const std::string& reportPath) {
     countTraffic();
 }
 
-void MainWindow::countTraffic() {
+TrafficCount MainWindow::scanReport() const {
     // The membership test keeps its working values in the records it is given.
     PeriodList periods = m_periodList->periods();
     PeriodMembership membership(periods);
-    TrafficCount count = CountReportTraffic(m_reportPath, m_periodList->usePeriods(), membership);
-    m_lastTotals = std::make_shared<const TrafficTotals>(std::move(count.totals));
+    return CountReportTraffic(m_reportPath, m_periodList->usePeriods(), membership);
+}
+
+void MainWindow::showTotals(TrafficTotals totals) {
+    m_lastTotals = std::make_shared<const TrafficTotals>(std::move(totals));
     const bool hasDays = m_lastTotals->HasDays();
     m_ui->renameButton->setEnabled(hasDays);
     m_ui->chartButton->setEnabled(hasDays);
@@ -180,12 +183,28 @@ void MainWindow::countTraffic() {
         m_chartWindow->showReport(m_reportPath, m_lastTotals);
     m_ui->pathEdit->setText(DecodedPath(m_reportPath));
     m_ui->resultEdit->setPlainText(BoxText(m_lastTotals->ResultText()));
+}
+
+void MainWindow::countTraffic() {
+    TrafficCount count = scanReport();
+    showTotals(std::move(count.totals));
 
     // Zero totals alone would read as an empty report.
     if (count.failure) {
         MessageBox::Show(this, tr("Невозможно открыть файл\n(%1).\n(%2)")
                                    .arg(FullDisplayPath(m_reportPath), SystemReason(count.failure->code)));
     }
+}
+
+void MainWindow::onPeriodsChanged() {
+    if (m_reportPath.empty())
+        return;
+    // A report gone or changed since it was opened keeps the figures it gave, without a message:
+    // the user asked for a new split, not for the file.
+    TrafficCount count = scanReport();
+    if (count.failure)
+        return;
+    showTotals(std::move(count.totals));
 }
 
 std::string MainWindow::daySpan() const {

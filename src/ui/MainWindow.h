@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsLocation.h"
+#include "TrafficCount.h"
 #include "TrafficTotals.h"
 
 #include <QDialog>
@@ -65,9 +66,13 @@ private slots:
     // The About item of the context menu and F1: the about box, modal, for this one opening.
     void showAbout();
     void openWaitingReport();
+    // The periods or the switch changed: the shown report is split anew.
+    void onPeriodsChanged();
 
 private:
     void countTraffic();
+    TrafficCount scanReport() const;
+    void showTotals(TrafficTotals totals);
     void focusFirstTabStop();
     void watchChildren();
     bool takeFileDrag(QEvent* event);

@@ -78,6 +78,7 @@ void PeriodListCommands::onAddClicked() {
     m_periods.push_back(period);
     m_controls.list->addItem(PeriodLine(period));
     TellIfNotStored(m_window, store().StorePeriod(m_periods.size() - 1, period));
+    emit changed();
 }
 
 void PeriodListCommands::onEditClicked() {
@@ -93,6 +94,7 @@ void PeriodListCommands::onEditClicked() {
     m_controls.list->item(static_cast<int>(*index))->setText(PeriodLine(workingCopy));
     clearSelection();
     TellIfNotStored(m_window, store().StorePeriod(*index, workingCopy));
+    emit changed();
 }
 
 void PeriodListCommands::onDeleteClicked() {
@@ -110,10 +112,12 @@ void PeriodListCommands::onDeleteClicked() {
     m_periods.erase(m_periods.begin() + static_cast<std::ptrdiff_t>(*index));
     clearSelection();
     TellIfNotStored(m_window, store().StoreAfterDeletion(m_periods));
+    emit changed();
 }
 
 void PeriodListCommands::onUsePeriodsToggled() {
     TellIfNotStored(m_window, store().StoreUsePeriods(usePeriods()));
+    emit changed();
 }
 
 } // namespace korvid::ui

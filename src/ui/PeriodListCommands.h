@@ -19,8 +19,9 @@ namespace korvid::ui {
 // The periods of the main window with the switch that splits the traffic by them, and the
 // commands that change them: Add, Edit (also a double-click on a line), Delete and the switch.
 // It owns the periods and their stored form in the settings file; the list box shows one line per
-// period and the check box the switch. Each command keeps the list box in step with the periods
-// and stores the change at once; none rescans the report, so the new split shows at the next scan.
+// period and the check box the switch. Each command keeps the list box in step with the periods,
+// stores the change at once and then says so (changed), so that the window can split the shown
+// report anew.
 class PeriodListCommands : public QObject {
     Q_OBJECT
 
@@ -40,6 +41,10 @@ public:
     const PeriodList& periods() const { return m_periods; }
     // Whether the traffic is split by the periods, as the check box shows it.
     bool usePeriods() const;
+
+signals:
+    // A command changed the periods or the switch (after storing it, whether or not that worked).
+    void changed();
 
 private slots:
     void onAddClicked();

@@ -68,9 +68,12 @@ TEST(ChartTexts, sumsLineHoldsTheResultTextsThreeSums) {
     TrafficTotals totals;
     totals.limitedKb = 64;
     totals.unlimitedKb = 1024;
-    EXPECT_EQ(SumsText(totals), "Трафик с лимитом = 64 KB = 0.063 MB = 0.0001 GB;   "
-                                "Трафик без лимита = 1024 KB = 1.000 MB = 0.0010 GB;   "
-                                "Сумма = 1088 KB = 1.063 MB = 0.0010 GB");
+    EXPECT_EQ(SumsText(totals),
+              "Трафик\u00a0с\u00a0лимитом\u00a0=\u00a064\u00a0KB\u00a0=\u00a00.063\u00a0MB\u00a0=\u00a0"
+              "0.0001\u00a0GB;   "
+              "Трафик\u00a0без\u00a0лимита\u00a0=\u00a01024\u00a0KB\u00a0=\u00a01.000\u00a0MB\u00a0=\u00a0"
+              "0.0010\u00a0GB;   "
+              "Сумма\u00a0=\u00a01088\u00a0KB\u00a0=\u00a01.063\u00a0MB\u00a0=\u00a00.0010\u00a0GB");
 }
 
 TEST(ChartTexts, planChartTitleNamesTheBillingPeriod) {

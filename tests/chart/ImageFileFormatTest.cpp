@@ -16,6 +16,31 @@ TEST(ImageFileFormat, followsTheExtensionOfTheFilesOwnName) {
     }
 }
 
+TEST(ImageFileFormat, theChosenTypeSuppliesTheExtensionOfANameWithout) {
+    using enum ImageFileFormat;
+    const struct {
+        const char* typed;
+        ImageFileFormat chosen;
+        const char* written;
+    } cases[] = {
+        {"chart5", Svg, "chart5.svg"},
+        {"/tmp/chart5", Png, "/tmp/chart5.png"},
+        {"/tmp/my.charts/chart5", Svg, "/tmp/my.charts/chart5.svg"},
+        {"/tmp/.chart", Svg, "/tmp/.chart.svg"},
+        // A typed extension stands, and names the format itself (or is refused as unknown).
+        {"chart.png", Svg, "chart.png"},
+        {"chart.SVG", Png, "chart.SVG"},
+        {"chart.jpg", Png, "chart.jpg"},
+        {"march.2012", Svg, "march.2012"},
+        {"/tmp/", Png, "/tmp/"},
+        {"", Png, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ImagePathForChosenType(c.typed, c.chosen), c.written) << c.typed;
+    EXPECT_STREQ(ExtensionOf(Png), "png");
+    EXPECT_STREQ(ExtensionOf(Svg), "svg");
+}
+
 TEST(ImageFileFormat, suggestsTheReportsNameAsAPng) {
     const struct {
         const char* report;

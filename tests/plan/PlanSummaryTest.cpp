@@ -75,6 +75,33 @@ TEST(PlanSummary, saysWhichDaysOfThePeriodWereNotSeen) {
     }
 }
 
+TEST(PlanSummary, aRunsOutDayBeforeTheLastDayIsToldAsLikelyGoneAlready) {
+    // 2048 KB a day on 14 to 16 May, May from the 1st: the days before were not seen. At that rate
+    // an allowance of L MB lasts ⌈L × 1024 × 3 / 6144⌉ days from 1 May.
+    struct Case {
+        std::int64_t limitMb;
+        const char* line;
+    };
+    const Case cases[] = {
+        {10, "Лимит, вероятно, уже исчерпан (при таком среднем расходе — около 2012.05.05; "
+             "расход за дни без данных неизвестен)"},
+        {7, "Лимит, вероятно, уже исчерпан (при таком среднем расходе — около 2012.05.04; "
+            "расход за дни без данных неизвестен)"},
+        // The last day seen itself, and later days, are still to come.
+        {32, "Лимит закончится: 2012.05.16 (при нынешнем расходе)"},
+        {40, "Лимит закончится: 2012.05.20 (при нынешнем расходе)"},
+        {6, "Лимит исчерпан: 2012.05.16"},
+        {200, "Лимита хватит до конца периода (2012.05.31)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limitMb);
+        const auto forecast = ForecastPlan(Traffic({{"2012.05.14", 2048}, {"2012.05.15", 2048}, {"2012.05.16", 2048}}),
+                                           PlanSettings{c.limitMb, 1});
+        ASSERT_TRUE(forecast);
+        EXPECT_EQ(PlanSummaryLines(*forecast).back(), c.line);
+    }
+}
+
 TEST(PlanSummary, percentRoundsHalvesUpAndNeverOverflows) {
     struct Case {
         std::int64_t used, limit, percent;

@@ -45,6 +45,48 @@ TEST(PlanSettings, readsTheStoredAllowanceAsAWholeNumberOfMegabytes) {
     EXPECT_EQ(kMaxPlanLimitMb, 9007199254740991);
 }
 
+TEST(PlanSettings, aTypedFieldIsTakenAsItStandsOrRefusedWithTheReason) {
+    const std::string notWhole = "Лимит — целое число мегабайт, 0 — без лимита";
+    const std::string tooLarge = "Лимит — не больше 9007199254740991 мегабайт";
+    const std::string notADay = "День начала периода — целое число от 1 до 31";
+    struct LimitCase {
+        std::string_view typed;
+        std::variant<std::int64_t, std::string> result;
+    };
+    const LimitCase limits[] = {
+        {"1024", std::int64_t{1024}},
+        {" 7 ", std::int64_t{7}},
+        {"0", std::int64_t{0}},
+        {"", std::int64_t{0}}, // cleared: no plan
+        {"  ", std::int64_t{0}},
+        {"9007199254740991", kMaxPlanLimitMb},
+        // Each of these was once stored as something else.
+        {"1.5", notWhole},
+        {"-5", notWhole},
+        {"1,5.5 GB", notWhole},
+        {"9999999999999999999999999", tooLarge},
+        {"9007199254740992", tooLarge},
+        {"1e3", notWhole},
+        {"1 000", notWhole},
+    };
+    for (const LimitCase& c : limits) {
+        SCOPED_TRACE("\"" + std::string(c.typed) + "\"");
+        EXPECT_EQ(PlanLimitMbOfField(c.typed), c.result);
+    }
+    struct DayCase {
+        std::string_view typed;
+        std::variant<int, std::string> result;
+    };
+    const DayCase days[] = {
+        {"1", 1},      {"31", 31},      {" 15", 15},      {"32", notADay},         {"0", notADay},
+        {"", notADay}, {"-3", notADay}, {"3.5", notADay}, {"4294967311", notADay},
+    };
+    for (const DayCase& c : days) {
+        SCOPED_TRACE("\"" + std::string(c.typed) + "\"");
+        EXPECT_EQ(BillingDayOfField(c.typed), c.result);
+    }
+}
+
 TEST(PlanSettings, aBillingDayOutsideOneToThirtyOneIsTheFirst) {
     struct Case {
         std::optional<std::string_view> text;

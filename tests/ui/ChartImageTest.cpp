@@ -3,15 +3,18 @@
 #include "MainWindowHarness.h"
 
 #include "ChartImage.h"
+#include "ChartView.h"
 #include "ChartWindow.h"
 #include "FileChooser.h"
 #include "MessageBox.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <cstring>
@@ -165,6 +168,38 @@ private slots:
         QVERIFY(MessageBox::TakeShown().isEmpty());
         QCOMPARE(FilesIn(chart.folder), QStringList{name});
         QVERIFY(fs::file_size(target) > 2000);
+    }
+
+    // A browser shows the SVG as the PNG looks: sized at the window's resolution, every font size
+    // with its unit.
+    void anSvgIsSizedAndLetteredForBrowsers() {
+        MainWindowHarness harness;
+        const Opened chart = OpenChart(harness);
+        const fs::path svg = chart.folder / "chart.svg";
+
+        QVERIFY(!korvid::ui::WriteChartImage(chart.window->view()->model(), QSize(1200, 800), svg.string()));
+
+        QFile file(Path(svg));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QVERIFY(xml.readNextStartElement());
+        const double millimetresPerPixel = 25.4 / chart.window->logicalDpiY();
+        QCOMPARE(xml.attributes().value(QStringLiteral("width")).toString(),
+                 QString::number(1200 * millimetresPerPixel) + QStringLiteral("mm"));
+        QCOMPARE(xml.attributes().value(QStringLiteral("height")).toString(),
+                 QString::number(800 * millimetresPerPixel) + QStringLiteral("mm"));
+        int sizes = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QStringView size = xml.attributes().value(QStringLiteral("font-size"));
+            if (size.isEmpty())
+                continue;
+            ++sizes;
+            QVERIFY2(size.endsWith(QStringLiteral("px")), qPrintable(size.toString()));
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(sizes > 0);
     }
 
     void aSecondClickWaitsForTheSaveUnderWay() {

@@ -1,22 +1,34 @@
 #include "MainWindowHarness.h"
 
+#include "ChartPlot.h"
 #include "ChartView.h"
 #include "ChartWindow.h"
 #include "FileChooser.h"
 #include "MessageBox.h"
+#include "NumberTable.h"
 #include "PlanForecast.h"
 #include "PlanSummary.h"
 #include "Unwritable.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QClipboard>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStackedBarSeries>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QValueAxis>
 #include <QXmlStreamReader>
@@ -25,6 +37,7 @@
 #include <filesystem>
 
 using korvid::test::MainWindowHarness;
+using korvid::ui::ChartPlot;
 using korvid::ui::ChartWindow;
 using korvid::ui::FileChooser;
 using korvid::ui::MessageBox;
@@ -58,6 +71,22 @@ QValueAxis* ValueAxis(const QChart* chart) {
 
 QCategoryAxis* PlaceAxis(const QChart* chart) {
     return static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
+}
+
+// Where the pointer stands over the middle of a place's column, `height` of the plot's height down
+// from its top.
+QPoint PointOver(korvid::ui::ChartPlot* plot, double place, double height) {
+    QChart* chart = plot->chart();
+    const QRectF area = chart->plotArea();
+    const double x = chart->mapToPosition(QPointF(place, 0.0), chart->series().constFirst()).x();
+    return plot->mapFromScene(chart->mapToScene(QPointF(x, area.top() + height * area.height())));
+}
+
+// The pointer moved to `position` over a chart, as the window system tells the chart.
+void MovePointer(korvid::ui::ChartPlot* plot, QPoint position) {
+    QMouseEvent move(QEvent::MouseMove, position, plot->viewport()->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plot->viewport(), &move);
 }
 
 QList<qreal> Zeros(int count) {
@@ -168,14 +197,14 @@ private slots:
         QCOMPARE(Values(Sets(hours)[1]), unlimited);
         QVERIFY(window->view()->withoutHourLine()->isHidden());
 
-        QCOMPARE(window->view()->sumsLine()->text(),
+        QCOMPARE(window->view()->sumsLine()->text().replace(QChar(0xa0), QLatin1Char(' ')),
                  QStringLiteral("Трафик с лимитом = 64 KB = 0.063 MB = 0.0001 GB;   "
                                 "Трафик без лимита = 1024 KB = 1.000 MB = 0.0010 GB;   "
                                 "Сумма = 1088 KB = 1.063 MB = 0.0010 GB"));
         // No plan stored: no third chart.
         QVERIFY(!window->view()->planChart());
         QVERIFY(Child<QLineEdit>(window, "planLimitEdit")->text().isEmpty());
-        QVERIFY(Child<QLineEdit>(window, "billingDayEdit")->text().isEmpty());
+        QCOMPARE(Child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("1"));
     }
 
     void valueAxesTickAtRoundNumbers() {
@@ -207,19 +236,256 @@ private slots:
         QCOMPARE(labels.first(), QStringLiteral("01.01"));
     }
 
-    void hoveringABarShowsTheDayAndBothValues() {
+    void hoverAnywhereInAPlacesColumnShowsThatPlace_data() {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<double>("place");
+        QTest::addColumn<double>("height"); // from the plot's top, as a part of its height
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a day's bar") << "day" << 0.0 << 0.95 << "2012.03.01: с лимитом 0.000 MB, без лимита 1.000 MB";
+        QTest::newRow("high above a bar a pixel high")
+            << "day" << 3.2 << 0.05 << "2012.03.04: с лимитом 0.063 MB, без лимита 0.000 MB";
+        QTest::newRow("a day in a gap") << "day" << 1.4 << 0.5 << "2012.03.02: с лимитом 0.000 MB, без лимита 0.000 MB";
+        QTest::newRow("an hour") << "hour" << 22.0 << 0.5 << "22:00–22:59: с лимитом 0.063 MB, без лимита 0.000 MB";
+        QTest::newRow("a day seen") << "plan" << 1.0 << 0.5 << "2012.03.02: израсходовано 0.000 MB из 1.000 MB";
+        QTest::newRow("a day to come") << "plan" << 30.0 << 0.5 << "2012.03.31: прогноз 0.484 MB из 1.000 MB";
+    }
+    void hoverAnywhereInAPlacesColumnShowsThatPlace() {
+        QFETCH(QString, chart);
+        QFETCH(double, place);
+        QFETCH(double, height);
+        QFETCH(QString, text);
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nIsPeriodsUsing=1\r\nPlanLimitMB=1\r\n[Periods]\r\n"
+                              "Period0=1;01.03.2012,31.03.2012;03:00,09:00\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ChartPlot* plot = chart == "day"    ? window->view()->dayPlot()
+                          : chart == "hour" ? window->view()->hourPlot()
+                                            : window->view()->planPlot();
+        QLabel* hover = Child<QLabel>(window, "hoverText");
+
+        MovePointer(plot, PointOver(plot, place, height));
+
+        QCOMPARE(hover->text(), text);
+        QCOMPARE(plot->highlighted(), std::optional<std::int64_t>(std::llround(place)));
+        // Over the title, outside every column, nothing is shown.
+        MovePointer(plot, QPoint(plot->viewport()->width() / 2, 3));
+        QVERIFY(hover->text().isEmpty());
+        QVERIFY(!plot->highlighted());
+    }
+
+    void theKeyboardWalksThePlacesOfAFocusedChart() {
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        ChartPlot* plot = window->view()->dayPlot();
+        QLabel* hover = Child<QLabel>(window, "hoverText");
+        QVERIFY(plot->focusPolicy() & Qt::TabFocus);
+        plot->setFocus();
+
+        const auto press = [&](Qt::Key key) {
+            QTest::keyClick(plot, key);
+            return hover->text().left(10);
+        };
+        QCOMPARE(press(Qt::Key_Right), QStringLiteral("2012.03.01"));
+        QCOMPARE(press(Qt::Key_Right), QStringLiteral("2012.03.02"));
+        QCOMPARE(press(Qt::Key_End), QStringLiteral("2012.03.04"));
+        QCOMPARE(press(Qt::Key_Right), QStringLiteral("2012.03.04"));
+        QCOMPARE(press(Qt::Key_Left), QStringLiteral("2012.03.03"));
+        QCOMPARE(press(Qt::Key_Home), QStringLiteral("2012.03.01"));
+        QCOMPARE(plot->highlighted(), std::optional<std::int64_t>(0));
+
+        // Leaving the chart takes the highlight with it.
+        Child<QPushButton>(window, "saveButton")->setFocus();
+        QVERIFY(!plot->highlighted());
+        QVERIFY(hover->text().isEmpty());
+    }
+
+    void tabVisitsTheViewsTheChartsThenTheFieldsAndTheButton() {
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        QTabBar* views = Child<QTabWidget>(window, "viewTabs")->tabBar();
+        // The stops Tab visits in turn, from the tabs of the views on.
+        const auto tabStops = [window, views] {
+            QList<QWidget*> stops;
+            QWidget* widget = views;
+            do {
+                if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisibleTo(window))
+                    stops.append(widget);
+                widget = widget->nextInFocusChain();
+            } while (widget != views);
+            return stops;
+        };
+        const auto expected = [window, views](bool tables) {
+            QList<QWidget*> stops{views};
+            if (tables) {
+                for (korvid::ui::NumberTable* table : window->tables()->tables())
+                    stops.append(table);
+            } else {
+                for (ChartPlot* plot : window->view()->plots())
+                    stops.append(plot);
+            }
+            for (const char* name : {"planLimitEdit", "billingDayEdit", "saveButton"})
+                stops.append(window->findChild<QWidget*>(QLatin1String(name)));
+            return stops;
+        };
+        QCOMPARE(window->view()->plots().size(), 3);
+        QCOMPARE(tabStops(), expected(false));
+
+        // The charts drawn anew for another allowance keep their place in the order.
+        TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("2"));
+        QCOMPARE(tabStops(), expected(false));
+
+        // The keyboard turns to the tables, which take the charts' place.
+        views->setFocus();
+        QTest::keyClick(views, Qt::Key_Right);
+        QCOMPARE(window->tables()->tables().size(), 3);
+        QCOMPARE(tabStops(), expected(true));
+        TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("3"));
+        QCOMPARE(tabStops(), expected(true));
+    }
+
+    void theWindowAndEachChartAreNamedForAssistiveTools() {
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("График — march.htm"));
+        QStringList names;
+        for (ChartPlot* plot : window->view()->plots()) {
+            QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
+            QCOMPARE(chart->role(), QAccessible::Chart);
+            QVERIFY(chart->state().focusable);
+            names.append(chart->text(QAccessible::Name));
+        }
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("По дням 2012.03.01 - 2012.03.04"), QStringLiteral("По часам суток"),
+                              QStringLiteral("Расчётный период 2012.03.01 - 2012.03.31")}));
+        for (korvid::ui::NumberTable* table : window->tables()->tables())
+            QVERIFY(names.contains(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name)));
+    }
+
+    // The change events themselves reach a screen reader's bridge only: the offscreen platform
+    // has none, and without one Qt drops them before any handler a test could install. Through
+    // AT-SPI each new text comes as one change of the status bar's name.
+    void theHoverLineIsAStatusNamedByWhatItShows() {
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        QLabel* hover = Child<QLabel>(window, "hoverText");
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(hover);
+        QCOMPARE(line->role(), QAccessible::StatusBar);
+        ChartPlot* plot = window->view()->dayPlot();
+        plot->setFocus();
+
+        QTest::keyClick(plot, Qt::Key_Right);
+        QTest::keyClick(plot, Qt::Key_Right);
+
+        QCOMPARE(line->text(QAccessible::Name), QStringLiteral("2012.03.02: с лимитом 0.000 MB, без лимита 0.000 MB"));
+    }
+
+    void theTableHoldsTheChartsNumbersAndCtrlCCopiesThem() {
         MainWindowHarness harness;
         harness.WriteSettings(kNightsSettings);
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = harness.OpenChart();
-        QLabel* hover = Child<QLabel>(window, "hoverText");
+        QTabWidget* views = Child<QTabWidget>(window, "viewTabs");
+        QCOMPARE(views->tabText(1), QStringLiteral("Таблица"));
+        views->setCurrentIndex(1);
+        const QList<korvid::ui::NumberTable*> tables = window->tables()->tables();
+        QCOMPARE(tables.size(), 2); // no plan: days and hours
+        korvid::ui::NumberTable* days = tables[0];
+        QVERIFY(days->isVisible());
 
-        emit Sets(window->view()->dayChart())[1]->hovered(true, 0);
-        QCOMPARE(hover->text(), QStringLiteral("2012.03.01: с лимитом 0.000 MB, без лимита 1.000 MB"));
-        emit Sets(window->view()->hourChart())[0]->hovered(true, 22);
-        QCOMPARE(hover->text(), QStringLiteral("22:00–22:59: с лимитом 0.063 MB, без лимита 0.000 MB"));
-        emit Sets(window->view()->hourChart())[0]->hovered(false, 22);
-        QVERIFY(hover->text().isEmpty());
+        // Read as a screen reader reads it, cell by cell.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(days);
+        QAccessibleTableInterface* cells = accessible->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), 4);
+        QCOMPARE(cells->columnCount(), 3);
+        QCOMPARE(cells->columnDescription(1), QStringLiteral("с лимитом, MB"));
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("2012.03.01"));
+        QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("1.000"));
+        QCOMPARE(cells->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("0.063"));
+
+        days->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(days, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Дата\tс лимитом, MB\tбез лимита, MB\n"
+                                "2012.03.01\t0.000\t1.000\n2012.03.02\t0.000\t0.000\n"
+                                "2012.03.03\t0.000\t0.000\n2012.03.04\t0.063\t0.000\n"));
+
+        // Two cells of the last day, without the headers.
+        days->clearSelection();
+        days->setCurrentCell(3, 0, QItemSelectionModel::Select);
+        days->setCurrentCell(3, 1, QItemSelectionModel::Select);
+        QTest::keyClick(days, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2012.03.04\t0.063\n"));
+    }
+
+    void theBillingPeriodsLinesDifferInColourAndStyle() {
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        const QChart* plan = window->view()->planChart();
+
+        QCOMPARE(plan->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+        QList<QPen> pens;
+        QStringList names;
+        for (QAbstractSeries* series : plan->series()) {
+            pens.append(static_cast<QLineSeries*>(series)->pen());
+            names.append(series->name());
+        }
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("израсходовано"), QStringLiteral("лимит"), QStringLiteral("прогноз")}));
+        QCOMPARE(pens.size(), 3);
+        for (int a = 0; a < 3; ++a) {
+            for (int b = a + 1; b < 3; ++b) {
+                QVERIFY(pens[a].color() != pens[b].color());
+                QVERIFY(pens[a].style() != pens[b].style());
+            }
+        }
+    }
+
+    void aForecastFarAboveTheAllowanceIsWrittenWhereItsLineLeaves() {
+        MainWindowHarness harness;
+        // 1088 KB in four days: 8.234 MB by the month's end against 1 MB.
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        const QValueAxis* axis = ValueAxis(window->view()->planChart());
+        QCOMPARE(axis->max(), 3.0);
+        const auto* forecast = static_cast<const QLineSeries*>(window->view()->planChart()->series().at(2));
+        QCOMPARE(forecast->points().constLast().y(), 3.0);
+        QGraphicsSimpleTextItem* mark = window->view()->forecastMark();
+        QVERIFY(mark);
+        QCOMPARE(mark->text(), QStringLiteral("прогноз: 8.234 MB"));
+        QVERIFY(window->view()->planChart()->plotArea().contains(mark->mapRectToParent(mark->boundingRect())));
+    }
+
+    void axisNumbersArePlainAndLargeOnesInGigabytes() {
+        MainWindowHarness harness;
+        const char* report = "<table><tr><td>01.03.2012</td><td>08:00:00</td><td>104857600000000 KB</td></tr>"
+                             "<tr><td>02.03.2012</td><td>09:00:00</td><td>300 KB</td></tr></table>";
+        harness.Start(harness.Write("huge.htm", report));
+        ChartWindow* window = harness.OpenChart();
+
+        const QValueAxis* axis = ValueAxis(window->view()->dayChart());
+        QCOMPARE(axis->titleText(), QStringLiteral("GB"));
+        QCOMPARE(axis->labelFormat(), QStringLiteral("%.0f"));
+        QCOMPARE(axis->max(), 1.0e8);
+        QCOMPARE(ValueAxis(window->view()->hourChart())->labelFormat(), QStringLiteral("%.0f"));
     }
 
     void trafficWithoutAnHourIsLeftOutOfTheHourChartAndNamed() {
@@ -299,6 +565,24 @@ private slots:
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }
 
+    void theChosenTypeSuppliesTheExtensionOfANameWithout() {
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        const fs::path folder = harness.dir().path();
+
+        FileChooser::SetNextAnswer(QString::fromStdString((folder / "chart5").string()), 1);
+        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        FileChooser::SetNextAnswer(QString::fromStdString((folder / "chart6").string()), 0);
+        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(!fs::exists(folder / "chart5") && !fs::exists(folder / "chart5.png"));
+        QVERIFY(korvid::test::ReadFileBytes((folder / "chart5.svg").string()).find("<svg") != std::string::npos);
+        QImage image;
+        QVERIFY(image.load(QString::fromStdString((folder / "chart6.png").string()), "PNG"));
+    }
+
     void aFailedSaveSaysWhyAndLeavesNoFile() {
         MainWindowHarness harness;
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
@@ -364,11 +648,10 @@ private slots:
         const QList<QAbstractSeries*> series = window->view()->planChart()->series();
         QCOMPARE(series.size(), 3);
 
-        // Emptied, the allowance means no plan: both fields empty, no third chart.
+        // Emptied, the allowance means no plan: no third chart.
         TypeInto(limit, QString());
         QVERIFY(harness.SettingsText().find("PlanLimitMB=0") != std::string::npos);
         QVERIFY(!window->view()->planChart());
-        QVERIFY(billingDay->text().isEmpty());
     }
 
     void aStoredPlanFillsTheFieldsAndAFailedWriteIsShown() {
@@ -402,18 +685,207 @@ private slots:
         QVERIFY(harness.SettingsText().find("PlanLimitMB=700") != std::string::npos);
     }
 
-    void fieldsTakeOnlyWhatTheSettingsCanHold() {
+    void aPlanOverAReportWithoutDaysSaysSoInItsPlace() {
         MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("none.htm", kNoDayReport)));
+
+        harness.Click("openButton");
+
+        QVERIFY(!window->view()->planChart());
+        QVERIFY(window->view()->planSummary());
+        QCOMPARE(window->view()->planSummary()->text(), QStringLiteral("Нет данных для плана"));
+    }
+
+    void theRunningSumBeginsWhereTheReportBegins() {
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\n");
+        const char* report = "<table><tr><td>14.05.2012</td><td>08:00:00</td><td>1024 KB</td></tr>"
+                             "<tr><td>16.05.2012</td><td>09:00:00</td><td>2048 KB</td></tr></table>";
+        harness.Start(harness.Write("may.htm", report));
+        ChartWindow* window = harness.OpenChart();
+
+        const auto* used = static_cast<const QLineSeries*>(window->view()->planChart()->series().constFirst());
+        QCOMPARE(used->points(), (QList<QPointF>{{13, 1.0}, {14, 1.0}, {15, 3.0}}));
+        QVERIFY(window->view()->planSummary()->text().contains(QStringLiteral(
+            "Данных за 01.05 - 13.05 нет: израсходовано не меньше, прогноз по среднему за 14.05 - 16.05")));
+    }
+
+    void theFirstOpeningFitsTheScreen() {
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        const QRect screen = window->screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1280, 800));
+
+        QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                          .arg(window->frameGeometry().x())
+                                                                          .arg(window->frameGeometry().y())
+                                                                          .arg(window->frameGeometry().width())
+                                                                          .arg(window->frameGeometry().height())));
+        QCOMPARE(window->width(), 1080);
+        QVERIFY(window->height() >= window->minimumHeight());
+        QVERIFY(window->minimumWidth() <= 1280 && window->minimumHeight() <= 760);
+
+        // Below the minimum the window does not shrink.
+        window->resize(300, 200);
+        QCOMPARE(window->size(), window->minimumSize());
+    }
+
+    void itsPlaceSizeAndStateAreKeptForTheNextOpening() {
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        QPointer<ChartWindow> window = harness.OpenChart();
+        window->move(100, 50);
+        window->resize(950, 650);
+        const QPoint at = window->pos();
+
+        window->close();
+        QTRY_VERIFY(!window);
+
+        QVERIFY2(harness.SettingsText().find("ChartWindow=" + std::to_string(at.x()) + "," + std::to_string(at.y()) +
+                                             ",950,650,0\r\n") != std::string::npos,
+                 harness.SettingsText().c_str());
+        window = harness.OpenChart();
+        QCOMPARE(window->pos(), at);
+        QCOMPARE(window->size(), QSize(950, 650));
+
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        window->close();
+        QTRY_VERIFY(!window);
+        QVERIFY(harness.SettingsText().find(",950,650,1\r\n") != std::string::npos);
+        window = harness.OpenChart();
+        QVERIFY(window->isMaximized());
+    }
+
+    void aStoredPlaceOffEveryScreenOrUnreadableIsIgnored_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("on a screen since unplugged") << QByteArray("3000,100,950,650,1");
+        QTest::newRow("not a place") << QByteArray("AdnQywADAAAAAABkAAAAKAAABDsAAALv");
+    }
+    void aStoredPlaceOffEveryScreenOrUnreadableIsIgnored() {
+        QFETCH(QByteArray, stored);
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nChartWindow=" + stored.toStdString() + "\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+
+        ChartWindow* window = harness.OpenChart();
+
+        QVERIFY(!window->isMaximized());
+        QCOMPARE(window->width(), 1080);
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    }
+
+    void escAndCtrlWCloseTheWindow_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void escAndCtrlWCloseTheWindow() {
+        QFETCH(QKeySequence, keys);
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        QPointer<ChartWindow> window = harness.OpenChart();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QTest::keySequence(window->focusWidget(), keys);
+
+        QTRY_VERIFY(!window);
+        QVERIFY(harness.window().isVisible());
+    }
+
+    void enterOnAFocusedButtonPressesIt() {
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        QPushButton* save = Child<QPushButton>(window, "saveButton");
+        save->setFocus();
+
+        QTest::keyClick(save, Qt::Key_Return);
+
+        QCOMPARE(FileChooser::TakeAsked().size(), 1);
+    }
+
+    void refusedFieldsAreMarkedSaidAndNeverStored_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("problem");
+        const QString notWhole = QStringLiteral("Лимит — целое число мегабайт, 0 — без лимита");
+        const QString notADay = QStringLiteral("День начала периода — целое число от 1 до 31");
+        QTest::newRow("a fraction") << "planLimitEdit"
+                                    << "1.5" << notWhole;
+        QTest::newRow("a negative allowance") << "planLimitEdit"
+                                              << "-5" << notWhole;
+        QTest::newRow("a unit") << "planLimitEdit"
+                                << "1,5.5 GB" << notWhole;
+        QTest::newRow("25 nines") << "planLimitEdit" << QString(25, QLatin1Char('9'))
+                                  << QStringLiteral("Лимит — не больше 9007199254740991 мегабайт");
+        QTest::newRow("day 32") << "billingDayEdit"
+                                << "32" << notADay;
+        QTest::newRow("day 0") << "billingDayEdit"
+                               << "0" << notADay;
+        QTest::newRow("no day") << "billingDayEdit"
+                                << "" << notADay;
+    }
+    void refusedFieldsAreMarkedSaidAndNeverStored() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=5\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        QLineEdit* edit = Child<QLineEdit>(window, field.toLatin1().constData());
+        QLabel* line = Child<QLabel>(window, "planProblem");
+        const std::string stored = harness.SettingsText();
+        const QString summary = window->view()->planSummary()->text();
+
+        TypeInto(edit, typed);
+        Child<QPushButton>(window, "saveButton")->setFocus();
+
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(!line->isHidden());
+        QCOMPARE(line->text(), problem);
+        QCOMPARE(edit->accessibleDescription(), problem);
+        QVERIFY(edit->palette().color(QPalette::Base) != window->palette().color(QPalette::Base));
+        QCOMPARE(harness.SettingsText(), stored);
+        QCOMPARE(window->view()->planSummary()->text(), summary);
+
+        // Mended, the field is taken and the mark goes.
+        TypeInto(edit, QStringLiteral("7"));
+        QVERIFY(line->isHidden());
+        QVERIFY(edit->accessibleDescription().isEmpty());
+        QVERIFY(harness.SettingsText() != stored);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    void clearingTheAllowanceKeepsTheBillingDay() {
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=15\r\n");
         harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
         ChartWindow* window = harness.OpenChart();
         QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
         QLineEdit* billingDay = Child<QLineEdit>(window, "billingDayEdit");
-        TypeInto(limit, QStringLiteral("-5x1 000 0000000000000000"));
-        QCOMPARE(limit->text(), QStringLiteral("510000000000000"));
-        TypeInto(billingDay, QStringLiteral("0"));
-        QVERIFY(billingDay->text().isEmpty());
-        TypeInto(billingDay, QStringLiteral("32"));
-        QCOMPARE(billingDay->text(), QStringLiteral("3"));
+
+        TypeInto(limit, QString());
+        QVERIFY(!window->view()->planChart());
+        QCOMPARE(billingDay->text(), QStringLiteral("15"));
+        TypeInto(limit, QStringLiteral("200"));
+
+        QCOMPARE(harness.SettingsText(), std::string("[Settings]\r\nPlanLimitMB=200\r\nBillingDay=15\r\n"));
+        QVERIFY(window->view()->planSummary()->text().startsWith(QStringLiteral("Расчётный период: 2012.02.15")));
+        // A later opening shows the day without an allowance too.
+        TypeInto(limit, QStringLiteral("0"));
+        QPointer<ChartWindow> closed = window;
+        window->close();
+        QTRY_VERIFY(!closed);
+        window = harness.OpenChart();
+        QVERIFY(Child<QLineEdit>(window, "planLimitEdit")->text().isEmpty());
+        QCOMPARE(Child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("15"));
     }
 };
 

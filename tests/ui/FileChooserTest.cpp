@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,43 @@ private slots:
         QCOMPARE(seen.filterTexts, QStringList({"HTML Files (*.htm*)", "All (*.*)"}));
         QCOMPARE(seen.listedFirst, expectedFirst);
         QCOMPARE(seen.listedSecond, expectedSecond);
+    }
+
+    // The real save dialog: the selected type adds its extension to a name typed without one.
+    void theSelectedTypeAddsItsExtensionToATypedName() {
+        TempDir dir;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // The user's choice of the type, in the dialog's own list of types.
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (types)
+                QTest::keyClick(types, Qt::Key_Down);
+            if (!types || !name) {
+                dialog->reject();
+                return;
+            }
+            name->setText(QStringLiteral("chart5"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+
+        const std::optional<FileChooser::SaveChoice> chosen =
+            FileChooser::GetSaveFileName(nullptr, {QStringLiteral("Сохранить график"),
+                                                   QString::fromStdString((dir.path() / "march.png").string()),
+                                                   {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")}});
+
+        QVERIFY(chosen);
+        QCOMPARE(chosen->path, QString::fromStdString((dir.path() / "chart5.svg").string()));
+        QCOMPARE(chosen->filter, 1);
+    }
+
+    void aFiltersSuffixIsItsFirstPatternsExtension() {
+        QCOMPARE(FileChooser::FilterSuffix(QStringLiteral("SVG (*.svg)")), QStringLiteral("svg"));
+        QCOMPARE(FileChooser::FilterSuffix(QStringLiteral("HTML Files (*.htm *.html)")), QStringLiteral("htm"));
+        QCOMPARE(FileChooser::FilterSuffix(QStringLiteral("All (*.*)")), QString());
+        QCOMPARE(FileChooser::FilterSuffix(QStringLiteral("anything")), QString());
     }
 };
 

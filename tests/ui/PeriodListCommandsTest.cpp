@@ -6,9 +6,12 @@
 #include "SettingsStore.h"
 #include "Unwritable.h"
 
+#include "ChartView.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -573,40 +576,81 @@ private slots:
         QCOMPARE(std::distance(fs::directory_iterator(harness.dir().path()), fs::directory_iterator()), 1);
     }
 
-    void addedNightWindowSplitsTheTrafficFromTheNextScanOn() {
+    void eachCommandSplitsTheShownReportAtOnce_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("split"); // the late night's 64 KB shown "без лимита" afterwards
+        QTest::newRow("add") << Settings("1", {kAfternoon, kNights}) << "addPeriodButton" << true;
+        QTest::newRow("edit") << Settings("1", {kAfternoon}) << "editPeriodButton" << true;
+        QTest::newRow("delete") << Settings("1", {kLateNight}) << "deletePeriodButton" << false;
+        QTest::newRow("switch on") << Settings("0", {kLateNight}) << "usePeriodsCheck" << true;
+        QTest::newRow("switch off") << Settings("1", {kLateNight}) << "usePeriodsCheck" << false;
+    }
+    void eachCommandSplitsTheShownReportAtOnce() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, button);
+        QFETCH(bool, split);
         MainWindowHarness harness;
-        harness.WriteSettings(Settings("1", {kAfternoon, kNights}).toStdString());
+        harness.WriteSettings(settings.toStdString());
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        korvid::ui::ChartWindow* chart = harness.OpenChart();
+        const QString before = harness.ResultBox();
+        QCOMPARE(before == korvid::test::TwoDayResult(), split);
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+        if (button != "addPeriodButton" && button != "usePeriodsCheck")
+            harness.ClickLine(0);
+        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
+
+        harness.Click(button);
+
+        const QString splitResult = QStringLiteral("Трафик с лимитом = 1024 KB = 1.000 MB = 0.0010 GB\n"
+                                                   "2012.03.01 : 1.000 MB\n\n-------------------------\n\n"
+                                                   "Трафик без лимита = 64 KB = 0.063 MB = 0.0001 GB\n"
+                                                   "2012.03.04 : 0.063 MB\n\n-------------------------\n\n"
+                                                   "Сумма = 1088 KB = 1.063 MB = 0.0010 GB\n");
+        QCOMPARE(harness.ResultBox(), split ? splitResult : korvid::test::TwoDayResult());
+        // The chart window follows the new split too.
+        const QString sums = chart->view()->sumsLine()->text().replace(QChar(0xa0), QLatin1Char(' '));
+        QVERIFY2(sums.contains(split ? QStringLiteral("Трафик без лимита = 64 KB")
+                                     : QStringLiteral("Трафик без лимита = 0 KB")),
+                 qPrintable(sums));
+        QVERIFY(harness.RenameButton()->isEnabled());
+        TakeShownTexts();
+    }
+
+    void aReportNoLongerReadableKeepsWhatIsShownWithoutAWord() {
+        MainWindowHarness harness;
+        harness.WriteSettings(Settings("1", {kAfternoon}).toStdString());
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start(report);
-        // The stored periods hold none of the report's sessions.
-        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
+        const QString shown = harness.ResultBox();
+        fs::remove(report);
         PeriodEditorAnswers editor;
         editor.Accept(StoredPeriod(kLateNight));
 
         harness.Click("addPeriodButton");
-        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
-
-        FileChooser::SetNextAnswer(QString::fromStdString(report));
-        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
-        QCOMPARE(harness.ResultBox(), QStringLiteral("Трафик с лимитом = 1024 KB = 1.000 MB = 0.0010 GB\n"
-                                                     "2012.03.01 : 1.000 MB\n\n-------------------------\n\n"
-                                                     "Трафик без лимита = 64 KB = 0.063 MB = 0.0001 GB\n"
-                                                     "2012.03.04 : 0.063 MB\n\n-------------------------\n\n"
-                                                     "Сумма = 1088 KB = 1.063 MB = 0.0010 GB\n"));
-
-        // Switched off, the split goes away again at the next scan, not before.
-        const QString split = harness.ResultBox();
         harness.Click("usePeriodsCheck");
-        QCOMPARE(harness.ResultBox(), split);
-        FileChooser::SetNextAnswer(QString::fromStdString(report));
-        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
-        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
-        QVERIFY(TakeShownTexts().isEmpty());
 
-        // The next start finds what this run stored.
+        QCOMPARE(harness.ResultBox(), shown);
+        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QVERIFY(harness.RenameButton()->isEnabled());
+        QVERIFY(TakeShownTexts().isEmpty());
+        // What the commands store is as before.
+        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), Settings("0", {kAfternoon, kLateNight}));
+    }
+
+    void withoutAReportTheCommandsScanNothing() {
+        MainWindowHarness harness;
         harness.Start();
-        QCOMPARE(harness.PeriodLines(), QStringList({kAfternoonLine, kNightsLine, kLateNightLine}));
-        QVERIFY(!harness.UsePeriodsBox()->isChecked());
+        PeriodEditorAnswers editor;
+        editor.Accept(StoredPeriod(kLateNight));
+
+        harness.Click("addPeriodButton");
+
+        QVERIFY(harness.ResultBox().isEmpty());
+        QVERIFY(harness.PathBox().isEmpty());
+        QVERIFY(TakeShownTexts().isEmpty());
     }
 
     void runsTheRealEditorModally_data() {

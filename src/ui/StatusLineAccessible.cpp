@@ -1,0 +1,15 @@
+#include "StatusLineAccessible.h"
+
+#include "StatusLine.h"
+
+namespace korvid::ui {
+
+StatusLineAccessible::StatusLineAccessible(StatusLine* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+
+QString StatusLineAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name)
+        return static_cast<const StatusLine*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+}
+
+} // namespace korvid::ui
