@@ -36,6 +36,118 @@
     </message>
 </context>
 <context>
+    <name>ChartImage</name>
+    <message>
+        <source>изображение %1×%2 не помещается в памяти</source>
+        <translation>an image of %1×%2 does not fit in memory</translation>
+    </message>
+    <message>
+        <source>не удалось нарисовать изображение</source>
+        <translation>the image could not be drawn</translation>
+    </message>
+</context>
+<context>
+    <name>ChartModel</name>
+    <message>
+        <source>По часам суток</source>
+        <translation>By hour of the day</translation>
+    </message>
+    <message>
+        <source>Нет данных для плана</source>
+        <translation>No data for the plan</translation>
+    </message>
+    <message>
+        <source>с лимитом</source>
+        <translation>counted</translation>
+    </message>
+    <message>
+        <source>без лимита</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>израсходовано</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>лимит</source>
+        <translation>allowance</translation>
+    </message>
+    <message>
+        <source>прогноз</source>
+        <translation>forecast</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Hour</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>с лимитом %1, без лимита %2</source>
+        <translation>counted %1, free %2</translation>
+    </message>
+    <message>
+        <source>По дням: в отчёте нет дней</source>
+        <translation>By day: the report has no days</translation>
+    </message>
+    <message>
+        <source>По дням: %1 - %2</source>
+        <translation>By day: %1 - %2</translation>
+    </message>
+    <message>
+        <source> (ещё %1 дн. раньше не показаны: %2)</source>
+        <translation> (%1 earlier days not shown: %2)</translation>
+    </message>
+    <message>
+        <source> (без даты: %1)</source>
+        <translation> (without a date: %1)</translation>
+    </message>
+    <message>
+        <source>Не показано по часам (записи без времени или со временем вне 00:00–23:59): %1</source>
+        <translation>Not shown by hour (entries without a time, or with a time outside 00:00–23:59): %1</translation>
+    </message>
+    <message>
+        <source>Расчётный период: %1 - %2</source>
+        <translation>Billing period: %1 - %2</translation>
+    </message>
+    <message>
+        <source>По дням, в отчёте нет дней</source>
+        <translation>By day, the report has no days</translation>
+    </message>
+    <message>
+        <source>По дням %1 - %2</source>
+        <translation>By day %1 - %2</translation>
+    </message>
+    <message>
+        <source>Расчётный период %1 - %2</source>
+        <translation>Billing period %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1: нет данных</source>
+        <translation>%1: no data</translation>
+    </message>
+    <message>
+        <source>%1: прогноз %2 из %3</source>
+        <translation>%1: forecast %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1: израсходовано %2 из %3</source>
+        <translation>%1: used %2 of %3</translation>
+    </message>
+    <message>
+        <source>прогноз: %1</source>
+        <translation>forecast: %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartWindow</name>
     <message>
         <source>График</source>
@@ -56,6 +168,14 @@
     <message>
         <source>Сохранить...</source>
         <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
     </message>
 </context>
 <context>
@@ -346,6 +466,10 @@ Should Date2 perhaps be one day later?</translation>
     <message>
         <source>Не учтено (записи без даты): %1</source>
         <translation>Not counted (entries without a date): %1</translation>
+    </message>
+    <message>
+        <source>Лимит, вероятно, уже исчерпан (при таком среднем расходе — около %1; расход за дни без данных неизвестен)</source>
+        <translation>The allowance is probably used up already (at this average rate, around %1; the use on the days without data is not known)</translation>
     </message>
 </context>
 <context>
@@ -721,6 +845,33 @@ unset). Here that is:
         <source>Лицензия GPL-3.0-or-later · Qt %1</source>
         <extracomment>%1 is the version of Qt the program runs on, such as 6.4.2.</extracomment>
         <translation>License GPL-3.0-or-later · Qt %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::ChartWindow</name>
+    <message>
+        <source>График — %1</source>
+        <translation>Chart — %1</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save the chart</translation>
+    </message>
+    <message>
+        <source>Неизвестный формат изображения
+(%1).
+Имя файла должно кончаться на .png или .svg.</source>
+        <translation>Unknown image format
+(%1).
+The file name must end in .png or .svg.</translation>
+    </message>
+    <message>
+        <source>Невозможно сохранить график в файл
+(%1):
+%2.</source>
+        <translation>Cannot save the chart to the file
+(%1):
+%2.</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,7 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
 void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals) {
     m_reportPath = reportPath;
     m_totals = std::move(totals);
-    setWindowTitle(QStringLiteral("График — ") + DecodedPath(FileNamePart(reportPath)));
+    setWindowTitle(tr("График — %1").arg(DecodedPath(FileNamePart(reportPath))));
     redraw();
 }
 
@@ -262,7 +262,7 @@ void ChartWindow::showHoverText(const QString& text) {
 
 void ChartWindow::onSaveClicked() {
     const FileChooser::Request request{
-        QStringLiteral("Сохранить график"),
+        tr("Сохранить график"),
         DecodedPath(SuggestedImagePath(m_reportPath)),
         {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")},
     };
@@ -276,11 +276,11 @@ void ChartWindow::onSaveClicked() {
     if (!failure)
         return;
     if (failure->unknownFormat) {
-        MessageBox::Show(this, QStringLiteral("Неизвестный формат изображения\n(%1).\n"
-                                              "Имя файла должно кончаться на .png или .svg.")
+        MessageBox::Show(this, tr("Неизвестный формат изображения\n(%1).\n"
+                                  "Имя файла должно кончаться на .png или .svg.")
                                    .arg(FullDisplayPath(path)));
     } else {
-        MessageBox::Show(this, QStringLiteral("Невозможно сохранить график в файл\n(%1):\n%2.")
+        MessageBox::Show(this, tr("Невозможно сохранить график в файл\n(%1):\n%2.")
                                    .arg(FullDisplayPath(path), QString::fromStdString(failure->reason)));
     }
 }
