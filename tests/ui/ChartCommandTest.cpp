@@ -84,6 +84,24 @@ private slots:
         QVERIFY(file.readAll().contains("<svg"));
     }
 
+    // The image's texts are the window's, in the language of the desktop.
+    void theImagesTextsFollowTheDesktopsFirstLanguage() {
+        korvid::test::TempDir dir;
+        const QString svg = QString::fromStdString((dir.path() / "chart.svg").string());
+        QProcessEnvironment english;
+        english.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        for (const bool inEnglish : {false, true}) {
+            QCOMPARE(Korvid({QStringLiteral("--chart"), svg, Sample()}, inEnglish ? english : QProcessEnvironment())
+                         .exitCode,
+                     0);
+            QFile file(svg);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString image = QString::fromUtf8(file.readAll());
+            QCOMPARE(image.contains(QStringLiteral("By day")), inEnglish);
+            QCOMPARE(image.contains(QStringLiteral("По дням")), !inEnglish);
+        }
+    }
+
     void failuresSayWhyExitWithTheirStatusAndLeaveNoFile_data() {
         QTest::addColumn<QString>("imageName");
         QTest::addColumn<QString>("report");

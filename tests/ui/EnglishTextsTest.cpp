@@ -1,14 +1,18 @@
 #include "MainWindowHarness.h"
 
+#include "ChartView.h"
 #include "MessageBox.h"
 #include "PeriodDialog.h"
 #include "PeriodTestSupport.h"
 #include "ProgramTranslation.h"
 
+#include <QBarSet>
+#include <QChart>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedBarSeries>
 
 #include <filesystem>
 
@@ -79,6 +83,37 @@ private slots:
         harness.Click("editPeriodButton");
 
         QCOMPARE(TakeShownTexts(), QStringList{"No period is selected."});
+    }
+
+    void theChartWindowIsEnglishAndItsFieldsFit() {
+        MainWindowHarness harness;
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\nBillingDay=1\r\n");
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+
+        korvid::ui::ChartWindow* window = harness.OpenChart();
+
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QString("Chart — march.htm"));
+        const QChart* days = window->view()->dayChart();
+        QCOMPARE(days->title(), QString("By day: 2012.03.01 - 2012.03.04"));
+        const auto* bars = static_cast<const QStackedBarSeries*>(days->series().constFirst());
+        QCOMPARE(bars->barSets()[0]->label(), QString("counted"));
+        QCOMPARE(bars->barSets()[1]->label(), QString("free"));
+        QCOMPARE(window->view()->hourChart()->title(), QString("By hour of the day"));
+        QStringList lines;
+        for (const QAbstractSeries* line : window->view()->planChart()->series())
+            lines.append(line->name());
+        lines.sort();
+        QCOMPARE(lines, QStringList({"allowance", "forecast", "used"}));
+        QVERIFY(
+            window->view()->planSummary()->text().startsWith("Billing period: 2012.03.01 - 2012.03.31 (day 4 of 31)"));
+        QVERIFY(window->view()->sumsLine()->text().startsWith("Counted"));
+        const auto* limitLabel = window->findChild<QLabel*>("planLimitLabel");
+        const auto* dayLabel = window->findChild<QLabel*>("billingDayLabel");
+        QCOMPARE(limitLabel->text(), QString("Allowance, MB:"));
+        QCOMPARE(dayLabel->text(), QString("Billing day:"));
+        for (const QLabel* label : {limitLabel, dayLabel})
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
     }
 
     void thePeriodEditorIsEnglishAndRefusesInEnglish() {
