@@ -4,9 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -40,6 +43,31 @@ void BM_Scan(benchmark::State& state, ReportShape shape) {
 }
 BENCHMARK_CAPTURE(BM_Scan, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Scan, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
+
+// The scan on the caller's thread of a report already in memory: the scanner's own work, without the
+// kernel's copy out of the page cache.
+void BM_ScanInMemoryOnOneThread(benchmark::State& state, ReportShape shape) {
+    std::ostringstream out;
+    korvid::bench::WriteReport(out, 32u * 1024 * 1024, 1, shape);
+    const std::string report = std::move(out).str();
+    korvid::ReportScanner::ReadingShape oneThread;
+    oneThread.thread = korvid::ReadAhead::Thread::Callers;
+    std::int64_t entries = 0;
+    for (auto _ : state) {
+        const auto read = [&report, at = std::size_t{0}](char* into, std::size_t length) mutable {
+            const std::size_t got = std::min(length, report.size() - at);
+            std::memcpy(into, report.data() + at, got);
+            at += got;
+            return korvid::ReadResult{got, 0};
+        };
+        korvid::ReportScanner::Scan(
+            read, [&](const korvid::VolumeEntry&) { ++entries; }, oneThread);
+        benchmark::DoNotOptimize(entries);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(report.size()));
+}
+BENCHMARK_CAPTURE(BM_ScanInMemoryOnOneThread, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanInMemoryOnOneThread, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
 
 void BM_CountWithNightPeriods(benchmark::State& state, ReportShape shape) {
     const std::string& path = GeneratedReport(shape);

@@ -3,6 +3,7 @@
 // window's stored place, read from the same text, either reads back as written or is ignored, and
 // the window it places stays on a screen and readable.
 #include "IniFile.h"
+#include "KeepHistoryText.h"
 #include "WindowPlacement.h"
 
 #include <algorithm>
@@ -98,9 +99,10 @@ std::size_t LinesChangedByWrite(std::string_view before, std::string_view after)
 }
 
 constexpr std::string_view kSections[] = {"Settings", "Periods", "periods", " S ", "", "[x"};
-constexpr std::string_view kKeys[] = {"IsPeriodsUsing", "Period0", "period1", "Dup", "k", ";c", "ChartWindow"};
+constexpr std::string_view kKeys[] = {"IsPeriodsUsing", "Period0",    "period1", "Dup", "k", ";c",
+                                      "ChartWindow",    "KeepHistory"};
 constexpr std::string_view kValues[] = {
-    "1", "1;01.03.2012,31.03.2012;03:00,08:00", "  spaced  ", "\"q\"", "", "-20,10,1000,700,1", "5000,5000,1,1,0",
+    "1", "1;01.03.2012,31.03.2012;03:00,08:00", "  spaced  ", "\"q\"", "", "-20,10,1000,700,1", "5000,5000,1,1,0", "0",
 };
 
 void CheckChartWindow(const korvid::IniFile& ini) {
@@ -130,6 +132,14 @@ void CheckChartWindow(const korvid::IniFile& ini) {
         std::abort();
 }
 
+// Only a stored 0 turns the history off; no other value does.
+void CheckKeepHistory(const korvid::IniFile& ini) {
+    const auto keep = ini.Read("Settings", "KeepHistory");
+    const bool kept = korvid::StoredKeepHistory(keep);
+    if ((keep && *keep == "0" && kept) || ((!keep || keep->find('0') == std::string::npos) && !kept))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -145,6 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ini.Text() != text)
         std::abort();
     CheckChartWindow(ini);
+    CheckKeepHistory(ini);
 
     const auto edit = ini.Write(section, key, value);
     const std::string written = ini.Text();

@@ -1,11 +1,13 @@
 // The plan's settings values, and the day series, the forecast and the charts' model over arbitrary
-// day keys and kilobytes.
+// day keys and kilobytes, also as the history of one report.
 // Input: line 1 the stored PlanLimitMB, line 2 the stored BillingDay, then one entry per line,
 // "KEY KB" ("+KEY KB" for traffic without limit).
 #include "ChartModel.h"
 #include "ChartTable.h"
 #include "CrtScan.h"
 #include "DaySeries.h"
+#include "HistoryPlan.h"
+#include "MonthsChart.h"
 #include "PlanSettingsText.h"
 #include "PlanSummary.h"
 
@@ -127,9 +129,37 @@ void CheckBars(const StackedBarChartModel& bars) {
     }
 }
 
+// The same traffic taken for a history of this one report: the plan is the report's own, and the
+// months chart has a bar for every billing period, at most the last 24.
+void CheckHistoryCharts(const TrafficTotals& totals, const DatedTraffic& traffic, const PlanSettings& plan) {
+    HistoryCharts history;
+    history.traffic = traffic;
+    if (traffic.HasDays())
+        history.reportSpans.push_back({traffic.FirstDay(), traffic.LastDay()});
+    history.holdsReport = true;
+    const ChartModel model = ChartModelOf(totals, plan, history);
+    const std::optional<PlanForecast> own = ForecastPlan(traffic, plan);
+    const std::optional<HistoryPlan> counted = ForecastPlanOverHistory(traffic, traffic, history.reportSpans, plan);
+    Check(counted.has_value() == own.has_value() && model.plan.has_value() == own.has_value());
+    if (counted)
+        Check(counted->forecast == *own && counted->reports == 1);
+    if (!traffic.HasDays())
+        Check(!model.months);
+    if (model.months) {
+        CheckBars(model.months->bars);
+        Check(!model.months->bars.limited.empty() && model.months->bars.limited.size() <= kMonthsChartPeriods);
+        Check(model.months->allowance.size() == (plan.HasPlan() ? 2u : 0u));
+    }
+}
+
 void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
     const ChartModel model = ChartModelOf(totals, plan);
     CheckBars(model.days);
+    CheckBars(model.weeks);
+    CheckBars(model.calendarMonths);
+    // Grouped, the bars are fewer and stand for the same span.
+    Check(model.weeks.limited.size() <= model.days.limited.size() &&
+          model.calendarMonths.limited.size() <= model.days.limited.size());
     CheckBars(model.hours);
     Check(model.hours.limited.size() == 24);
     Check(!model.sumsLine.empty());
@@ -146,7 +176,8 @@ void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
     const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan);
     Check(forecast.has_value());
     Check(model.plan->places.labels.size() == static_cast<std::size_t>(forecast->period.Days()));
-    Check(model.plan->firstSeenPlace <= forecast->runningUsedKb.size());
+    // The running line begins on the first day seen.
+    Check(model.plan->firstSeenPlace == static_cast<std::size_t>(forecast->coveredStart - forecast->period.start));
     Check(model.plan->runningUsed.size() == forecast->runningUsedKb.size() - model.plan->firstSeenPlace);
     Check(model.plan->allowance.size() == 2 && model.plan->forecast.size() == 2);
     Check(model.plan->scale.top >= model.plan->scale.ValueOf(forecast->limitKb) * (1 - 1e-12));
@@ -184,5 +215,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSeries(totals, traffic, small);
     CheckForecast(traffic, plan);
     CheckChart(totals, plan);
+    CheckHistoryCharts(totals, traffic, plan);
     return 0;
 }

@@ -2,14 +2,19 @@
 
 #include "ChartImage.h"
 #include "ChartModel.h"
+#include "ContentHash.h"
+#include "HistoryLine.h"
+#include "HistoryReading.h"
 #include "ImageFileFormat.h"
 #include "PeriodMembership.h"
+#include "ReportFingerprint.h"
 #include "SettingsLocation.h"
 #include "SettingsStore.h"
 #include "TextArguments.h"
 #include "TrafficCount.h"
 #include "Translation.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace korvid::app {
@@ -20,6 +25,36 @@ namespace {
 void Say(const char* source, std::initializer_list<std::string_view> arguments) {
     const std::string line = text::WithArguments(text::Translate("ChartCommand", source), arguments);
     std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Whether the history recorded a report of the same content as the file at `reportPath`.
+bool IsRecorded(const std::vector<RecordedReport>& reports, const std::string& reportPath) {
+    if (reports.empty())
+        return false;
+    const auto fingerprint = FingerprintOf(reportPath);
+    if (!std::holds_alternative<ReportFingerprint>(fingerprint))
+        return false;
+    const std::string sha256 = ContentHash::HexOf(std::get<ReportFingerprint>(fingerprint).digest);
+    return std::any_of(reports.begin(), reports.end(),
+                       [&](const RecordedReport& report) { return report.sha256 == sha256; });
+}
+
+// The history's part of the picture: the months chart once it spans more than one billing period,
+// and the plan counted over its sessions when it holds this very report. The command only reads it.
+std::optional<HistoryCharts> HistoryChartsFor(const StoredSettings& settings, const std::string& reportPath) {
+    if (!settings.keepHistory)
+        return std::nullopt;
+    HistoryReading reading = ReadHistory(HistoryFileOfThisProgram().path, settings.usePeriods, settings.periods);
+    if (reading.error) {
+        Say("korvid: история не прочитана, график без неё: " + HistoryErrorMessage(*reading.error));
+        return std::nullopt;
+    }
+    HistoryCharts history;
+    history.reportSpans = CoveredSpansOf(reading.reports);
+    history.holdsReport = IsRecorded(reading.reports, reportPath);
+    history.traffic = std::move(reading.traffic);
+    history.minPeriods = 2;
+    return history;
 }
 
 } // namespace
@@ -46,7 +81,9 @@ int RunChartCommand(const ChartRequest& request) {
         return kReportUnreadable;
     }
 
-    const ChartModel model = ChartModelOf(count.totals, settings.plan);
+    const std::optional<HistoryCharts> history = HistoryChartsFor(settings, request.reportPath);
+    const ChartModel model =
+        history ? ChartModelOf(count.totals, settings.plan, *history) : ChartModelOf(count.totals, settings.plan);
     if (const auto failure = ui::WriteChartImage(model, QSize(request.width, request.height), request.imagePath)) {
         Say(QT_TRANSLATE_NOOP("ChartCommand", "korvid: невозможно записать «%1»: %2"),
             {request.imagePath, failure->reason});

@@ -1,8 +1,11 @@
 #include "ChartModel.h"
 
 #include "ChartTexts.h"
+#include "DayGrouping.h"
 #include "DayLabel.h"
 #include "DaySeries.h"
+#include "HistoryPlan.h"
+#include "MonthsChart.h"
 #include "PlanForecast.h"
 #include "PlanSummary.h"
 #include "SaturatingSum.h"
@@ -14,22 +17,6 @@ namespace korvid {
 
 namespace {
 
-// The bars' kilobytes, their heights in the unit of the scale that holds the highest stack.
-void SetBars(StackedBarChartModel& chart, std::vector<std::int64_t> limitedKb, std::vector<std::int64_t> unlimitedKb) {
-    double largestMb = 0.0;
-    for (std::size_t place = 0; place < limitedKb.size(); ++place)
-        largestMb = std::max(largestMb, MegabytesOf(limitedKb[place]) + MegabytesOf(unlimitedKb[place]));
-    chart.scale = RoundValueScale(largestMb);
-    chart.limited.clear();
-    chart.unlimited.clear();
-    for (std::size_t place = 0; place < limitedKb.size(); ++place) {
-        chart.limited.push_back(chart.scale.ValueOf(limitedKb[place]));
-        chart.unlimited.push_back(chart.scale.ValueOf(unlimitedKb[place]));
-    }
-    chart.limitedKb = std::move(limitedKb);
-    chart.unlimitedKb = std::move(unlimitedKb);
-}
-
 PlaceAxisModel DayPlaces(CalendarDay first, std::int64_t count, bool withYear) {
     PlaceAxisModel places;
     places.labels.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
@@ -38,28 +25,34 @@ PlaceAxisModel DayPlaces(CalendarDay first, std::int64_t count, bool withYear) {
     return places;
 }
 
-StackedBarChartModel DayChart(const TrafficTotals& totals) {
-    const DaySeries series = DaySeriesOf(totals);
+// What one bar of the day chart stands for: "2012.03.15", or "2012.03.12 - 2012.03.18".
+std::string GroupTitle(const DayGroup& group) {
+    return group.first == group.last ? DayTitle(group.first) : DayTitle(group.first) + " - " + DayTitle(group.last);
+}
+
+StackedBarChartModel DayChart(const DaySeries& series, DayGrouping grouping) {
+    const std::vector<DayGroup> groups = GroupDays(series.rows, grouping);
     StackedBarChartModel chart;
-    chart.title = DayChartTitle(series);
-    chart.name = DayChartName(series);
+    chart.title = DayChartTitle(series, grouping);
+    chart.name = DayChartName(series, grouping);
+    if (!series.rows.empty())
+        chart.firstDay = series.rows.front().day;
+    if (grouping != DayGrouping::Days)
+        chart.places.steps = LabelSteps::Plain;
     std::vector<std::int64_t> limited;
     std::vector<std::int64_t> unlimited;
-    limited.reserve(series.rows.size());
-    unlimited.reserve(series.rows.size());
-    chart.hoverTexts.reserve(series.rows.size());
-    for (const DayRow& row : series.rows) {
-        limited.push_back(row.limitedKb);
-        unlimited.push_back(row.unlimitedKb);
-        chart.hoverTexts.push_back(HoverText(DayTitle(row.day), row.limitedKb, row.unlimitedKb));
+    limited.reserve(groups.size());
+    unlimited.reserve(groups.size());
+    chart.hoverTexts.reserve(groups.size());
+    const bool withYear = !series.rows.empty() && CrossesYear(series.rows.front().day, series.rows.back().day);
+    for (const DayGroup& group : groups) {
+        limited.push_back(group.limitedKb);
+        unlimited.push_back(group.unlimitedKb);
+        chart.hoverTexts.push_back(HoverText(GroupTitle(group), group.limitedKb, group.unlimitedKb));
+        chart.places.labels.push_back(grouping == DayGrouping::Months ? MonthLabel(group.first)
+                                                                      : DayLabel(group.first, withYear));
     }
-    SetBars(chart, std::move(limited), std::move(unlimited));
-    const auto count = static_cast<std::int64_t>(series.rows.size());
-    if (count > 0) {
-        const CalendarDay first = series.rows.front().day;
-        chart.firstDay = first;
-        chart.places = DayPlaces(first, count, CrossesYear(first, series.rows.back().day));
-    }
+    SetStackedBars(chart, std::move(limited), std::move(unlimited));
     return chart;
 }
 
@@ -75,8 +68,8 @@ StackedBarChartModel HourChart(const TrafficTotals& totals) {
         chart.hoverTexts.push_back(
             HoverText(HourTitle(static_cast<int>(hour)), totals.limitedHours[hour], totals.unlimitedHours[hour]));
     }
-    SetBars(chart, {totals.limitedHours.begin(), totals.limitedHours.end()},
-            {totals.unlimitedHours.begin(), totals.unlimitedHours.end()});
+    SetStackedBars(chart, {totals.limitedHours.begin(), totals.limitedHours.end()},
+                   {totals.unlimitedHours.begin(), totals.unlimitedHours.end()});
     return chart;
 }
 
@@ -96,6 +89,22 @@ std::int64_t ForecastOnDay(const PlanForecast& forecast, std::int64_t place) {
 
 double MegabytesOf(std::int64_t kb) {
     return static_cast<double>(kb) / 1024.0;
+}
+
+void SetStackedBars(StackedBarChartModel& chart, std::vector<std::int64_t> limitedKb,
+                    std::vector<std::int64_t> unlimitedKb, double reachMb) {
+    double largestMb = reachMb;
+    for (std::size_t place = 0; place < limitedKb.size(); ++place)
+        largestMb = std::max(largestMb, MegabytesOf(limitedKb[place]) + MegabytesOf(unlimitedKb[place]));
+    chart.scale = RoundValueScale(largestMb);
+    chart.limited.clear();
+    chart.unlimited.clear();
+    for (std::size_t place = 0; place < limitedKb.size(); ++place) {
+        chart.limited.push_back(chart.scale.ValueOf(limitedKb[place]));
+        chart.unlimited.push_back(chart.scale.ValueOf(unlimitedKb[place]));
+    }
+    chart.limitedKb = std::move(limitedKb);
+    chart.unlimitedKb = std::move(unlimitedKb);
 }
 
 std::int64_t PlanAxisReachKb(std::int64_t limitKb, std::int64_t usedKb, std::int64_t forecastKb) {
@@ -151,7 +160,10 @@ PlanChartModel PlanChartModelOf(const PlanForecast& forecast) {
 
 ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan) {
     ChartModel model;
-    model.days = DayChart(totals);
+    const DaySeries series = DaySeriesOf(totals);
+    model.days = DayChart(series, DayGrouping::Days);
+    model.weeks = DayChart(series, DayGrouping::Weeks);
+    model.calendarMonths = DayChart(series, DayGrouping::Months);
     model.hours = HourChart(totals);
     if (const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan))
         model.plan = PlanChartModelOf(*forecast);
@@ -159,6 +171,20 @@ ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan) {
         model.planNote = text::TranslateResult("ChartModel", "Нет данных для плана");
     model.withoutHourLine = WithoutHourText(totals);
     model.sumsLine = SumsText(totals);
+    return model;
+}
+
+ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan, const HistoryCharts& history) {
+    ChartModel model = ChartModelOf(totals, plan);
+    if (history.holdsReport && model.plan) {
+        // Empty exactly when the report's own plan is, since both end on the report's last day.
+        if (const std::optional<HistoryPlan> counted =
+                ForecastPlanOverHistory(DatedTrafficOf(totals), history.traffic, history.reportSpans, plan)) {
+            model.plan = PlanChartModelOf(counted->forecast);
+            model.plan->summaryLines.push_back(HistoryPlanLine(counted->reports));
+        }
+    }
+    model.months = MonthsChartOf(history.traffic, plan, history.minPeriods);
     return model;
 }
 

@@ -2,7 +2,9 @@
 
 #include "ChartTexts.h"
 #include "DayKey.h"
+#include "DaySeries.h"
 #include "LabelStep.h"
+#include "PlanForecast.h"
 #include "PlanSettings.h"
 #include "TrafficTotals.h"
 #include "Translation.h"
@@ -14,8 +16,6 @@
 #include <vector>
 
 namespace korvid {
-
-struct PlanForecast;
 
 // What the charts of one scan show, in plain values: the chart window draws it and `korvid
 // --chart` renders the same drawing into a file. Amounts on a chart are in its scale's unit (MB, or
@@ -95,10 +95,23 @@ struct PlanChartModel {
     std::vector<std::int64_t> runningUsedKb;
 };
 
+// The history's billing periods side by side ("По месяцам"): one stacked bar per period, "с
+// лимитом" and "без лимита", and the allowance as a level line across them when a plan is set.
+struct MonthsChartModel {
+    StackedBarChartModel bars;
+    std::vector<PlotPoint> allowance;      // in the bars' scale; empty without a plan
+    std::vector<std::string> periodTitles; // "2012.03.01 - 2012.03.31", one per bar
+};
+
 struct ChartModel {
-    StackedBarChartModel days;          // every day of the span, days without traffic as zero bars
-    StackedBarChartModel hours;         // the 24 hours of the day
-    std::optional<PlanChartModel> plan; // only with a plan's figures
+    StackedBarChartModel days; // every day of the span, days without traffic as zero bars
+    // The same days one bar per week and one per calendar month, for a span too long to give each
+    // day a bar that can be seen (DayGroupingFor picks one by the width the chart gets).
+    StackedBarChartModel weeks;
+    StackedBarChartModel calendarMonths;
+    StackedBarChartModel hours;             // the 24 hours of the day
+    std::optional<PlanChartModel> plan;     // only with a plan's figures
+    std::optional<MonthsChartModel> months; // only with a report history
     // In the plan's place when a plan is set but there are no figures: "Нет данных для плана".
     std::string planNote;
     std::string withoutHourLine; // empty when every entry has an hour
@@ -107,6 +120,11 @@ struct ChartModel {
 
 double MegabytesOf(std::int64_t kb);
 
+// Sets the bars' kilobytes and their heights in the unit of a scale that holds the highest stack,
+// and `reachMb` as well.
+void SetStackedBars(StackedBarChartModel& chart, std::vector<std::int64_t> limitedKb,
+                    std::vector<std::int64_t> unlimitedKb, double reachMb = 0.0);
+
 // How high the billing period's axis reaches: the allowance and the used sum always, the forecast
 // only up to twice the larger of them, so that a forecast many times the allowance leaves the
 // allowance's line readable.
@@ -114,5 +132,18 @@ std::int64_t PlanAxisReachKb(std::int64_t limitKb, std::int64_t usedKb, std::int
 
 ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan);
 PlanChartModel PlanChartModelOf(const PlanForecast& forecast);
+
+// What the report history adds to the charts of a scan.
+struct HistoryCharts {
+    DatedTraffic traffic;                 // every kept session, split as the scan was
+    std::vector<CoveredSpan> reportSpans; // the recorded reports' first and last days
+    // The history holds the scan's report, so the plan counts the history's sessions; otherwise
+    // the plan is the report's own.
+    bool holdsReport = false;
+    // The months chart needs at least this many billing periods.
+    std::size_t minPeriods = 1;
+};
+
+ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan, const HistoryCharts& history);
 
 } // namespace korvid

@@ -56,8 +56,11 @@ std::vector<ChartTable> ChartTablesOf(const ChartModel& model) {
     for (std::size_t hour = 0; hour < model.hours.limitedKb.size(); ++hour)
         hourNames.push_back(HourTitle(static_cast<int>(hour)));
 
-    std::vector<ChartTable> tables{SidesTable(model.days, text::TranslateResult("ChartTable", "Дата"), dayNames),
-                                   SidesTable(model.hours, text::TranslateResult("ChartTable", "Час"), hourNames)};
+    std::vector<ChartTable> tables{SidesTable(model.days, text::TranslateResult("ChartTable", "Дата"), dayNames)};
+    if (model.months)
+        tables.push_back(
+            SidesTable(model.months->bars, text::TranslateResult("ChartTable", "Период"), model.months->periodTitles));
+    tables.push_back(SidesTable(model.hours, text::TranslateResult("ChartTable", "Час"), hourNames));
     if (model.plan)
         tables.push_back(PlanTable(*model.plan));
     return tables;

@@ -19,7 +19,8 @@ struct ChartTable {
     friend bool operator==(const ChartTable&, const ChartTable&) = default;
 };
 
-// The tables of the charts in `model`, in the order they are drawn: the days, the hours, and the
+// The tables of the charts in `model`, in the order they are drawn: the days, the history's billing
+// periods when there is a history, the hours, and the
 // billing period with a plan (every day of it: the running sum of the days seen, the forecast of
 // the days to come, both empty on a day not seen).
 std::vector<ChartTable> ChartTablesOf(const ChartModel& model);

@@ -20,6 +20,19 @@ std::string BothSides(std::int64_t limitedKb, std::int64_t unlimitedKb) {
                 {MegabytesText(limitedKb), MegabytesText(unlimitedKb)});
 }
 
+// What a bar of the day chart stands for, as its title begins.
+std::string GroupingText(DayGrouping grouping) {
+    switch (grouping) {
+    case DayGrouping::Weeks:
+        return Said(QT_TRANSLATE_NOOP("ChartTexts", "По неделям"));
+    case DayGrouping::Months:
+        return Said(QT_TRANSLATE_NOOP("ChartTexts", "По календарным месяцам"));
+    case DayGrouping::Days:
+        break;
+    }
+    return Said(QT_TRANSLATE_NOOP("ChartTexts", "По дням"));
+}
+
 } // namespace
 
 std::string DayTitle(CalendarDay day) {
@@ -38,11 +51,13 @@ std::string HoverText(std::string_view title, std::int64_t limitedKb, std::int64
     return std::string(title) + ": " + BothSides(limitedKb, unlimitedKb);
 }
 
-std::string DayChartTitle(const DaySeries& series) {
+std::string DayChartTitle(const DaySeries& series, DayGrouping grouping) {
+    const std::string by = GroupingText(grouping);
     if (series.rows.empty())
-        return Said(QT_TRANSLATE_NOOP("ChartTexts", "По дням: в отчёте нет дней"));
-    std::string title = Said(QT_TRANSLATE_NOOP("ChartTexts", "По дням: %1 - %2"),
-                             {DayTitle(series.rows.front().day), DayTitle(series.rows.back().day)});
+        return Said(QT_TRANSLATE_NOOP("ChartTexts", "%1: в отчёте нет дней"), {by});
+    //: %1 is what a bar stands for ("По дням"), %2 and %3 the first and the last day.
+    std::string title = Said(QT_TRANSLATE_NOOP("ChartTexts", "%1: %2 - %3"),
+                             {by, DayTitle(series.rows.front().day), DayTitle(series.rows.back().day)});
     if (series.daysLeftOut > 0) {
         title +=
             Said(QT_TRANSLATE_NOOP("ChartTexts", " (ещё %1 дн. раньше не показаны: %2)"),
@@ -81,11 +96,12 @@ std::string PlanChartTitle(const BillingPeriod& period) {
                 {DayTitle(period.start), DayTitle(period.end)});
 }
 
-std::string DayChartName(const DaySeries& series) {
+std::string DayChartName(const DaySeries& series, DayGrouping grouping) {
+    const std::string by = GroupingText(grouping);
     if (series.rows.empty())
-        return Said(QT_TRANSLATE_NOOP("ChartTexts", "По дням, в отчёте нет дней"));
-    return Said(QT_TRANSLATE_NOOP("ChartTexts", "По дням %1 - %2"),
-                {DayTitle(series.rows.front().day), DayTitle(series.rows.back().day)});
+        return Said(QT_TRANSLATE_NOOP("ChartTexts", "%1, в отчёте нет дней"), {by});
+    return Said(QT_TRANSLATE_NOOP("ChartTexts", "%1 %2 - %3"),
+                {by, DayTitle(series.rows.front().day), DayTitle(series.rows.back().day)});
 }
 
 std::string PlanChartName(const BillingPeriod& period) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BillingPeriod.h"
+#include "DayGrouping.h"
 #include "DaySeries.h"
 #include "TrafficTotals.h"
 
@@ -20,8 +21,8 @@ std::string HourLabel(int hour);
 std::string HourTitle(int hour);
 // What a hovered bar stands for: "<title>: с лимитом 1.000 MB, без лимита 0.063 MB".
 std::string HoverText(std::string_view title, std::int64_t limitedKb, std::int64_t unlimitedKb);
-// The day chart's title: the span it shows, and what it leaves out.
-std::string DayChartTitle(const DaySeries& series);
+// The day chart's title: the span it shows, and what it leaves out; by week or by month it says so.
+std::string DayChartTitle(const DaySeries& series, DayGrouping grouping = DayGrouping::Days);
 // The line under the hour chart about traffic with no hour; empty when there is none.
 std::string WithoutHourText(const TrafficTotals& totals);
 // U+00A0 in UTF-8: a space a line never breaks at.
@@ -35,7 +36,7 @@ std::string PlanChartTitle(const BillingPeriod& period);
 
 // What a screen reader calls each chart: what it shows, with its span.
 // "По дням 2012.03.01 - 2012.03.04", or "По дням, в отчёте нет дней".
-std::string DayChartName(const DaySeries& series);
+std::string DayChartName(const DaySeries& series, DayGrouping grouping = DayGrouping::Days);
 // "Расчётный период 2012.03.01 - 2012.03.31"
 std::string PlanChartName(const BillingPeriod& period);
 

@@ -26,6 +26,13 @@ std::string DayLabel(CalendarDay day, bool withYear) {
     return label;
 }
 
+std::string MonthLabel(CalendarDay day) {
+    const std::optional<CalendarDate> date = DateOfDayNumber(day);
+    if (!date)
+        return {};
+    return TwoDigits(date->month) + '.' + std::to_string(static_cast<long long>(date->year));
+}
+
 bool CrossesYear(CalendarDay first, CalendarDay last) {
     const std::optional<CalendarDate> firstDate = DateOfDayNumber(first);
     const std::optional<CalendarDate> lastDate = DateOfDayNumber(last);

@@ -10,6 +10,9 @@ namespace korvid {
 // days lie in more than one year. Empty for a day outside the calendar DayNumber knows.
 std::string DayLabel(CalendarDay day, bool withYear);
 
+// The month of a day under its bar, with its whole year: "03.2012".
+std::string MonthLabel(CalendarDay day);
+
 // Whether the days from `first` to `last` lie in more than one year, so that their labels need it.
 bool CrossesYear(CalendarDay first, CalendarDay last);
 

@@ -30,7 +30,15 @@ std::int64_t LabelStep(LabelSteps steps, std::int64_t places, double plotWidth, 
     else if (fits >= 1.0)
         fitting = static_cast<std::int64_t>(fits);
     const std::int64_t step = std::max<std::int64_t>(1, (places + fitting - 1) / fitting);
-    return steps == LabelSteps::Days ? DayStep(step) : HourStep(step);
+    switch (steps) {
+    case LabelSteps::Days:
+        return DayStep(step);
+    case LabelSteps::Hours:
+        return HourStep(step);
+    case LabelSteps::Plain:
+        break;
+    }
+    return step;
 }
 
 } // namespace korvid

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "CellFinder.h"
-#include "CellTexts.h"
+#include "CellReader.h"
 #include "FileError.h"
 #include "ReadAhead.h"
 #include "VolumeEntry.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,14 +18,15 @@ namespace korvid {
 using ScanFailure = FileError;
 
 // Reads the table cells of a call-detail report that hold dates, times and volumes (the cells are
-// found by CellFinder), and hands over the volumes with the date and time stated last before them.
+// found by CellFinder and read by CellReader), and hands over the volumes with the date and time
+// stated last before them.
 //
 // The file is read in chunks of 5000 bytes and each chunk counts only up to its first zero byte;
 // otherwise where the chunks end never changes the entries. Work is linear in the input, and
 // memory holds only the unfinished cell (or the few bytes that may begin a "<TD").
 class ReportScanner {
 public:
-    using Consumer = std::function<void(const VolumeEntry&)>;
+    using Consumer = CellReader::Consumer;
 
     static constexpr std::size_t kChunkSize = 5000;
     // Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
@@ -62,34 +62,8 @@ public:
     std::size_t BufferedBytes() const { return m_finder.BufferedBytes(); }
 
 private:
-    // A short cell text kept to recognise the same text when it comes again.
-    struct RememberedCell {
-        static constexpr std::size_t kMaxLength = 16;
-        static constexpr std::size_t kNothing = kMaxLength + 1;
-        std::array<char, kMaxLength> text{};
-        std::size_t length = kNothing;
-
-        bool Matches(const char* cell, std::size_t cellLength) const;
-        void Remember(const char* cell, std::size_t cellLength);
-    };
-
-    // Reads the cells found, in order: the steps that depend on the cells before.
-    void ReadCells(const CellTexts& cells);
-    void Classify(const char* text, const char* textEnd);
-    void ReadDate(std::string_view cell);
-    void ReadTime(std::string_view cell);
-    void ReadVolume(std::string_view textBeforeUnit);
-
-    Consumer m_consumer;
     CellFinder m_finder; // for chunks fed by the caller
-    CellTexts m_cells;
-
-    // The date and time stated last.
-    VolumeEntry m_current;
-    // Reports repeat each date on every row, and a cost such as 0.00 on most: a text with a full stop
-    // that was read before reads the same way again, and changes nothing this time.
-    RememberedCell m_dateCell;        // the text that set the current date
-    RememberedCell m_refusedDateCell; // the last text with a full stop that did not read as a date
+    CellReader m_reader;
 };
 
 } // namespace korvid

@@ -5,7 +5,39 @@
 #include <algorithm>
 #include <cstring>
 
+// Processors of the x86-64 family may have AVX2; the compiler builds that path whatever the baseline.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVID_HAS_AVX2_PATH 1
+#else
+#define KORVID_HAS_AVX2_PATH 0
+#endif
+
+#if KORVID_HAS_AVX2_PATH
+#include <immintrin.h>
+#endif
+
 namespace korvid {
+
+#if KORVID_HAS_AVX2_PATH
+namespace {
+
+// Every text the scanner reads passes through this index once: two 32-byte compares a word halve
+// the work of four 16-byte ones on the processors that have them.
+__attribute__((target("avx2"))) void IndexLessThanSignsThirtyTwoAtATime(const char* text, std::size_t words,
+                                                                        std::uint64_t* signs) {
+    const __m256i lessThan = _mm256_set1_epi8('<');
+    for (std::size_t word = 0; word < words; ++word) {
+        const char* const at = text + word * 64;
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+        const auto lowSigns = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, lessThan)));
+        const auto highSigns = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, lessThan)));
+        signs[word] = std::uint64_t{lowSigns} | std::uint64_t{highSigns} << 32;
+    }
+}
+
+} // namespace
+#endif
 
 char* ScanBuffer::Room(std::size_t length) {
     const std::size_t needed = m_size + length + kPadding;
@@ -15,46 +47,39 @@ char* ScanBuffer::Room(std::size_t length) {
 }
 
 void ScanBuffer::Grow(std::size_t length) {
-    std::vector<std::uint64_t> signs((length + 63) / 64);
-    IndexLessThanSigns(m_bytes.data() + m_size, length, signs.data());
-    Grow(length, signs.data());
-}
-
-void ScanBuffer::Grow(std::size_t length, const std::uint64_t* signs) {
     if (length == 0)
         return;
-    const std::size_t start = m_size;
+    // The index is written straight from the text, whole words at a time: the word the old text
+    // ends in is indexed again, as its bytes are all still here.
+    const std::size_t first = m_size / 64;
     m_size += length;
     const std::size_t words = (m_size + 63) / 64;
-    m_lessThan.resize(std::max(m_lessThan.size(), words));
-    const std::size_t first = start / 64;
-    const unsigned shift = start % 64;
-    // The word the old text ends in keeps its bits below `shift`; the rest comes from `signs`.
-    m_lessThan[first] &= shift == 0 ? 0 : ~(~std::uint64_t{0} << shift);
-    std::fill(m_lessThan.begin() + static_cast<std::ptrdiff_t>(first) + 1,
-              m_lessThan.begin() + static_cast<std::ptrdiff_t>(words), 0);
-    for (std::size_t i = 0; i < (length + 63) / 64; ++i) {
-        m_lessThan[first + i] |= signs[i] << shift;
-        if (shift != 0 && first + i + 1 < words)
-            m_lessThan[first + i + 1] |= signs[i] >> (64 - shift);
-    }
+    if (m_lessThan.size() < words)
+        m_lessThan.resize(words);
+    IndexLessThanSigns(m_bytes.data() + first * 64, words - first, m_lessThan.data() + first);
+    // The last word read into the padding: bytes there are not text.
+    if (m_size % 64 != 0)
+        m_lessThan[words - 1] &= ~(~std::uint64_t{0} << (m_size % 64));
 }
 
-void ScanBuffer::IndexLessThanSigns(const char* text, std::size_t length, std::uint64_t* signs) {
-    // Each word of the index from four sixteen-byte tests, written once.
-    std::size_t word = 0;
-    for (; (word + 1) * 64 <= length; ++word) {
-        const char* const at = text + word * 64;
-        signs[word] = std::uint64_t{bytes::MaskOf(at, '<')} | std::uint64_t{bytes::MaskOf(at + 16, '<')} << 16 |
-                      std::uint64_t{bytes::MaskOf(at + 32, '<')} << 32 |
-                      std::uint64_t{bytes::MaskOf(at + 48, '<')} << 48;
+void ScanBuffer::IndexLessThanSigns(const char* text, std::size_t words, std::uint64_t* signs) {
+#if KORVID_HAS_AVX2_PATH
+    // Checked once: the processor does not change while the program runs.
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        IndexLessThanSignsThirtyTwoAtATime(text, words, signs);
+        return;
     }
-    // The last bytes one by one: nothing past the text is read.
-    if (word * 64 < length) {
-        std::uint64_t last = 0;
-        for (std::size_t i = word * 64; i < length; ++i)
-            last |= std::uint64_t{text[i] == '<'} << (i % 64);
-        signs[word] = last;
+#endif
+    for (std::size_t word = 0; word < words; ++word)
+        signs[word] = bytes::MaskOf64(text + word * 64, '<');
+}
+
+void ScanBuffer::IndexLessThanSignsPlainly(const char* text, std::size_t words, std::uint64_t* signs) {
+    for (std::size_t word = 0; word < words; ++word) {
+        signs[word] = 0;
+        for (std::size_t i = 0; i < 64; ++i)
+            signs[word] |= std::uint64_t{text[word * 64 + i] == '<'} << i;
     }
 }
 

@@ -23,14 +23,14 @@ public:
     // Room for `length` more bytes right after the text. The pointer stays valid until the next
     // call that changes the buffer.
     char* Room(std::size_t length);
-    // Takes `length` bytes written into Room() as part of the text.
+    // Takes `length` bytes written into Room() as part of the text, and indexes their '<' signs.
     void Grow(std::size_t length);
-    // The same for bytes whose '<' signs were indexed beforehand by IndexLessThanSigns.
-    void Grow(std::size_t length, const std::uint64_t* signs);
 
-    // Indexes the '<' signs of `length` bytes into (length + 63) / 64 words: bit i % 64 of word
-    // i / 64 tells whether byte i is one.
-    static void IndexLessThanSigns(const char* text, std::size_t length, std::uint64_t* signs);
+    // Indexes the '<' signs of the 64 * `words` bytes at `text` into `words` words: bit i % 64 of
+    // word i / 64 tells whether byte i is one. Uses the widest compares the processor has.
+    static void IndexLessThanSigns(const char* text, std::size_t words, std::uint64_t* signs);
+    // The same, one byte at a time: the meaning of the above, for tests.
+    static void IndexLessThanSignsPlainly(const char* text, std::size_t words, std::uint64_t* signs);
     // Drops the first bytes of the text, at most `length` of them and a multiple of 64, so that the
     // index moves by whole words. Returns how many were dropped.
     std::size_t DropFront(std::size_t length);
@@ -38,15 +38,15 @@ public:
     // The positions of '<' in the text from a given position on, in order.
     class LessThanSigns {
     public:
-        LessThanSigns(const ScanBuffer& buffer, std::size_t from) : m_words(buffer.m_lessThan.data()) {
-            m_wordCount = (buffer.m_size + 63) / 64;
+        LessThanSigns(const ScanBuffer& buffer, std::size_t from)
+            : m_words(buffer.m_lessThan.data()), m_indexEnd((buffer.m_size + 63) / 64 * 64) {
             Seek(from);
         }
 
         // Continues at `from`: the next answer is the first '<' at or after it.
         void Seek(std::size_t from) {
-            m_word = from / 64;
-            m_bits = m_word < m_wordCount ? m_words[m_word] & (~std::uint64_t{0} << (from % 64)) : 0;
+            m_wordStart = from / 64 * 64;
+            m_bits = m_wordStart < m_indexEnd ? m_words[from / 64] & (~std::uint64_t{0} << (from % 64)) : 0;
         }
 
         // The position of the next '<', or kNone when the text holds no further one.
@@ -55,11 +55,14 @@ public:
         // The same, but looking no further than `limit`: a '<' at or after it is left for later.
         std::size_t NextBefore(std::size_t limit) {
             while (m_bits == 0) {
-                if (m_word + 1 >= m_wordCount || (m_word + 1) * 64 >= limit)
+                const std::size_t next = m_wordStart + 64;
+                if (next >= m_indexEnd || next >= limit)
                     return kNone;
-                m_bits = m_words[++m_word];
+                m_wordStart = next;
+                m_bits = m_words[next / 64];
             }
-            const std::size_t position = m_word * 64 + static_cast<std::size_t>(__builtin_ctzll(m_bits));
+            // Counted in 32 bits: a count below 64 needs no widening to add to a position.
+            const std::size_t position = m_wordStart + static_cast<unsigned>(__builtin_ctzll(m_bits));
             if (position >= limit)
                 return kNone;
             m_bits &= m_bits - 1;
@@ -68,9 +71,9 @@ public:
 
     private:
         const std::uint64_t* m_words;
-        std::size_t m_wordCount;
-        std::size_t m_word = 0;
-        std::uint64_t m_bits = 0;
+        std::size_t m_indexEnd;      // the position after the index's last word
+        std::size_t m_wordStart = 0; // the position of the current word's first byte
+        std::uint64_t m_bits = 0;    // the current word's signs not yet handed out
     };
 
 private:

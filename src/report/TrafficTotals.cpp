@@ -16,18 +16,6 @@ void AppendDayLines(std::string& text, const DayTotals& days) {
         text += "\r\n" + key + " : " + MegabytesText(kb);
 }
 
-bool HasHour(const VolumeEntry& entry) {
-    return entry.hasTime && entry.minuteOfDay < 24 * 60;
-}
-
-// Day keys are nearly always ten bytes long: compared as such, they need no library call per entry.
-bool SameDayKey(const std::string& a, const std::string& b) {
-    constexpr std::size_t kKeyLength = 10; // "yyyy.mm.dd"
-    if (a.size() != b.size())
-        return false;
-    return a.size() == kKeyLength ? std::memcmp(a.data(), b.data(), kKeyLength) == 0 : a == b;
-}
-
 constexpr const char* kSeparator = "\r\n\r\n-------------------------\r\n\r\n";
 
 } // namespace
@@ -37,21 +25,8 @@ std::string SummaryLine(const std::string& title, std::int64_t kb) {
            crt::FixedOfBinaryFraction(kb, 20, 4) + " GB";
 }
 
-void TrafficTotals::Add(const VolumeEntry& entry, bool inside) {
-    std::int64_t& sum = inside ? unlimitedKb : limitedKb;
-    std::int64_t& day = inside ? DayTotal(unlimitedDays, m_recentUnlimited, entry.dayKey)
-                               : DayTotal(limitedDays, m_recentLimited, entry.dayKey);
-    sum = SaturatingSum(sum, entry.kilobytes);
-    day = SaturatingSum(day, entry.kilobytes);
-    std::int64_t& hour = HasHour(entry) ? (inside ? unlimitedHours : limitedHours)[entry.minuteOfDay / 60]
-                                        : (inside ? unlimitedKbWithoutHour : limitedKbWithoutHour);
-    hour = SaturatingSum(hour, entry.kilobytes);
-}
-
-std::int64_t& TrafficTotals::DayTotal(DayTotals& days, RecentDays& recent, const std::string& key) {
+std::int64_t& TrafficTotals::OtherDayTotal(DayTotals& days, RecentDays& recent, const std::string& key) {
     const DayTotals::iterator none;
-    if (recent.last != none && SameDayKey(recent.last->first, key))
-        return recent.last->second;
     if (recent.beforeLast != none && SameDayKey(recent.beforeLast->first, key)) {
         std::swap(recent.last, recent.beforeLast);
         return recent.last->second;

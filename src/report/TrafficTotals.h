@@ -1,9 +1,11 @@
 #pragma once
 
+#include "SaturatingSum.h"
 #include "VolumeEntry.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -29,7 +31,17 @@ struct TrafficTotals {
     std::int64_t limitedKbWithoutHour = 0;
     std::int64_t unlimitedKbWithoutHour = 0;
 
-    void Add(const VolumeEntry& entry, bool inside);
+    // Inline: it runs for every volume cell of a report.
+    void Add(const VolumeEntry& entry, bool inside) {
+        std::int64_t& sum = inside ? unlimitedKb : limitedKb;
+        std::int64_t& day = inside ? DayTotal(unlimitedDays, m_recentUnlimited, entry.dayKey)
+                                   : DayTotal(limitedDays, m_recentLimited, entry.dayKey);
+        sum = SaturatingSum(sum, entry.kilobytes);
+        day = SaturatingSum(day, entry.kilobytes);
+        std::int64_t& hour = HasHour(entry) ? (inside ? unlimitedHours : limitedHours)[entry.minuteOfDay / 60]
+                                            : (inside ? unlimitedKbWithoutHour : limitedKbWithoutHour);
+        hour = SaturatingSum(hour, entry.kilobytes);
+    }
 
     // Both sections with their day lines and the sum, lines ending in "\r\n".
     std::string ResultText() const;
@@ -56,7 +68,21 @@ private:
         }
     };
 
-    static std::int64_t& DayTotal(DayTotals& days, RecentDays& recent, const std::string& key);
+    static bool HasHour(const VolumeEntry& entry) { return entry.hasTime && entry.minuteOfDay < 24 * 60; }
+    // Nearly every entry falls on the day of the entry before it.
+    static std::int64_t& DayTotal(DayTotals& days, RecentDays& recent, const std::string& key) {
+        if (recent.last != DayTotals::iterator() && SameDayKey(recent.last->first, key)) [[likely]]
+            return recent.last->second;
+        return OtherDayTotal(days, recent, key);
+    }
+    static std::int64_t& OtherDayTotal(DayTotals& days, RecentDays& recent, const std::string& key);
+    // Day keys are nearly always ten bytes long: compared as such, they need no library call per entry.
+    static bool SameDayKey(const std::string& a, const std::string& b) {
+        constexpr std::size_t kKeyLength = 10; // "yyyy.mm.dd"
+        if (a.size() != b.size())
+            return false;
+        return a.size() == kKeyLength ? std::memcmp(a.data(), b.data(), kKeyLength) == 0 : a == b;
+    }
 
     RecentDays m_recentLimited;
     RecentDays m_recentUnlimited;

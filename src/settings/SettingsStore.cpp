@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "Folder.h"
 #include "IniFile.h"
+#include "KeepHistoryText.h"
 #include "PeriodText.h"
 #include "PlanSettingsText.h"
 
@@ -21,6 +22,7 @@ constexpr std::string_view kUsePeriodsKey = "IsPeriodsUsing";
 constexpr std::string_view kPeriodsSection = "Periods";
 constexpr std::string_view kPlanLimitKey = "PlanLimitMB";
 constexpr std::string_view kBillingDayKey = "BillingDay";
+constexpr std::string_view kKeepHistoryKey = "KeepHistory";
 constexpr std::string_view kChartWindowKey = "ChartWindow";
 
 std::string PeriodKey(std::size_t index) {
@@ -80,6 +82,7 @@ SettingsLoad SettingsStore::LoadChecked() const {
         load.settings.usePeriods = crt::LeadingInteger(*value) != 0;
     load.settings.plan.limitMb = StoredPlanLimitMb(ini.Read(kSettingsSection, kPlanLimitKey));
     load.settings.plan.billingDay = StoredBillingDay(ini.Read(kSettingsSection, kBillingDayKey));
+    load.settings.keepHistory = StoredKeepHistory(ini.Read(kSettingsSection, kKeepHistoryKey));
     if (const auto value = ini.Read(kSettingsSection, kChartWindowKey))
         load.settings.chartWindow = WindowPlacementOfText(*value);
 
@@ -99,6 +102,12 @@ SettingsLoad SettingsStore::LoadChecked() const {
 SettingsWriteResult SettingsStore::StoreUsePeriods(bool usePeriods) const {
     return EditFile(m_path, m_makeMissingFolders, [&](IniFile& ini) {
         return Changed(ini.Write(kSettingsSection, kUsePeriodsKey, usePeriods ? "1" : "0"));
+    });
+}
+
+SettingsWriteResult SettingsStore::StoreKeepHistory(bool keepHistory) const {
+    return EditFile(m_path, m_makeMissingFolders, [&](IniFile& ini) {
+        return Changed(ini.Write(kSettingsSection, kKeepHistoryKey, keepHistory ? "1" : "0"));
     });
 }
 

@@ -20,6 +20,7 @@ struct StoredSettings {
     bool usePeriods = false;
     PeriodList periods;
     PlanSettings plan;
+    bool keepHistory = true; // every report the window scans goes into the history
     // Where the chart window stood when it was last closed; none when not stored or unreadable.
     std::optional<WindowPlacement> chartWindow;
 };
@@ -67,6 +68,9 @@ public:
 
     // [Settings] IsPeriodsUsing := 0 or 1.
     SettingsWriteResult StoreUsePeriods(bool usePeriods) const;
+
+    // [Settings] KeepHistory := 0 or 1.
+    SettingsWriteResult StoreKeepHistory(bool keepHistory) const;
 
     // [Settings] PlanLimitMB := the allowance in MB; 0 (or less) stores 0, which means no plan, and
     // more than kMaxPlanLimitMb stores that.

@@ -1,6 +1,7 @@
 #include "ChartImage.h"
 
 #include "AtomicFile.h"
+#include "ChartPlot.h"
 #include "ChartView.h"
 #include "ImageFileFormat.h"
 #include "SvgText.h"
@@ -33,15 +34,15 @@ void LayOut(ChartView& view, QSize size) {
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(size);
     view.show();
-    QList<QObject*> charts;
-    for (QChart* chart : {view.dayChart(), view.hourChart(), view.planChart()}) {
-        if (chart)
-            charts << chart->scene() << chart;
-    }
-    for (int pass = 0; pass < 3; ++pass) {
+    // A pass may give a long span's day chart its week or month bars, a chart of its own: the
+    // charts are asked for anew each pass.
+    for (int pass = 0; pass < 4; ++pass) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        for (QObject* object : std::as_const(charts))
-            QCoreApplication::sendPostedEvents(object, 0);
+        const QList<ChartPlot*> plots = view.plots();
+        for (ChartPlot* plot : plots) {
+            QCoreApplication::sendPostedEvents(plot->chart()->scene(), 0);
+            QCoreApplication::sendPostedEvents(plot->chart(), 0);
+        }
     }
 }
 

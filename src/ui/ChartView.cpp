@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
@@ -163,8 +164,16 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
 
-    m_dayPlot = newStackedBarPlot(m_model->days);
-    layout->addWidget(m_dayPlot, 3);
+    // The day chart and the history's months share the top row; the day chart takes the width a
+    // long span needs.
+    m_dayRow = new QHBoxLayout;
+    m_dayPlot = newDayPlot(DayGrouping::Days);
+    m_dayRow->addWidget(m_dayPlot, 2);
+    if (m_model->months) {
+        m_monthsPlot = newMonthsPlot(*m_model->months);
+        m_dayRow->addWidget(m_monthsPlot, 1);
+    }
+    layout->addLayout(m_dayRow, 3);
     // The hour chart and the billing period share a row, so that three charts keep their height.
     auto* row = new QHBoxLayout;
     auto* hourColumn = new QVBoxLayout;
@@ -196,7 +205,10 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
 }
 
 QList<ChartPlot*> ChartView::plots() const {
-    QList<ChartPlot*> shown{m_dayPlot, m_hourPlot};
+    QList<ChartPlot*> shown{m_dayPlot};
+    if (m_monthsPlot)
+        shown.append(m_monthsPlot);
+    shown.append(m_hourPlot);
     if (m_planPlot)
         shown.append(m_planPlot);
     return shown;
@@ -204,6 +216,10 @@ QList<ChartPlot*> ChartView::plots() const {
 
 QChart* ChartView::dayChart() const {
     return m_dayPlot->chart();
+}
+
+QChart* ChartView::monthsChart() const {
+    return m_monthsPlot ? m_monthsPlot->chart() : nullptr;
 }
 
 QChart* ChartView::hourChart() const {
@@ -264,6 +280,56 @@ ChartPlot* ChartView::newPlot(QChart* chart, const std::vector<std::string>& pla
     plot->setPlaceTexts(&placeTexts);
     connect(plot, &ChartPlot::placeHovered, this, &ChartView::barHovered);
     return plot;
+}
+
+ChartPlot* ChartView::newMonthsPlot(const MonthsChartModel& months) {
+    ChartPlot* plot = newStackedBarPlot(months.bars);
+    if (!months.allowance.empty()) {
+        QChart* chart = plot->chart();
+        QLineSeries* allowance = NewLine(kAllowanceName, months.allowance, QPen(kAllowanceColor, 2, Qt::DashDotLine));
+        chart->addSeries(allowance);
+        for (QAbstractAxis* axis : chart->axes())
+            allowance->attachAxis(axis);
+        // Only the allowance is named: the day chart beside it names the bars' colours.
+        chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+        for (QLegendMarker* marker : chart->legend()->markers(chart->series().constFirst()))
+            marker->setVisible(false);
+        chart->legend()->show();
+    }
+    return plot;
+}
+
+ChartPlot* ChartView::newDayPlot(DayGrouping grouping) {
+    const StackedBarChartModel& bars = grouping == DayGrouping::Weeks    ? m_model->weeks
+                                       : grouping == DayGrouping::Months ? m_model->calendarMonths
+                                                                         : m_model->days;
+    ChartPlot* plot = newStackedBarPlot(bars);
+    connect(plot->chart(), &QChart::plotAreaChanged, this, &ChartView::regroupDays);
+    return plot;
+}
+
+void ChartView::regroupDays(const QRectF& plot) {
+    const std::int64_t places[3] = {static_cast<std::int64_t>(m_model->days.limited.size()),
+                                    static_cast<std::int64_t>(m_model->weeks.limited.size()),
+                                    static_cast<std::int64_t>(m_model->calendarMonths.limited.size())};
+    const DayGrouping grouping = DayGroupingFor(places, plot.width());
+    // A regrouped chart lays out its axes anew and may get a plot a few pixels wider or narrower:
+    // it is regrouped again only once this view changes width, so two groupings never take turns
+    // at a width between them.
+    if (grouping == m_dayGrouping || width() == m_regroupedAtWidth)
+        return;
+    m_regroupedAtWidth = width();
+    m_dayGrouping = grouping;
+    ChartPlot* old = m_dayPlot;
+    m_dayPlot = newDayPlot(grouping);
+    delete m_dayRow->replaceWidget(old, m_dayPlot);
+    setTabOrder(old, m_dayPlot);
+    if (old->hasFocus())
+        m_dayPlot->setFocus();
+    // The old chart is the sender of this call.
+    old->chart()->disconnect(this);
+    old->hide();
+    old->deleteLater();
 }
 
 QLabel* ChartView::newLine(const QString& text, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartModel.h"
+#include "DayGrouping.h"
 
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class QChart;
+class QBoxLayout;
 class QGraphicsSimpleTextItem;
 class QLabel;
 
@@ -27,13 +29,18 @@ public:
     explicit ChartView(ChartModel model, QWidget* parent = nullptr);
 
     const ChartModel& model() const { return *m_model; }
+    // By day, or by week or month when the span is too long for day bars of kMinBarPixels.
     QChart* dayChart() const;
+    DayGrouping dayGrouping() const { return m_dayGrouping; }
+    // The history's billing periods ("По месяцам"); null without a history.
+    QChart* monthsChart() const;
     QChart* hourChart() const;
     // Null without a plan.
     QChart* planChart() const;
     ChartPlot* dayPlot() const { return m_dayPlot; }
     ChartPlot* hourPlot() const { return m_hourPlot; }
     ChartPlot* planPlot() const { return m_planPlot; }
+    ChartPlot* monthsPlot() const { return m_monthsPlot; }
     // Every chart shown, top to bottom and left to right, as the keyboard visits them.
     QList<ChartPlot*> plots() const;
     // The forecast's value where its line leaves the plan chart; null when it stays inside.
@@ -54,11 +61,19 @@ private:
     ChartPlot* newStackedBarPlot(const StackedBarChartModel& bars);
     ChartPlot* newPlanPlot(const PlanChartModel& plan);
     ChartPlot* newPlot(QChart* chart, const std::vector<std::string>& placeTexts, const std::string& name);
+    ChartPlot* newMonthsPlot(const MonthsChartModel& months);
+    ChartPlot* newDayPlot(DayGrouping grouping);
+    // Gives the day chart the grouping its plot's width calls for.
+    void regroupDays(const QRectF& plot);
     QLabel* newLine(const QString& text, const char* name);
 
     // Shared with the axes, which read their labels from it later.
     std::shared_ptr<const ChartModel> m_model;
     ChartPlot* m_dayPlot = nullptr;
+    QBoxLayout* m_dayRow = nullptr;
+    DayGrouping m_dayGrouping = DayGrouping::Days;
+    int m_regroupedAtWidth = -1;
+    ChartPlot* m_monthsPlot = nullptr;
     ChartPlot* m_hourPlot = nullptr;
     ChartPlot* m_planPlot = nullptr;
     QGraphicsSimpleTextItem* m_forecastMark = nullptr;

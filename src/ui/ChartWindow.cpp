@@ -6,11 +6,13 @@
 #include "DisplayPath.h"
 #include "FieldValidator.h"
 #include "FileChooser.h"
+#include "HistoryLine.h"
 #include "ImageFileFormat.h"
 #include "MessageBox.h"
 #include "NumberTable.h"
 #include "PlanSettingsText.h"
 #include "ReportFileName.h"
+#include "SettingsStore.h"
 #include "SettingsWriteMessage.h"
 #include "ui_ChartWindow.h"
 
@@ -119,6 +121,10 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
     m_plan = stored.plan;
     setMinimumSize(kMinimumSize.width, kMinimumSize.height);
     place(stored.chartWindow);
+    m_ui->keepHistoryCheck->setChecked(stored.keepHistory);
+    connect(m_ui->keepHistoryCheck, &QCheckBox::toggled, this, &ChartWindow::onKeepHistoryToggled);
+    connect(m_ui->clearHistoryButton, &QPushButton::clicked, this, &ChartWindow::onClearHistoryClicked);
+    showHistoryLine();
     showPlanFields();
     redraw();
     // Not in a field, where a stray key would change the plan.
@@ -162,9 +168,11 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals) {
+void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals,
+                             std::uint64_t scan) {
     m_reportPath = reportPath;
     m_totals = std::move(totals);
+    m_scan = scan;
     setWindowTitle(tr("График — %1").arg(DecodedPath(FileNamePart(reportPath))));
     redraw();
 }
@@ -214,8 +222,58 @@ void ChartWindow::onBillingDayEdited() {
     TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreBillingDay(*billingDay));
 }
 
+void ChartWindow::showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot) {
+    m_historyPath = path;
+    m_history = std::move(snapshot);
+    showHistoryLine();
+    redraw();
+    if (m_history && m_history->clearError) {
+        MessageBox::Show(this, QStringLiteral("Невозможно очистить историю:\n%1.")
+                                   .arg(QString::fromStdString(HistoryErrorMessage(*m_history->clearError))));
+    }
+}
+
+void ChartWindow::showHistoryLine() {
+    for (QWidget* part : {static_cast<QWidget*>(m_ui->historyLine), static_cast<QWidget*>(m_ui->keepHistoryCheck),
+                          static_cast<QWidget*>(m_ui->clearHistoryButton)})
+        part->setVisible(m_historyPath.has_value());
+    const bool keep = m_ui->keepHistoryCheck->isChecked();
+    const std::string line = HistoryLineText(keep, m_history ? &m_history->reading : nullptr,
+                                             m_history ? m_history->lastAddError : std::nullopt);
+    m_ui->historyLine->setText(QString::fromStdString(line));
+}
+
+ChartModel ChartWindow::model() const {
+    if (!m_historyPath || !m_ui->keepHistoryCheck->isChecked() || !m_history || m_history->reading.error)
+        return ChartModelOf(*m_totals, m_plan);
+    HistoryCharts history;
+    history.traffic = m_history->reading.traffic;
+    history.reportSpans = CoveredSpansOf(m_history->reading.reports);
+    // A snapshot of an earlier scan may lack this report's sessions, or split them otherwise.
+    history.holdsReport = m_history->holdsReport && m_history->scan == m_scan;
+    return ChartModelOf(*m_totals, m_plan, history);
+}
+
+void ChartWindow::onKeepHistoryToggled(bool keepHistory) {
+    showHistoryLine();
+    redraw();
+    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreKeepHistory(keepHistory));
+    emit keepHistoryChanged(keepHistory);
+}
+
+void ChartWindow::onClearHistoryClicked() {
+    const MessageBox::Answer answer =
+        MessageBox::Show(this,
+                         QStringLiteral("Удалить из истории все отчёты и их сеансы?\n(%1)\n"
+                                        "Сами файлы отчётов останутся на месте.")
+                             .arg(FullDisplayPath(m_historyPath.value_or(std::string()))),
+                         MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
+    if (answer == MessageBox::Answer::Yes)
+        emit clearHistoryRequested();
+}
+
 void ChartWindow::redraw() {
-    const ChartModel model = ChartModelOf(*m_totals, m_plan);
+    const ChartModel model = this->model();
     auto* view = new ChartView(model, m_ui->chartArea);
     connect(view, &ChartView::barHovered, this, &ChartWindow::showHoverText);
     auto* tables = new ChartTables(model, m_ui->tableArea);
@@ -272,7 +330,7 @@ void ChartWindow::onSaveClicked() {
     const ImageFileFormat chosenType = chosen->filter == 1 ? ImageFileFormat::Svg : ImageFileFormat::Png;
     const std::string path = ImagePathForChosenType(EncodedPath(chosen->path), chosenType);
     // The picture is what the window shows, at the window's size.
-    const std::optional<ChartImageError> failure = WriteChartImage(ChartModelOf(*m_totals, m_plan), size(), path);
+    const std::optional<ChartImageError> failure = WriteChartImage(model(), size(), path);
     if (!failure)
         return;
     if (failure->unknownFormat) {

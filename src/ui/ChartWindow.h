@@ -2,6 +2,7 @@
 
 #include "ChartTables.h"
 #include "ChartView.h"
+#include "HistorySnapshot.h"
 #include "PlanSettings.h"
 #include "SettingsLocation.h"
 #include "TrafficTotals.h"
@@ -9,7 +10,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -30,8 +33,14 @@ public:
     explicit ChartWindow(SettingsFile settingsFile, QWidget* parent = nullptr);
     ~ChartWindow() override;
 
-    // The charts of the scan of `reportPath` that gave `totals`, in place of the ones shown.
-    void showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals);
+    // The charts of the scan of `reportPath` that gave `totals`, in place of the ones shown. `scan`
+    // tells which of the history's snapshots answers this scan.
+    void showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals, std::uint64_t scan = 0);
+
+    // What the report history at `path` holds now: the months chart, the history's line and, once
+    // the history holds the shown report, the plan counted over its sessions. A null snapshot: not
+    // read yet. Until the first call the window offers no history.
+    void showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot);
 
     ChartView* view() const { return m_view; }
     // The "Таблица" view: the same numbers as the charts, in tables.
@@ -43,6 +52,12 @@ protected:
     // Stores where the window stood, for its next opening.
     void closeEvent(QCloseEvent* event) override;
 
+signals:
+    // "Хранить историю отчётов" changed, after the setting was stored.
+    void keepHistoryChanged(bool keepHistory);
+    // "Очистить историю...", confirmed.
+    void clearHistoryRequested();
+
 private slots:
     // "Сохранить...": asks for a file and writes the picture there as PNG or SVG.
     void onSaveClicked();
@@ -51,12 +66,17 @@ private slots:
     // Marks each field whose text is refused and says why under them.
     void showFieldProblems();
     void showHoverText(const QString& text);
+    void onKeepHistoryToggled(bool keepHistory);
+    void onClearHistoryClicked();
 
 private:
     // Opens where it was last closed, or fitted into the screen of the main window.
     void place(const std::optional<WindowPlacement>& stored);
     void showPlanFields();
     void redraw();
+    // What the window draws and saves: the scan's charts, with the history's while it is kept.
+    ChartModel model() const;
+    void showHistoryLine();
 
     std::unique_ptr<Ui::ChartWindow> m_ui;
     SettingsFile m_settingsFile;
@@ -66,6 +86,9 @@ private:
     PlanSettings m_plan;
     ChartView* m_view = nullptr;
     ChartTables* m_tables = nullptr;
+    std::uint64_t m_scan = 0;
+    std::optional<std::string> m_historyPath; // none: the window offers no history
+    std::shared_ptr<const HistorySnapshot> m_history;
 };
 
 } // namespace korvid::ui

@@ -7,6 +7,7 @@
 #include "DisplayPath.h"
 #include "FileChooser.h"
 #include "FileMove.h"
+#include "HistoryKeeper.h"
 #include "HyperLink.h"
 #include "KorvidVersion.h"
 #include "MessageBox.h"
@@ -14,6 +15,7 @@
 #include "PeriodMembership.h"
 #include "ProgramIcon.h"
 #include "ReportFileName.h"
+#include "SettingsStore.h"
 #include "WindowTexts.h"
 #include "ui_MainWindow.h"
 
@@ -90,6 +92,9 @@ QString BoxText(const std::string& text) {
 MainWindow::MainWindow(QWidget* parent) : MainWindow(SettingsFileOfThisProgram(), parent) {}
 
 MainWindow::MainWindow(SettingsFile settingsFile, QWidget* parent)
+    : MainWindow(std::move(settingsFile), HistoryFileOfThisProgram(), parent) {}
+
+MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> historyFile, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_settingsFile(std::move(settingsFile)) {
     InstallAccessibleInterfaces();
     m_ui->setupUi(this);
@@ -135,6 +140,10 @@ MainWindow::MainWindow(SettingsFile settingsFile, QWidget* parent)
     periodControls.deleteButton = m_ui->deletePeriodButton;
     m_periodList = new PeriodListCommands(periodControls, m_settingsFile, this);
     connect(m_periodList, &PeriodListCommands::changed, this, &MainWindow::onPeriodsChanged);
+    if (historyFile) {
+        m_keepHistory = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load().keepHistory;
+        m_history = new HistoryKeeper(std::move(*historyFile), this);
+    }
 
     setAcceptDrops(true);
     watchChildren();
@@ -175,12 +184,13 @@ TrafficCount MainWindow::scanReport() const {
 
 void MainWindow::showTotals(TrafficTotals totals) {
     m_lastTotals = std::make_shared<const TrafficTotals>(std::move(totals));
+    ++m_scan;
     const bool hasDays = m_lastTotals->HasDays();
     m_ui->renameButton->setEnabled(hasDays);
     m_ui->chartButton->setEnabled(hasDays);
     m_chartAction->setEnabled(hasDays);
     if (m_chartWindow)
-        m_chartWindow->showReport(m_reportPath, m_lastTotals);
+        m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
     m_ui->pathEdit->setText(DecodedPath(m_reportPath));
     m_ui->resultEdit->setPlainText(BoxText(m_lastTotals->ResultText()));
 }
@@ -188,6 +198,9 @@ void MainWindow::showTotals(TrafficTotals totals) {
 void MainWindow::countTraffic() {
     TrafficCount count = scanReport();
     showTotals(std::move(count.totals));
+    // A report that could not be read to its end has nothing sound to add.
+    m_lastScanComplete = !count.failure;
+    updateHistory(m_lastScanComplete);
 
     // Zero totals alone would read as an empty report.
     if (count.failure) {
@@ -205,6 +218,28 @@ void MainWindow::onPeriodsChanged() {
     if (count.failure)
         return;
     showTotals(std::move(count.totals));
+    updateHistory(false);
+}
+
+void MainWindow::updateHistory(bool add) {
+    if (!m_history || !m_keepHistory)
+        return;
+    // A page without a dated session gives the history nothing to keep, and is not worth recording.
+    if (add && m_lastTotals->HasDays())
+        m_history->remember(m_scan, m_reportPath, m_periodList->usePeriods(), m_periodList->periods());
+    else
+        m_history->reread(m_scan, m_reportPath, m_periodList->usePeriods(), m_periodList->periods());
+}
+
+void MainWindow::onKeepHistoryChanged(bool keepHistory) {
+    m_keepHistory = keepHistory;
+    if (m_lastTotals)
+        updateHistory(m_lastScanComplete);
+}
+
+void MainWindow::onClearHistoryRequested() {
+    if (m_history)
+        m_history->forgetAll(m_scan, m_periodList->usePeriods(), m_periodList->periods());
 }
 
 std::string MainWindow::daySpan() const {
@@ -296,7 +331,17 @@ void MainWindow::showChart() {
     if (!m_chartWindow) {
         m_chartWindow = new ChartWindow(m_settingsFile, this);
         m_chartWindow->setAttribute(Qt::WA_DeleteOnClose);
-        m_chartWindow->showReport(m_reportPath, m_lastTotals);
+        m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
+        if (m_history) {
+            m_chartWindow->showHistory(m_history->path(), m_history->latest());
+            connect(m_history, &HistoryKeeper::updated, m_chartWindow.data(),
+                    [this](std::shared_ptr<const HistorySnapshot> snapshot) {
+                        m_chartWindow->showHistory(m_history->path(), std::move(snapshot));
+                    });
+            connect(m_chartWindow.data(), &ChartWindow::keepHistoryChanged, this, &MainWindow::onKeepHistoryChanged);
+            connect(m_chartWindow.data(), &ChartWindow::clearHistoryRequested, this,
+                    &MainWindow::onClearHistoryRequested);
+        }
         // Closed with the main window, which only hides when it ends.
         connect(this, &QDialog::finished, m_chartWindow.data(), &QWidget::close);
     }

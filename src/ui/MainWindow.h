@@ -20,6 +20,7 @@ class MainWindow;
 namespace korvid::ui {
 
 class ChartWindow;
+class HistoryKeeper;
 class PeriodListCommands;
 
 // The main window. Its state is the report, the periods with their switch (PeriodListCommands) and
@@ -30,9 +31,14 @@ class MainWindow : public QDialog {
 
 public:
     // With the settings file the program finds for itself, or with `settingsFile`: the switch and
-    // the periods are loaded from it at once, and every change is stored there.
+    // the periods are loaded from it at once, and every change is stored there. Every report scanned
+    // goes into the report history the program finds for itself (see HistoryFileOfThisProgram),
+    // unless the settings turn the history off.
     explicit MainWindow(QWidget* parent = nullptr);
     explicit MainWindow(SettingsFile settingsFile, QWidget* parent = nullptr);
+    // With the report history in `historyFile`, or with none at all (the chart window then offers
+    // none either).
+    MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> historyFile, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window, opens `reportPath` unless it is empty, and runs the window until the user
@@ -68,11 +74,17 @@ private slots:
     void openWaitingReport();
     // The periods or the switch changed: the shown report is split anew.
     void onPeriodsChanged();
+    // "Хранить историю отчётов" in the chart window: on again, the shown report is added at once.
+    void onKeepHistoryChanged(bool keepHistory);
+    void onClearHistoryRequested();
 
 private:
     void countTraffic();
     TrafficCount scanReport() const;
     void showTotals(TrafficTotals totals);
+    // After a scan has been shown: the history adds its report (or, without `add`, is read again for
+    // the new split) on its own thread.
+    void updateHistory(bool add);
     void focusFirstTabStop();
     void watchChildren();
     bool takeFileDrag(QEvent* event);
@@ -89,6 +101,10 @@ private:
     QAction* m_chartAction = nullptr;
     // The chart window follows every scan while it is open, and closes with this window.
     QPointer<ChartWindow> m_chartWindow;
+    HistoryKeeper* m_history = nullptr;
+    bool m_keepHistory = true;
+    bool m_lastScanComplete = false; // the last report opened was read to its end
+    std::uint64_t m_scan = 0;        // counts the scans shown, so that the history's answers find theirs
 };
 
 } // namespace korvid::ui

@@ -1,5 +1,6 @@
 // A history made from one report gives every figure of that report's own, apart from the entries
 // that have no calendar date: the day sums, both sums and the plan.
+#include "HistoryPlan.h"
 #include "HistoryTestSupport.h"
 #include "PeriodText.h"
 #include "ReportGenerator.h"
@@ -45,6 +46,15 @@ void ExpectHistoryGivesTheReportsFigures(const std::string& report, PeriodList& 
             DatedTraffic dated = expected;
             dated.limitedKbWithoutDate = dated.unlimitedKbWithoutDate = 0; // the history keeps none
             EXPECT_EQ(ForecastPlan(history.traffic, plan, CoveredSpansOf(reports)), ForecastPlan(dated, plan));
+            // The window's plan of the open report over the history: the report's own, to the byte.
+            const std::optional<HistoryPlan> window =
+                ForecastPlanOverHistory(expected, history.traffic, CoveredSpansOf(reports), plan);
+            const std::optional<PlanForecast> own = ForecastPlan(expected, plan);
+            ASSERT_EQ(window.has_value(), own.has_value());
+            if (window) {
+                EXPECT_EQ(window->forecast, *own);
+                EXPECT_EQ(window->reports, 1);
+            }
         }
     }
 }

@@ -1,7 +1,10 @@
 #include "ScanBuffer.h"
 
+#include "ByteGroups.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -10,15 +13,9 @@
 namespace korvid {
 namespace {
 
-void Append(ScanBuffer& buffer, std::string& mirror, const std::string& text, bool indexedBeforehand = false) {
+void Append(ScanBuffer& buffer, std::string& mirror, const std::string& text) {
     std::memcpy(buffer.Room(text.size()), text.data(), text.size());
-    if (indexedBeforehand) {
-        std::vector<std::uint64_t> signs((text.size() + 63) / 64, ~std::uint64_t{0});
-        ScanBuffer::IndexLessThanSigns(text.data(), text.size(), signs.data());
-        buffer.Grow(text.size(), signs.data());
-    } else {
-        buffer.Grow(text.size());
-    }
+    buffer.Grow(text.size());
     mirror += text;
 }
 
@@ -37,8 +34,34 @@ std::vector<std::size_t> ExpectedSignsFrom(const std::string& text, std::size_t 
     return positions;
 }
 
+TEST(ScanBuffer, wideIndexOfLessThanSignsMatchesTheByteByByteOne) {
+    // Every alignment, signs at both ends of each word and of each 16- and 32-byte half, bytes with
+    // the top bit set (signed chars) and zero bytes.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> sign(0, 3);
+    constexpr std::size_t kWords = 9;
+    std::vector<char> text(kWords * 64 + 64);
+    for (int round = 0; round < 500; ++round) {
+        for (char& c : text)
+            c = sign(random) == 0 ? '<' : static_cast<char>(byte(random));
+        const std::size_t offset = static_cast<std::size_t>(round % 64);
+        std::vector<std::uint64_t> wide(kWords, ~std::uint64_t{0});
+        std::vector<std::uint64_t> plain(kWords);
+        ScanBuffer::IndexLessThanSigns(text.data() + offset, kWords, wide.data());
+        ScanBuffer::IndexLessThanSignsPlainly(text.data() + offset, kWords, plain.data());
+        ASSERT_EQ(wide, plain) << "round " << round;
+        for (std::size_t word = 0; word < kWords; ++word)
+            ASSERT_EQ(bytes::MaskOf64(text.data() + offset + word * 64, '<'), plain[word]);
+    }
+    std::vector<std::uint64_t> all(kWords);
+    std::fill(text.begin(), text.end(), '<');
+    ScanBuffer::IndexLessThanSigns(text.data(), kWords, all.data());
+    EXPECT_EQ(all, std::vector<std::uint64_t>(kWords, ~std::uint64_t{0}));
+}
+
 TEST(ScanBuffer, indexesEveryLessThanSignThroughAppendsAndDrops) {
-    // Appends indexed by the buffer and appends indexed beforehand, at every alignment.
+    // Appends at every alignment, with text left in the padding by the drops.
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> length(0, 300);
     std::uniform_int_distribution<int> byte(0, 9);
@@ -48,9 +71,10 @@ TEST(ScanBuffer, indexesEveryLessThanSignThroughAppendsAndDrops) {
         std::string text(length(random), ' ');
         for (char& c : text)
             c = byte(random) == 0 ? '<' : 'x';
-        Append(buffer, mirror, text, step % 2 == 1);
+        Append(buffer, mirror, text);
         if (step % 3 == 0) {
-            const std::size_t dropped = buffer.DropFront(std::uniform_int_distribution<std::size_t>(0, mirror.size())(random));
+            const std::size_t dropped =
+                buffer.DropFront(std::uniform_int_distribution<std::size_t>(0, mirror.size())(random));
             EXPECT_EQ(dropped % 64, 0u);
             mirror.erase(0, dropped);
         }
@@ -85,16 +109,6 @@ TEST(ScanBuffer, signsOfTextDroppedLongAgoDoNotComeBack) {
     EXPECT_EQ(buffer.size(), 0u);
     Append(buffer, mirror, "x<y");
     EXPECT_EQ(SignsFrom(buffer, 0), (std::vector<std::size_t>{1}));
-
-    // The same through text indexed beforehand.
-    ScanBuffer second;
-    std::string secondMirror;
-    Append(second, secondMirror, std::string(1000, '<'), true);
-    secondMirror.erase(0, second.DropFront(960));
-    Append(second, secondMirror, std::string(24, 'z'), true);
-    secondMirror.erase(0, second.DropFront(1000));
-    Append(second, secondMirror, "x<y", true);
-    EXPECT_EQ(SignsFrom(second, 0), (std::vector<std::size_t>{1}));
 }
 
 } // namespace

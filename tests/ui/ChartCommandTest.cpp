@@ -1,4 +1,5 @@
 // korvid --chart, --help and --version run as a user runs them: the built program, with no display.
+#include "HistoryStore.h"
 #include "KorvidVersion.h"
 #include "TempDir.h"
 #include "Unwritable.h"
@@ -45,6 +46,7 @@ class ChartCommandTest : public QObject {
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(m_home.path().string()));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            QString::fromStdString((m_home.path() / "config").string()));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(HistoryFolder().string()));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(KORVID_EXECUTABLE), arguments);
         if (!process.waitForFinished(60000))
@@ -52,6 +54,10 @@ class ChartCommandTest : public QObject {
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
                 process.readAllStandardError()};
     }
+
+    // Where the program finds its report history.
+    fs::path HistoryFolder() const { return m_home.path() / "data"; }
+    std::string HistoryPath() const { return (HistoryFolder() / "korvid" / "history.sqlite").string(); }
 
     static QString Sample() { return QStringLiteral(KORVID_EXAMPLES_DIR "/sample-report.html"); }
 
@@ -159,6 +165,34 @@ private slots:
                  QStringLiteral("korvid: невозможно открыть файл «%1»: Input/output error\n").arg(report));
         QCOMPARE(run.out, QByteArray());
         QVERIFY(!QFileInfo::exists(image));
+    }
+
+    // The months chart needs more than one billing period to compare; the command only reads the
+    // history, so the report drawn is not added to it.
+    void drawsTheMonthsChartOnceTheHistorySpansMoreThanOnePeriod() {
+        korvid::test::TempDir dir;
+        const std::string april =
+            dir.Write("april.htm", "<table><tr><td>10.04.2012</td><td>12:00:00</td><td>1024 KB</td></tr></table>");
+        const QString svg = QString::fromStdString((dir.path() / "chart.svg").string());
+        const auto drawsMonths = [&] {
+            const Run run = Korvid({QStringLiteral("--chart"), svg, Sample()});
+            QFile file(svg);
+            return run.exitCode == 0 && run.err.isEmpty() && file.open(QIODevice::ReadOnly) &&
+                   QString::fromUtf8(file.readAll()).contains(QStringLiteral("По месяцам"));
+        };
+        QVERIFY(!drawsMonths()); // no history yet
+        QVERIFY(!fs::exists(HistoryPath()));
+        {
+            auto opened = korvid::HistoryStore::OpenForWriting(HistoryPath(), true);
+            auto& store = std::get<korvid::HistoryStore>(opened);
+            QVERIFY(!store.AddReport(Sample().toStdString()).error);
+            QVERIFY(!drawsMonths()); // one period
+            QVERIFY(!store.AddReport(april).error);
+        }
+        QVERIFY(drawsMonths());
+        auto opened = korvid::HistoryStore::OpenForReading(HistoryPath());
+        QCOMPARE(std::get<korvid::HistoryStore>(opened).Reports().reports.size(), std::size_t(2));
+        fs::remove_all(HistoryFolder());
     }
 
     void aDiskThatFillsUpLeavesNoFileAndExits2() {

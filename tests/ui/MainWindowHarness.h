@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartWindow.h"
+#include "HistoryKeeper.h"
 #include "HyperLink.h"
 #include "MainWindow.h"
 #include "PeriodEditor.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
@@ -55,9 +57,16 @@ public:
     const std::string& settingsPath() const { return m_settingsPath; }
     std::string Write(const std::string& name, std::string_view bytes) const { return m_dir.Write(name, bytes); }
 
+    // The window started next keeps a report history in this harness's folder, as the program
+    // keeps one under XDG_DATA_HOME; without this call it keeps none.
+    void UseHistory() {
+        m_history = SettingsFile{(m_dir.path() / "data" / "korvid" / "history.sqlite").string(), true};
+    }
+    const std::string& HistoryPath() const { return m_history.value().path; }
+
     // Shows the window as start-up does, with `report` as the command line's report.
     ui::MainWindow& Start(const std::optional<std::string>& report = std::nullopt) {
-        m_window = std::make_unique<ui::MainWindow>(SettingsFile{m_settingsPath, false});
+        m_window = std::make_unique<ui::MainWindow>(SettingsFile{m_settingsPath, false}, m_history);
         m_window->show();
         if (report)
             m_window->openReport(*report);
@@ -65,6 +74,16 @@ public:
     }
 
     ui::MainWindow& window() const { return *m_window; }
+    // Closes the window; the history's work it asked for is done by then.
+    void Stop() { m_window.reset(); }
+
+    ui::HistoryKeeper* Keeper() const { return m_window->findChild<ui::HistoryKeeper*>(); }
+    // Runs `act` and waits for the history's answer to it (a signal, not a time).
+    template <typename Act> bool AndWaitForHistory(Act act) const {
+        QSignalSpy updated(Keeper(), &ui::HistoryKeeper::updated);
+        act();
+        return updated.wait(30000);
+    }
 
     // The window's control of that object name.
     template <typename Control = QWidget> Control* Child(const QString& name) const {
@@ -125,6 +144,7 @@ public:
 private:
     TempDir m_dir;
     std::string m_settingsPath;
+    std::optional<SettingsFile> m_history;
     std::unique_ptr<ui::MainWindow> m_window;
 };
 

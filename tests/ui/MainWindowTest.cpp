@@ -309,7 +309,7 @@ private slots:
         QFETCH(bool, withReport);
         QFETCH(QString, focused);
         MainWindowHarness harness;
-        MainWindow window(korvid::SettingsFile{harness.settingsPath(), false});
+        MainWindow window(korvid::SettingsFile{harness.settingsPath(), false}, std::nullopt);
         const std::string report = withReport ? harness.Write("march.htm", korvid::test::kTwoDayReport) : "";
         QString focusedName;
         QTimer::singleShot(0, &window, [&] {

@@ -64,6 +64,7 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(Path("home").string()));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Path("config").string()));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(Path("data").string()));
         if (runtime)
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(*runtime));
         fs::create_directories(temporary);

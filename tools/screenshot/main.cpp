@@ -1,29 +1,47 @@
 // Draws the main window, or the chart window it opens, with a report into a PNG file, without a
 // display:
-//   QT_QPA_PLATFORM=offscreen korvid-screenshot [--chart] OUTPUT.png REPORT SETTINGS.ini
+//   QT_QPA_PLATFORM=offscreen korvid-screenshot [--chart] [--history FILE] OUTPUT.png REPORT SETTINGS.ini
+// Without --history the windows keep no report history, so drawing a picture never adds to the
+// user's own; with it, the report is added to FILE and the picture waits for the history's answer.
 #include "ChartWindow.h"
+#include "HistoryKeeper.h"
 #include "MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPixmap>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const bool chart = argc == 5 && std::strcmp(argv[1], "--chart") == 0;
-    if (argc != 4 && !chart) {
-        std::fputs("usage: korvid-screenshot [--chart] OUTPUT.png REPORT SETTINGS.ini\n", stderr);
+    int next = 1;
+    const bool chart = next < argc && std::strcmp(argv[next], "--chart") == 0;
+    if (chart)
+        ++next;
+    std::optional<korvid::SettingsFile> history;
+    if (next + 1 < argc && std::strcmp(argv[next], "--history") == 0) {
+        history = korvid::SettingsFile{argv[next + 1], false};
+        next += 2;
+    }
+    if (argc - next != 3) {
+        std::fputs("usage: korvid-screenshot [--chart] [--history FILE] OUTPUT.png REPORT SETTINGS.ini\n", stderr);
         return 2;
     }
-    char** files = chart ? argv + 2 : argv + 1;
+    char** files = argv + next;
     Q_INIT_RESOURCE(korvid);
 
-    korvid::ui::MainWindow window(korvid::SettingsFile{files[2], false});
+    korvid::ui::MainWindow window(korvid::SettingsFile{files[2], false}, history);
     window.show();
+    QEventLoop historyAnswered;
+    if (auto* keeper = window.findChild<korvid::ui::HistoryKeeper*>())
+        QObject::connect(keeper, &korvid::ui::HistoryKeeper::updated, &historyAnswered, &QEventLoop::quit);
     window.openReport(files[1]);
+    if (history)
+        historyAnswered.exec();
     QWidget* shown = &window;
     if (chart) {
         // As a user opens it: the button of the main window.

@@ -1,0 +1,69 @@
+#include "MonthsChart.h"
+
+#include "ChartTexts.h"
+#include "DayLabel.h"
+#include "HistoryPeriods.h"
+#include "WideInteger.h"
+
+#include <algorithm>
+
+namespace korvid {
+
+namespace {
+
+// "2012.03.01 - 2012.03.31"
+std::string PeriodTitle(const BillingPeriod& period) {
+    return DayTitle(period.start) + " - " + DayTitle(period.end);
+}
+
+// "По месяцам: 2012.01.01 - 2012.03.31", or, when earlier periods are left out, how many of all are
+// shown: the chart is narrow, and the bars' labels and hover texts name the periods.
+std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& last, std::size_t shown,
+                             std::size_t all) {
+    if (shown < all)
+        return "По месяцам: последние " + std::to_string(shown) + " из " + std::to_string(all);
+    return "По месяцам: " + DayTitle(first.start) + " - " + DayTitle(last.end);
+}
+
+// "2012.03.01 - 2012.03.31: с лимитом 1.000 MB, без лимита 0.063 MB (дней с данными: 4 из 31)"
+std::string PeriodHoverText(const HistoryPeriod& period) {
+    return HoverText(PeriodTitle(period.period), period.limitedKb, period.unlimitedKb) +
+           " (дней с данными: " + std::to_string(period.daysWithData) + " из " + std::to_string(period.Days()) + ")";
+}
+
+} // namespace
+
+std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const PlanSettings& plan,
+                                              std::size_t minPeriods) {
+    std::size_t allPeriods = 0;
+    ForEachHistoryPeriod(history, plan.billingDay, [&](const HistoryPeriod&) { ++allPeriods; });
+    if (allPeriods == 0 || allPeriods < minPeriods)
+        return std::nullopt;
+    const std::vector<HistoryPeriod> periods = HistoryPeriodsOf(history, plan.billingDay, kMonthsChartPeriods);
+
+    MonthsChartModel chart;
+    StackedBarChartModel& bars = chart.bars;
+    bars.title = MonthsChartTitle(periods.front().period, periods.back().period, periods.size(), allPeriods);
+    bars.name = "По месяцам " + DayTitle(periods.front().period.start) + " - " + DayTitle(periods.back().period.end);
+    bars.places.steps = LabelSteps::Plain;
+    // The day chart beside it names the two colours.
+    bars.legendVisible = false;
+    std::vector<std::int64_t> limited;
+    std::vector<std::int64_t> unlimited;
+    for (const HistoryPeriod& period : periods) {
+        limited.push_back(period.limitedKb);
+        unlimited.push_back(period.unlimitedKb);
+        bars.places.labels.push_back(MonthLabel(period.period.start));
+        bars.hoverTexts.push_back(PeriodHoverText(period));
+        chart.periodTitles.push_back(PeriodTitle(period.period));
+    }
+    const std::int64_t allowanceKb = plan.HasPlan() ? SaturatedToInt64(WideInteger(plan.limitMb) * 1024) : 0;
+    SetStackedBars(bars, std::move(limited), std::move(unlimited), MegabytesOf(allowanceKb));
+    if (plan.HasPlan()) {
+        const double allowance = bars.scale.ValueOf(allowanceKb);
+        chart.allowance = {{-0.5, allowance}, {static_cast<double>(periods.size()) - 0.5, allowance}};
+    }
+    return chart;
+}
+
+} // namespace korvid

@@ -1,0 +1,32 @@
+#include "HistoryReading.h"
+
+#include "PeriodMembership.h"
+
+namespace korvid {
+
+HistoryReading ReadHistory(const std::string& path, bool usePeriods, PeriodList periods) {
+    HistoryReading reading;
+    auto opened = HistoryStore::OpenForReading(path);
+    if (auto* error = std::get_if<HistoryError>(&opened)) {
+        reading.error = std::move(*error);
+        return reading;
+    }
+    HistoryStore& store = std::get<HistoryStore>(opened);
+    HistoryReportsResult listed = store.Reports();
+    if (listed.error) {
+        reading.error = std::move(listed.error);
+        return reading;
+    }
+    // The membership test keeps its working values in the records it is given.
+    PeriodMembership membership(periods);
+    HistoryTrafficResult traffic = store.Traffic(usePeriods, membership);
+    if (traffic.error) {
+        reading.error = std::move(traffic.error);
+        return reading;
+    }
+    reading.reports = std::move(listed.reports);
+    reading.traffic = std::move(traffic.traffic);
+    return reading;
+}
+
+} // namespace korvid

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "DaySeries.h"
+#include "HistoryError.h"
+#include "HistoryStore.h"
+#include "Period.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvid {
+
+// What a view of the history reads from it at one moment: its reports and its sessions per day.
+struct HistoryReading {
+    std::vector<RecordedReport> reports;
+    DatedTraffic traffic;              // split as the result text splits a report
+    std::optional<HistoryError> error; // set when it could not be read; the rest is then empty
+};
+
+// Reads the history at `path` (a missing file is an empty history, and none is made), its days
+// split by `periods` while `usePeriods` is on.
+HistoryReading ReadHistory(const std::string& path, bool usePeriods, PeriodList periods);
+
+} // namespace korvid

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "HistoryError.h"
+#include "HistoryReading.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace korvid {
+
+// What the window knows of the history after an add, a clearing or a new read, for the scan of
+// the report it shows.
+struct HistorySnapshot {
+    std::uint64_t scan = 0; // the window's scan it answers
+    // The scan's report is in the history (its add succeeded, now or earlier), so the plan may count
+    // the history's sessions.
+    bool holdsReport = false;
+    // Why the last add failed, until an add succeeds or the history is cleared.
+    std::optional<HistoryError> lastAddError;
+    // Why the clearing this snapshot answers failed.
+    std::optional<HistoryError> clearError;
+    HistoryReading reading;
+};
+
+} // namespace korvid

@@ -1,0 +1,65 @@
+#include "HistoryPlan.h"
+
+#include <algorithm>
+
+namespace korvid {
+
+namespace {
+
+// The form of a noun after a number: 1, 21, 101 take the first; 2-4, 22-24 the second; the rest,
+// 11-14 included, the third.
+const char* CountForm(std::int64_t count, const char* one, const char* few, const char* many) {
+    const std::int64_t tens = count % 100;
+    const std::int64_t units = count % 10;
+    if (tens >= 11 && tens <= 14)
+        return many;
+    if (units == 1)
+        return one;
+    if (units >= 2 && units <= 4)
+        return few;
+    return many;
+}
+
+} // namespace
+
+std::optional<HistoryPlan> ForecastPlanOverHistory(const DatedTraffic& report, const DatedTraffic& history,
+                                                   const std::vector<CoveredSpan>& reportSpans,
+                                                   const PlanSettings& plan) {
+    if (!report.HasDays())
+        return std::nullopt;
+    const CalendarDay lastDay = report.LastDay();
+    // ForecastPlan takes its last day from the traffic, so the history's later days are cut off,
+    // and a last day the history lacks is stood in for by an empty row.
+    DatedTraffic traffic;
+    const auto end = std::upper_bound(history.days.begin(), history.days.end(), lastDay,
+                                      [](CalendarDay day, const DayRow& row) { return day < row.day; });
+    traffic.days.assign(history.days.begin(), end);
+    if (traffic.days.empty() || traffic.LastDay() != lastDay)
+        traffic.days.push_back(DayRow{lastDay, 0, 0});
+    // Entries without a calendar date are never kept: the report's own are the ones to mention.
+    traffic.limitedKbWithoutDate = report.limitedKbWithoutDate;
+    traffic.unlimitedKbWithoutDate = report.unlimitedKbWithoutDate;
+
+    std::vector<CoveredSpan> covered = reportSpans;
+    covered.push_back(CoveredSpan{report.FirstDay(), lastDay});
+    std::optional<PlanForecast> forecast = ForecastPlan(traffic, plan, covered);
+    if (!forecast)
+        return std::nullopt;
+    HistoryPlan result;
+    result.reports = std::count_if(reportSpans.begin(), reportSpans.end(), [&](const CoveredSpan& span) {
+        return span.first <= lastDay && span.last >= forecast->period.start;
+    });
+    result.forecast = std::move(*forecast);
+    return result;
+}
+
+std::string HistoryPlanLine(std::int64_t reports) {
+    return "Учтены сеансы из " + std::to_string(reports) + " " + CountForm(reports, "отчёта", "отчётов", "отчётов") +
+           " истории";
+}
+
+std::string ReportCountText(std::int64_t reports) {
+    return std::to_string(reports) + " " + CountForm(reports, "отчёт", "отчёта", "отчётов");
+}
+
+} // namespace korvid

@@ -1,0 +1,186 @@
+#include "CellNumbers.h"
+
+#include "CellKind.h"
+#include "CrtPrint.h"
+#include "CrtScan.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace korvid {
+
+namespace {
+
+constexpr crt::UnsignedFormat kDateFormat("%02u.%02u.%04u");
+constexpr crt::UnsignedFormat kTimeFormat("%u:%02u:%02u");
+
+// Reads the digits at `c`, before `end` and at most `most` of them, into `value`; returns how many
+// there were. No more than nine digits are read, so `value` cannot overflow.
+std::size_t ReadDigits(const char* c, const char* end, std::size_t most, std::uint32_t& value) {
+    std::size_t count = 0;
+    value = 0;
+    for (; count < most && c + count < end && bytes::IsDigit(c[count]); ++count)
+        value = value * 10 + static_cast<std::uint32_t>(c[count] - '0');
+    return count;
+}
+
+// What reading a text of plain numbers found.
+enum class PlainReading {
+    Read,    // all the numbers
+    Refused, // the C library's reader would not read them all either
+    Unsure,  // a number begins with white space or a sign, or runs long: the C library's reader tells
+};
+
+// Reads numbers joined by `separator`, each of at most `widths` digits (0: up to nine, and more
+// are left to the C library), as the "%<width>u" conversions read them when each number is written
+// as plain digits. Anything after the last number is not read.
+template <std::size_t N>
+PlainReading ReadPlainNumbers(std::string_view cell, char separator, const std::array<std::size_t, N>& widths,
+                              std::array<std::uint32_t, N>& numbers) {
+    const char* c = cell.data();
+    const char* const end = c + cell.size();
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t width = widths[i] == 0 ? 9 : widths[i];
+        const std::size_t digits = ReadDigits(c, end, width, numbers[i]);
+        if (digits == 0) {
+            const bool mayBeginNumber = c != end && (bytes::IsSpace(*c) || *c == '-' || *c == '+');
+            return mayBeginNumber ? PlainReading::Unsure : PlainReading::Refused;
+        }
+        c += digits;
+        if (i + 1 < N && (c == end || *c != separator)) {
+            // The same digits are read either way, and the separator does not follow them; only an
+            // unlimited number can go on.
+            return widths[i] == 0 && c != end && bytes::IsDigit(*c) ? PlainReading::Unsure : PlainReading::Refused;
+        }
+        if (i + 1 < N)
+            ++c;
+    }
+    return PlainReading::Read;
+}
+
+// Reads a text of three numbers: directly when they are plain digits, else as `format` says.
+bool ReadThreeNumbers(std::string_view cell, char separator, const std::array<std::size_t, 3>& widths,
+                      const crt::UnsignedFormat& format, std::array<std::uint32_t, 3>& numbers) {
+    switch (ReadPlainNumbers<3>(cell, separator, widths, numbers)) {
+    case PlainReading::Read:
+        return true;
+    case PlainReading::Refused:
+        return false;
+    case PlainReading::Unsure:
+        break;
+    }
+    return crt::ScanUnsigned(cell, format, numbers) == 3;
+}
+
+// A field of a date cell, or the seconds of a time cell, as "%0<width>u" reads it back: its digits,
+// or a minus sign and the digits when the number came with one (and so wrapped).
+std::string FieldText(std::uint32_t value, unsigned width) {
+    const std::uint32_t largest = width == 2 ? 99 : 9999;
+    if (value <= largest)
+        return crt::ZeroPadded(value, width);
+    std::string text = std::to_string(0u - value);
+    text.insert(text.begin(), '-');
+    return text;
+}
+
+} // namespace
+
+wide::Reading wide::ThreeNumbersAt(const char* cell, const DigitsAndSeparators& marks, std::size_t firstWidth,
+                                   std::size_t lastWidth, std::array<std::uint32_t, 3>& numbers) {
+    constexpr std::size_t kFreeDigits = 8;
+    if constexpr (std::endian::native != std::endian::little)
+        return Reading::Other;
+    const auto runAt = [&marks](std::size_t from) {
+        return static_cast<std::size_t>(std::countr_one(marks.digits >> from));
+    };
+    const auto separatorAt = [&marks](std::size_t at) { return ((marks.separators >> at) & 1) != 0; };
+    // Each number begins with a digit; a fixed width reads at most that many digits, and the
+    // separator must follow the first two numbers directly.
+    const std::size_t firstLimit = firstWidth == 0 ? kFreeDigits : firstWidth;
+    const std::size_t firstRun = runAt(0);
+    if (firstRun == 0 || (firstWidth == 0 && firstRun > kFreeDigits))
+        return Reading::Other;
+    if (firstRun > firstLimit || !separatorAt(firstRun))
+        return Reading::Refused;
+    const std::size_t second = firstRun + 1;
+    const std::size_t secondRun = runAt(second);
+    if (secondRun == 0)
+        return Reading::Other;
+    if (secondRun > 2 || !separatorAt(second + secondRun))
+        return Reading::Refused;
+    const std::size_t third = second + secondRun + 1;
+    const std::size_t lastRun = runAt(third);
+    if (lastRun == 0)
+        return Reading::Other;
+    numbers = {DigitsValue(cell, firstRun), DigitsValue(cell + second, secondRun),
+               DigitsValue(cell + third, std::min(lastRun, lastWidth))};
+    return Reading::Read;
+}
+
+std::optional<CellDate> DateOfDateCell(std::string_view cell) {
+    std::array<std::uint32_t, 3> numbers;
+    if (!ReadThreeNumbers(cell, '.', {2, 2, 4}, kDateFormat, numbers))
+        return std::nullopt;
+    return CellDate{numbers[0], numbers[1], numbers[2]};
+}
+
+std::optional<CellTime> TimeOfTimeCell(std::string_view cell) {
+    std::array<std::uint32_t, 3> numbers;
+    if (!ReadThreeNumbers(cell, ':', {0, 2, 2}, kTimeFormat, numbers))
+        return std::nullopt;
+    return CellTime{numbers[0] * 60u + numbers[1], numbers[2]};
+}
+
+std::int64_t VolumeOf(std::string_view textBeforeUnit) {
+    constexpr std::size_t kQuickDigits = 18; // below 10^18: no overflow to check
+    std::int64_t value = 0;
+    std::size_t digits = 0;
+    for (; digits < textBeforeUnit.size() && digits < kQuickDigits && bytes::IsDigit(textBeforeUnit[digits]); ++digits)
+        value = value * 10 + (textBeforeUnit[digits] - '0');
+    if (digits == 0 || digits == kQuickDigits)
+        return crt::LeadingInteger(textBeforeUnit);
+    return value;
+}
+
+std::string DayKeyOf(const CellDate& date) {
+    if (date.year > 9999 || date.month > 99 || date.day > 99)
+        return crt::ZeroPadded(date.year, 4) + "." + crt::ZeroPadded(date.month, 2) + "." +
+               crt::ZeroPadded(date.day, 2);
+    std::string key = "0000.00.00";
+    const auto put = [&key](std::size_t at, std::uint32_t value, std::size_t digits) {
+        for (std::size_t i = at + digits; i-- > at; value /= 10)
+            key[i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, date.year, 4);
+    put(5, date.month, 2);
+    put(8, date.day, 2);
+    return key;
+}
+
+std::string ShortEquivalentOf(std::string_view cellText) {
+    const std::string_view cell = crt::TrimSpace(cellText);
+    const CellMarks marks = MarksOf(cell.data(), cell.size());
+    switch (KindOf(marks)) {
+    case CellKind::Date:
+        if (!CanBeginNumber(cell.front()))
+            return {};
+        if (const auto date = DateOfDateCell(cell))
+            return FieldText(date->day, 2) + "." + FieldText(date->month, 2) + "." + FieldText(date->year, 4);
+        return {};
+    case CellKind::Time:
+        if (!CanBeginNumber(cell.front()))
+            return {};
+        if (const auto time = TimeOfTimeCell(cell))
+            return std::to_string(time->minuteOfDay / 60) + ":" + crt::ZeroPadded(time->minuteOfDay % 60, 2) + ":" +
+                   FieldText(time->second, 2);
+        return {};
+    case CellKind::Volume:
+        return std::to_string(VolumeOf(cell.substr(0, marks.unitAt))) + " KB";
+    case CellKind::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace korvid

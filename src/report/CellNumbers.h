@@ -1,0 +1,144 @@
+#pragma once
+
+#include "ByteGroups.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvid {
+
+// The three numbers of a date cell as written: not range-checked.
+struct CellDate {
+    std::uint32_t day = 0;
+    std::uint32_t month = 0;
+    std::uint32_t year = 0;
+
+    friend bool operator==(const CellDate&, const CellDate&) = default;
+};
+
+// A time cell as read: hours * 60 + minutes, and the seconds; not range-checked.
+struct CellTime {
+    std::uint32_t minuteOfDay = 0;
+    std::uint32_t second = 0;
+
+    friend bool operator==(const CellTime&, const CellTime&) = default;
+};
+
+// Whether a trimmed text can begin with a number as scanf's %u reads one: a digit or a sign.
+constexpr bool CanBeginNumber(char c) {
+    return bytes::IsDigit(c) || c == '-' || c == '+';
+}
+
+// The readings of a trimmed cell text, exactly as the C runtime's scanf and atoi read it. Each reads
+// the plain-digit forms directly and leaves the rest (white space or a sign before a number, very
+// long numbers) to the C runtime's rules.
+
+// Read with "%02u.%02u.%04u"; empty unless all three numbers read.
+std::optional<CellDate> DateOfDateCell(std::string_view cell);
+// Read with "%u:%02u:%02u"; empty unless all three numbers read.
+std::optional<CellTime> TimeOfTimeCell(std::string_view cell);
+// The text before a volume's unit, read as atoi reads it but into 64 bits, saturating.
+std::int64_t VolumeOf(std::string_view textBeforeUnit);
+
+// "%04u.%02u.%02u" of year, month and day.
+std::string DayKeyOf(const CellDate& date);
+
+// The short text (at most 32 bytes) that reads exactly as `cellText` does: the same kind, the same
+// numbers, or nothing.
+std::string ShortEquivalentOf(std::string_view cellText);
+
+// The forms of plain digits, read from one group of bytes: numbers written as digits alone, joined
+// by their separators. Each reader decides only what the digits and separators decide; any other
+// text (a number after white space or a sign, a very long number) is Other, for the readers above.
+// At least 16 bytes from `cell` must be readable, whatever `length` says.
+namespace wide {
+
+enum class Reading {
+    Read,    // all the numbers
+    Refused, // the C runtime's reader would not read them all either
+    Other,   // not plain digits: the C runtime's rules decide
+};
+
+constexpr std::uint32_t TwoDigits(const char* c) {
+    return static_cast<std::uint32_t>((c[0] - '0') * 10 + (c[1] - '0'));
+}
+
+// The value of the `count` digits at `c`, 1 to 8 of them, from one 64-bit word: no loop whose end a
+// branch would have to guess. Little-endian processors only.
+inline std::uint32_t DigitsValue(const char* c, std::size_t count) {
+    std::uint64_t word;
+    std::memcpy(&word, c, sizeof word);
+    // The first digit sits in the lowest byte: shifting the digits up leaves zeros before them.
+    word = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0F;
+    // Pairs of digits, then fours, then all eight, each step one multiplication.
+    word = (word * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FF;
+    word = (word * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFF;
+    return static_cast<std::uint32_t>((word * (10000ull * 4294967296ull + 1)) >> 32);
+}
+
+// Bit i of `digits` and `separators` tells whether byte i of the cell is a digit or the separator.
+struct DigitsAndSeparators {
+    unsigned digits;
+    unsigned separators;
+};
+
+inline DigitsAndSeparators MarksAt(const char* cell, std::size_t length, char separator) {
+    const unsigned inCell = bytes::LowBits(length < bytes::kGroup ? length : bytes::kGroup);
+    return {bytes::DigitMaskOf(cell) & inCell, bytes::MaskOf(cell, separator) & inCell};
+}
+
+// Three numbers joined by a separator, as "%<first>u<sep>%02u<sep>%<last>u" reads them when each is
+// written as plain digits. A free first width (0) is read here up to eight digits; a longer number
+// is Other.
+Reading ThreeNumbersAt(const char* cell, const DigitsAndSeparators& marks, std::size_t firstWidth,
+                       std::size_t lastWidth, std::array<std::uint32_t, 3>& numbers);
+
+// "%02u.%02u.%04u". Nearly every date is written "dd.mm.yyyy", which one test of the marks finds.
+inline Reading DateAt(const char* cell, std::size_t length, CellDate& date) {
+    constexpr unsigned kDigits = 0b11'1101'1011; // d d . m m . y y y y
+    constexpr unsigned kFullStops = 0b00'0010'0100;
+    const DigitsAndSeparators marks = MarksAt(cell, length, '.');
+    if ((marks.digits & kDigits) == kDigits && (marks.separators & kFullStops) == kFullStops) {
+        date = {TwoDigits(cell), TwoDigits(cell + 3), TwoDigits(cell + 6) * 100 + TwoDigits(cell + 8)};
+        return Reading::Read;
+    }
+    std::array<std::uint32_t, 3> numbers;
+    const Reading reading = ThreeNumbersAt(cell, marks, 2, 4, numbers);
+    date = {numbers[0], numbers[1], numbers[2]};
+    return reading;
+}
+
+// "%u:%02u:%02u". Nearly every time is written "hh:mm:ss", perhaps with a zone such as MSK after
+// it, which one test of the marks finds.
+inline Reading TimeAt(const char* cell, std::size_t length, CellTime& time) {
+    constexpr unsigned kDigits = 0b1101'1011; // h h : m m : s s
+    constexpr unsigned kColons = 0b0010'0100;
+    const DigitsAndSeparators marks = MarksAt(cell, length, ':');
+    if ((marks.digits & kDigits) == kDigits && (marks.separators & kColons) == kColons) {
+        time = {TwoDigits(cell) * 60 + TwoDigits(cell + 3), TwoDigits(cell + 6)};
+        return Reading::Read;
+    }
+    std::array<std::uint32_t, 3> numbers;
+    const Reading reading = ThreeNumbersAt(cell, marks, 0, 2, numbers);
+    time = {numbers[0] * 60 + numbers[1], numbers[2]};
+    return reading;
+}
+
+// The text before a volume's unit, when it begins with one to eight digits: the usual volume.
+// Empty for any other text.
+inline std::optional<std::int64_t> VolumeAt(const char* cell, std::size_t length) {
+    const auto digitRun = static_cast<std::size_t>(std::countr_one(bytes::DigitMaskOf(cell)));
+    const std::size_t digits = digitRun < length ? digitRun : length;
+    if (digits == 0 || digits > 8 || std::endian::native != std::endian::little)
+        return std::nullopt;
+    return DigitsValue(cell, digits);
+}
+
+} // namespace wide
+
+} // namespace korvid

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "ByteGroups.h"
+#include "CellNumbers.h"
+#include "VolumeEntry.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace korvid {
+
+// Reads the cells of a report in file order: a date cell or a time cell sets the date or the time
+// stated last, and a volume cell is handed over with them. What a cell is comes from the characters
+// it holds (see CellKind); where it lies is the finder's business.
+class CellReader {
+public:
+    using Consumer = std::function<void(const VolumeEntry&)>;
+
+    explicit CellReader(Consumer consumer) : m_consumer(std::move(consumer)) {}
+
+    // Reads the text of one cell, the `length` bytes at `text`, as it stands between its tags; at
+    // least 32 bytes after it must be readable.
+    [[gnu::always_inline]] void Read(const char* text, std::size_t length) {
+        // Nearly every cell is at most 32 bytes long: its kind, and where its text begins and ends
+        // without the white space around it, then come from one or two groups of bytes, without a loop.
+        if (length <= bytes::kGroup)
+            ReadGroups<1>(text, length);
+        else if (length <= 2 * bytes::kGroup)
+            ReadGroups<2>(text, length);
+        else
+            ReadLong(text, length);
+    }
+
+private:
+    // Bit i of the result: the test of the group at `at`, bit i, over `Groups` groups of bytes.
+    template <std::size_t Groups, typename GroupTest> static std::uint32_t MaskOver(const char* at, GroupTest test) {
+        std::uint32_t mask = 0;
+        for (std::size_t group = 0; group < Groups; ++group)
+            mask |= static_cast<std::uint32_t>(test(at + group * bytes::kGroup)) << (group * bytes::kGroup);
+        return mask;
+    }
+
+    template <std::size_t Groups> [[gnu::always_inline]] void ReadGroups(const char* text, std::size_t length) {
+        const auto inCell = static_cast<std::uint32_t>((std::uint64_t{1} << length) - 1);
+        const std::uint32_t filled = ~MaskOver<Groups>(text, bytes::SpaceMaskOf) & inCell;
+        if (filled == 0)
+            return; // nothing but white space: no kind applies
+        const auto first = static_cast<std::size_t>(std::countr_zero(filled));
+        const auto end = static_cast<std::size_t>(32 - std::countl_zero(filled));
+        const auto has = [&](char c) {
+            return (MaskOver<Groups>(text, [c](const char* at) { return bytes::MaskOf(at, c); }) & inCell) != 0;
+        };
+        if (has('.')) {
+            ReadDate(text + first, end - first);
+            return;
+        }
+        if (has(':') && !has('+')) {
+            ReadTime(text + first, end - first);
+            return;
+        }
+        // Bit i: a K at i and a B right after it, both in the cell.
+        const std::uint32_t units =
+            MaskOver<Groups>(text, [](const char* at) { return bytes::LetterMaskOf(at, 'k'); }) &
+            (MaskOver<Groups>(text, [](const char* at) { return bytes::LetterMaskOf(at, 'b'); }) >> 1) & (inCell >> 1);
+        if (units)
+            ReadVolume(text + first, static_cast<std::size_t>(std::countr_zero(units)) - first);
+    }
+
+    // A short cell text kept to recognise the same text when it comes again.
+    struct RememberedCell {
+        static constexpr std::size_t kMaxLength = 16;
+        static constexpr std::size_t kNothing = kMaxLength + 1;
+        std::array<char, kMaxLength> text{};
+        std::size_t length = kNothing;
+
+        bool Matches(const char* cell, std::size_t cellLength) const {
+            return cellLength == length && bytes::EqualUpTo16(cell, text.data(), cellLength);
+        }
+        void Remember(const char* cell, std::size_t cellLength);
+    };
+
+    // A text longer than two groups: trimmed first, and its kind found over its whole length.
+    void ReadLong(const char* text, std::size_t length);
+
+    // The readers of a trimmed text of each kind.
+    void ReadDate(const char* text, std::size_t length) {
+        // Other texts with a full stop (an address, a tariff's name, a date wrapped in markup) are
+        // refused at their first character.
+        if (!CanBeginNumber(text[0]))
+            return;
+        // Reports repeat each date on every row, and a cost such as 0.00 on most: a text with a full
+        // stop that was read before reads the same way again, and changes nothing this time.
+        if (m_dateCell.Matches(text, length) || m_refusedDateCell.Matches(text, length))
+            return;
+        CellDate date;
+        switch (wide::DateAt(text, length, date)) {
+        case wide::Reading::Read:
+            SetDate(date, text, length);
+            break;
+        case wide::Reading::Refused:
+            m_refusedDateCell.Remember(text, length);
+            break;
+        case wide::Reading::Other:
+            ReadUnusualDate(text, length);
+            break;
+        }
+    }
+    void ReadTime(const char* text, std::size_t length) {
+        // A time wrapped in markup, or any other text, is refused at its first character.
+        if (!CanBeginNumber(text[0]))
+            return;
+        CellTime time;
+        switch (wide::TimeAt(text, length, time)) {
+        case wide::Reading::Read:
+            SetTime(time);
+            break;
+        case wide::Reading::Refused:
+            break;
+        case wide::Reading::Other:
+            ReadUnusualTime(text, length);
+            break;
+        }
+    }
+    void ReadVolume(const char* text, std::size_t unitAt) {
+        // The text is trimmed, and atoi stops at the first non-digit: the trailing white space that
+        // the rules trim away changes nothing here. A text that begins with no digit and no sign
+        // (markup, a heading that names the unit) reads as 0.
+        if (const auto kilobytes = wide::VolumeAt(text, unitAt))
+            m_current.kilobytes = *kilobytes;
+        else
+            m_current.kilobytes = CanBeginNumber(text[0]) ? VolumeOf(std::string_view(text, unitAt)) : 0;
+        m_consumer(m_current);
+    }
+
+    void ReadUnusualDate(const char* text, std::size_t length);
+    void ReadUnusualTime(const char* text, std::size_t length);
+    void SetDate(const CellDate& date, const char* text, std::size_t length);
+    void SetTime(const CellTime& time) {
+        m_current.minuteOfDay = time.minuteOfDay;
+        m_current.second = time.second;
+        m_current.hasTime = true;
+    }
+
+    Consumer m_consumer;
+    // The date and time stated last.
+    VolumeEntry m_current;
+    RememberedCell m_dateCell;        // the text that set the current date
+    RememberedCell m_refusedDateCell; // the last text with a full stop that did not read as a date
+};
+
+} // namespace korvid

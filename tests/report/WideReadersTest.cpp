@@ -1,0 +1,194 @@
+// The scanner's wide routines (sixteen bytes or a word at a time) against their plain meaning, on
+// random bytes and on the shapes that trip such routines: every letter case, bytes with the top
+// bit set, zero bytes, white space of every kind, and texts that end anywhere in a group.
+#include "ByteGroups.h"
+#include "CaseFreeToken.h"
+#include "CellNumbers.h"
+#include "CrtScan.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace korvid {
+namespace {
+
+// The bytes a report's cells are made of, with the ones each test looks for over-represented.
+const std::string& Alphabet() {
+    static const std::string alphabet =
+        std::string("0123456789.:+- \t\n\v\f\rkKbBtTdD<>/\"=aAlLiIgGnNrRhH") + std::string("\0\x7f\x80\xd0\xff", 5);
+    return alphabet;
+}
+
+std::string RandomText(std::mt19937& random, std::size_t length) {
+    std::uniform_int_distribution<std::size_t> pick(0, Alphabet().size() - 1);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    std::string text(length, ' ');
+    for (char& c : text)
+        c = random() % 4 == 0 ? static_cast<char>(anyByte(random)) : Alphabet()[pick(random)];
+    return text;
+}
+
+TEST(WideReaders, groupTestsMatchTheirByteByByteMeaning) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string group = RandomText(random, bytes::kGroup);
+        const char* at = group.data();
+        ASSERT_EQ(bytes::SpaceMaskOf(at), bytes::plain::SpaceMaskOf(at)) << round;
+        ASSERT_EQ(bytes::DigitMaskOf(at), bytes::plain::DigitMaskOf(at)) << round;
+        for (char c : {'.', ':', '+', '<', '\0', '\xd0'})
+            ASSERT_EQ(bytes::MaskOf(at, c), bytes::plain::MaskOf(at, c)) << round;
+        for (char lower : {'k', 'b', 't', 'd'})
+            ASSERT_EQ(bytes::LetterMaskOf(at, lower), bytes::plain::LetterMaskOf(at, lower)) << round;
+        std::string other = group;
+        other[static_cast<std::size_t>(round) % bytes::kGroup] ^= static_cast<char>(1 + round % 255);
+        for (std::size_t length = 0; length <= bytes::kGroup; ++length) {
+            ASSERT_EQ(bytes::EqualUpTo16(at, other.data(), length),
+                      bytes::plain::EqualUpTo16(at, other.data(), length));
+            ASSERT_TRUE(bytes::EqualUpTo16(at, group.data(), length));
+        }
+    }
+}
+
+// Whether `text` begins with `token`, ASCII letters compared without their case: what the scanner's
+// tokens mean.
+bool BeginsCaseFree(const std::string& text, std::string_view token) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (text.size() < token.size())
+        return false;
+    for (std::size_t i = 0; i < token.size(); ++i)
+        if (lower(text[i]) != lower(token[i]))
+            return false;
+    return true;
+}
+
+TEST(WideReaders, caseFreeTokensMatchTheirPlainMeaning) {
+    static constexpr std::array<std::string_view, 5> kTokens = {"<TD", "<TD>", "</TD>", "<TABLE",
+                                                                "<TD ALIGN=\"RIGHT\">"};
+    std::mt19937 random(5);
+    for (std::string_view token : kTokens) {
+        const CaseFreeToken caseFree(token);
+        for (int round = 0; round < 5000; ++round) {
+            // The token in a random letter case, then one byte changed at random (or none), then
+            // room for the word loads.
+            std::string text(token);
+            for (char& c : text)
+                if (random() % 2 == 0 && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+                    c = static_cast<char>(c ^ 0x20);
+            if (round % 3 != 0)
+                text[random() % text.size()] = RandomText(random, 1)[0];
+            text += RandomText(random, CaseFreeToken::kMaxLength);
+            ASSERT_EQ(caseFree.IsAt(text.data()), BeginsCaseFree(text, token)) << token << " in " << text;
+        }
+        // Bytes that fold onto a letter's code only by bit 5 are not letters: '@' is not '`'.
+        std::string near(token);
+        for (char& c : near)
+            if (c == '<')
+                c = '\x1c';
+        near += std::string(CaseFreeToken::kMaxLength, ' ');
+        EXPECT_FALSE(caseFree.IsAt(near.data())) << token;
+    }
+}
+
+// Cell texts of each kind in the forms the wide readers decide and in those they leave alone.
+std::vector<std::string> NumberTexts(std::mt19937& random) {
+    std::vector<std::string> texts = {
+        "15.03.2012",
+        "1.3.2012",
+        "15.03.12",
+        "15.03",
+        "45.13.2012",
+        "00.00.0000",
+        "99.99.9999",
+        "15.03.20121",
+        "123.4.2012",
+        "1.234.2012",
+        "1..2012",
+        "1. 2.2012",
+        "-1.2.2012",
+        "+1.2.2012",
+        "10:20:30",
+        "10:20:30 MSK",
+        "1:2:3",
+        "25:70:00",
+        "10:20",
+        "12:34:567",
+        "123456789:1:2",
+        "1234567890:1:2",
+        "1:2:",
+        "1::2",
+        "1: 2:3",
+        "0:9:18",
+        " 1:2:3",
+        "12345",
+        "0",
+        "-5",
+        "99999999",
+        "123456789",
+        "99999999999999999999",
+        "12.34",
+        "",
+    };
+    const std::string digits = "0123456789";
+    const std::string joins = ".:-+ 0";
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        const std::size_t pieces = 1 + random() % 6;
+        for (std::size_t piece = 0; piece < pieces; ++piece) {
+            const std::size_t run = random() % 5;
+            for (std::size_t d = 0; d < run; ++d)
+                text += digits[random() % digits.size()];
+            if (piece + 1 < pieces)
+                text += joins[random() % joins.size()];
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Checks one wide reading of `text` against the C runtime's reading with `format`: whatever the
+// wide reader decides (read or refused) must be what the C runtime decides, with the same value.
+// Returns whether it decided.
+template <typename Value, typename WideRead, typename ValueOf>
+bool SameAsTheCRuntime(std::string_view text, const char* padded, WideRead wideRead, const crt::UnsignedFormat& format,
+                       ValueOf valueOf) {
+    Value value;
+    const wide::Reading reading = wideRead(padded, text.size(), value);
+    std::array<std::uint32_t, 3> n{};
+    const bool read = crt::ScanUnsigned(text, format, n) == 3;
+    if (reading == wide::Reading::Other)
+        return false;
+    EXPECT_EQ(reading == wide::Reading::Read, read) << text;
+    if (read && reading == wide::Reading::Read) {
+        EXPECT_EQ(value, valueOf(n)) << text;
+    }
+    return true;
+}
+
+TEST(WideReaders, plainDigitDatesTimesAndVolumesReadAsTheCRuntimeReadsThem) {
+    static constexpr crt::UnsignedFormat kDate("%02u.%02u.%04u");
+    static constexpr crt::UnsignedFormat kTime("%u:%02u:%02u");
+    using Numbers = std::array<std::uint32_t, 3>;
+    std::mt19937 random(9);
+    std::size_t decided = 0;
+    for (const std::string& cell : NumberTexts(random)) {
+        const std::string padded = cell + RandomText(random, 32); // what follows a cell is any text
+        const std::string_view text(padded.data(), cell.size());
+        decided += SameAsTheCRuntime<CellDate>(text, padded.data(), wide::DateAt, kDate, [](const Numbers& n) {
+            return CellDate{n[0], n[1], n[2]};
+        });
+        decided += SameAsTheCRuntime<CellTime>(text, padded.data(), wide::TimeAt, kTime, [](const Numbers& n) {
+            return CellTime{n[0] * 60 + n[1], n[2]};
+        });
+        if (const auto volume = wide::VolumeAt(padded.data(), cell.size())) {
+            EXPECT_EQ(*volume, crt::LeadingInteger(text)) << cell;
+        }
+    }
+    EXPECT_GT(decided, 1000u); // the wide readers were asked something they answer
+}
+
+} // namespace
+} // namespace korvid

@@ -1,0 +1,281 @@
+// The report history in the windows: every scan added on a worker thread, and what the chart window
+// shows and changes of it.
+#include "MainWindowHarness.h"
+
+#include "ChartModel.h"
+#include "ChartView.h"
+#include "HistoryStore.h"
+#include "MessageBox.h"
+#include "PlanForecast.h"
+#include "PlanSummary.h"
+#include "TrafficCount.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QLabel>
+#include <QStackedBarSeries>
+#include <QTest>
+#include <QXYSeries>
+
+#include <filesystem>
+
+using korvid::test::MainWindowHarness;
+using korvid::ui::ChartWindow;
+using korvid::ui::MessageBox;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two sessions on 5 and 6 March 2012: after kTwoDayReport in the same billing period.
+const char* const kLaterReport = "<table>"
+                                 "<tr><td>05.03.2012</td><td>09:00:00</td><td>2048 KB</td></tr>"
+                                 "<tr><td>06.03.2012</td><td>10:00:00</td><td>512 KB</td></tr>"
+                                 "</table>";
+// One session in April 2012, a second billing period.
+const char* const kAprilReport = "<table><tr><td>10.04.2012</td><td>12:00:00</td><td>1024 KB</td></tr></table>";
+
+// The paths of the reports the history at `path` recorded, oldest first.
+QStringList RecordedPaths(const std::string& path) {
+    auto opened = korvid::HistoryStore::OpenForReading(path);
+    if (!std::holds_alternative<korvid::HistoryStore>(opened))
+        return {QStringLiteral("(not a history)")};
+    QStringList paths;
+    for (const korvid::RecordedReport& report : std::get<korvid::HistoryStore>(opened).Reports().reports)
+        paths.append(QString::fromStdString(report.path));
+    return paths;
+}
+
+QString Path(const std::string& path) {
+    return QString::fromStdString(fs::absolute(path).string());
+}
+
+QString HistoryLine(ChartWindow* window) {
+    return window->findChild<QLabel*>(QStringLiteral("historyLine"))->text();
+}
+
+// The plan's lines of `report` alone, as korvid-count --plan prints them.
+QStringList OwnPlanLines(const std::string& report, const korvid::PlanSettings& plan) {
+    korvid::PeriodList none;
+    korvid::PeriodMembership membership(none);
+    const korvid::TrafficCount count = korvid::CountReportTraffic(report, false, membership);
+    QStringList lines;
+    for (const std::string& line : korvid::PlanSummaryLines(*korvid::ForecastPlan(count.totals, plan)))
+        lines.append(QString::fromStdString(line));
+    return lines;
+}
+
+} // namespace
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Q_INIT_RESOURCE(korvid);
+        MessageBox::EnableAnsweringForTests();
+    }
+    void init() { MessageBox::TakeShown(); }
+
+    void everyReportScannedIsAddedInTheBackgroundAndTheResultDoesNotWait() {
+        MainWindowHarness harness;
+        harness.UseHistory();
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string later = harness.Write("later.htm", kLaterReport);
+        harness.Start();
+
+        QSignalSpy updated(harness.Keeper(), &korvid::ui::HistoryKeeper::updated);
+        harness.window().openReport(march);
+        // The result is in the box before the history has said anything.
+        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
+        QCOMPARE(updated.count(), 0);
+        QVERIFY(updated.wait(30000));
+        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList{Path(march)});
+        // Made for the user alone, as the settings' folder is.
+        QCOMPARE(fs::status(fs::path(harness.HistoryPath()).parent_path()).permissions(), fs::perms::owner_all);
+
+        // A report handed over by a later start, and one renamed: the renamed file is the same
+        // content, so the history keeps it once.
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().takeHandedOverReport(later); }));
+        QVERIFY(harness.AndWaitForHistory([&] { harness.Click(QStringLiteral("renameButton")); }));
+        QCOMPARE(RecordedPaths(harness.HistoryPath()), (QStringList{Path(march), Path(later)}));
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    void aFailedAddChangesNothingInTheMainWindowAndTheChartWindowSaysWhy() {
+        MainWindowHarness harness;
+        harness.UseHistory();
+        fs::create_directories(fs::path(harness.HistoryPath()).parent_path());
+        const std::string notOurs = "Another program's notes, not a database and not Korvid's history.\n";
+        harness.Write("data/korvid/history.sqlite", notOurs);
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start();
+
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(korvid::test::ReadFileBytes(harness.HistoryPath()), notOurs);
+
+        ChartWindow* chart = harness.OpenChart();
+        QVERIFY(chart);
+        const QString line = HistoryLine(chart);
+        QVERIFY2(line.contains(QStringLiteral("Последний отчёт не добавлен")), qPrintable(line));
+        QVERIFY2(line.contains(QString::fromStdString(harness.HistoryPath())), qPrintable(line));
+        // Without the history, the window's plan and charts are the report's own.
+        QVERIFY(!chart->view()->monthsChart());
+    }
+
+    void theCheckBoxIsStoredAndWithTheHistoryOffNothingIsAdded() {
+        MainWindowHarness harness;
+        harness.UseHistory();
+        harness.WriteSettings("[Settings]\r\nKeepHistory=0\r\n");
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string later = harness.Write("later.htm", kLaterReport);
+        harness.Start(march);
+        ChartWindow* chart = harness.OpenChart();
+        auto* keep = chart->findChild<QCheckBox*>(QStringLiteral("keepHistoryCheck"));
+        QCOMPARE(keep->text(), QStringLiteral("Хранить историю отчётов"));
+        QVERIFY(!keep->isChecked());
+        QCOMPARE(HistoryLine(chart), QStringLiteral("История отчётов не хранится."));
+
+        // Turned on, the shown report goes in at once.
+        QVERIFY(harness.AndWaitForHistory([&] { QTest::mouseClick(keep, Qt::LeftButton); }));
+        QCOMPARE(harness.SettingsText(), std::string("[Settings]\r\nKeepHistory=1\r\n"));
+        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList{Path(march)});
+        QCOMPARE(HistoryLine(chart), QStringLiteral("История: 1 отчёт, 2012.03.01 - 2012.03.04."));
+
+        QTest::mouseClick(keep, Qt::LeftButton);
+        QCOMPARE(harness.SettingsText(), std::string("[Settings]\r\nKeepHistory=0\r\n"));
+        harness.window().openReport(later);
+        harness.Stop(); // waits for any work the window asked of the history
+        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList{Path(march)});
+    }
+
+    void clearingAsksFirstAndEmptiesTheHistoryOnlyOnYes() {
+        MainWindowHarness harness;
+        harness.UseHistory();
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start();
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* chart = harness.OpenChart();
+        auto* clear = chart->findChild<QPushButton*>(QStringLiteral("clearHistoryButton"));
+        QCOMPARE(clear->text(), QStringLiteral("Очистить историю..."));
+
+        MessageBox::SetNextAnswer(MessageBox::Answer::No);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        const QList<MessageBox::Shown> asked = MessageBox::TakeShown();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].buttons, MessageBox::Buttons::YesNo);
+        QVERIFY2(asked[0].text.contains(QString::fromStdString(harness.HistoryPath())), qPrintable(asked[0].text));
+        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList{Path(march)});
+
+        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
+        QVERIFY(harness.AndWaitForHistory([&] { QTest::mouseClick(clear, Qt::LeftButton); }));
+        QCOMPARE(MessageBox::TakeShown().size(), 1);
+        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList());
+        QCOMPARE(HistoryLine(chart), QStringLiteral("История пуста."));
+        QVERIFY(!chart->view()->monthsChart());
+        // The file itself stays, as korvid-count --forget-all leaves it.
+        QVERIFY(fs::exists(harness.HistoryPath()));
+    }
+
+    void aHistoryOfOneReportGivesTheReportsOwnPlan() {
+        MainWindowHarness harness;
+        harness.UseHistory();
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\nBillingDay=1\r\n");
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Start();
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* chart = harness.OpenChart();
+
+        const QStringList own = OwnPlanLines(march, korvid::PlanSettings{1, 1});
+        QCOMPARE(chart->view()->planSummary()->text(),
+                 (own + QStringList{QStringLiteral("Учтены сеансы из 1 отчёта истории")}).join('\n'));
+        QCOMPARE(HistoryLine(chart), QStringLiteral("История: 1 отчёт, 2012.03.01 - 2012.03.04."));
+    }
+
+    void thePlanFillsTheDaysAReportLacksFromEarlierReports() {
+        MainWindowHarness harness;
+        harness.UseHistory();
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=1\r\n");
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string later = harness.Write("later.htm", kLaterReport);
+        harness.Start();
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* chart = harness.OpenChart();
+
+        harness.window().openReport(later);
+        // Until the history holds it, the plan is the report's own: from 5 March, days before unseen.
+        QVERIFY(chart->view()->planSummary()->text().contains(QStringLiteral("Данных за 01.03 - 04.03 нет")));
+        QVERIFY(harness.AndWaitForHistory([] {}));
+        const QString summary = chart->view()->planSummary()->text();
+        // 1 March to 6 March are all seen now, and every session of them counts: 1088 + 2560 KB.
+        QVERIFY2(!summary.contains(QStringLiteral("Данных за")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("(день 6 из 31)")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Израсходовано: 3.563 MB из 100.000 MB")), qPrintable(summary));
+        QVERIFY2(summary.endsWith(QStringLiteral("Учтены сеансы из 2 отчётов истории")), qPrintable(summary));
+        const QList<QPointF> running =
+            static_cast<QXYSeries*>(chart->view()->planChart()->series().constFirst())->points();
+        QCOMPARE(running.size(), 6);
+        QCOMPARE(running.constFirst().y(), 1.0);
+    }
+
+    void theMonthsChartShowsEveryBillingPeriodOfTheHistory() {
+        MainWindowHarness harness;
+        harness.UseHistory();
+        harness.WriteSettings("[Settings]\r\nPlanLimitMB=3\r\n");
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.Write("april.htm", kAprilReport);
+        harness.Start();
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
+        ChartWindow* chart = harness.OpenChart();
+
+        const QChart* months = chart->view()->monthsChart();
+        QVERIFY(months);
+        QCOMPARE(months->title(), QStringLiteral("По месяцам: 2012.03.01 - 2012.04.30"));
+        const auto* bars = static_cast<const QStackedBarSeries*>(months->series().constFirst());
+        QCOMPARE(bars->barSets()[0]->at(0), 1088.0 / 1024);
+        QCOMPARE(bars->barSets()[0]->at(1), 1.0);
+        // The allowance as a level line over both periods.
+        const auto* allowance = static_cast<const QXYSeries*>(months->series().constLast());
+        QCOMPARE(allowance->name(), QStringLiteral("лимит"));
+        QCOMPARE(allowance->points().constFirst().y(), 3.0);
+        QCOMPARE(HistoryLine(chart), QStringLiteral("История: 2 отчёта, 2012.03.01 - 2012.04.10."));
+    }
+
+    void aLongSpanIsDrawnByWeekOrByMonthAndItsTitleSaysSo() {
+        korvid::TrafficTotals totals;
+        for (const char* key : {"2010.01.01", "2010.06.15", "2011.12.31"}) {
+            korvid::VolumeEntry entry;
+            entry.dayKey = key;
+            entry.kilobytes = 1024;
+            totals.Add(entry, false);
+        }
+        struct Case {
+            int width;
+            korvid::DayGrouping grouping;
+            const char* title;
+        };
+        const Case cases[] = {
+            {1280, korvid::DayGrouping::Weeks, "По неделям: 2010.01.01 - 2011.12.31"},
+            {400, korvid::DayGrouping::Months, "По календарным месяцам: 2010.01.01 - 2011.12.31"},
+            {3900, korvid::DayGrouping::Days, "По дням: 2010.01.01 - 2011.12.31"},
+        };
+        for (const Case& c : cases) {
+            korvid::ui::ChartView view(korvid::ChartModelOf(totals, korvid::PlanSettings{}));
+            view.setAttribute(Qt::WA_DontShowOnScreen);
+            view.resize(c.width, 800);
+            view.show();
+            QTRY_COMPARE(view.dayGrouping(), c.grouping);
+            QCOMPARE(view.dayChart()->title(), QString::fromUtf8(c.title));
+            const auto* bars = static_cast<const QStackedBarSeries*>(view.dayChart()->series().constFirst());
+            QCOMPARE(bars->barSets()[0]->count(), c.grouping == korvid::DayGrouping::Weeks    ? 105
+                                                  : c.grouping == korvid::DayGrouping::Months ? 24
+                                                                                              : 730);
+        }
+    }
+};
+
+QTEST_MAIN(HistoryWindowTest)
+#include "HistoryWindowTest.moc"
