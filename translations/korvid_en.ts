@@ -34,6 +34,10 @@
         <source>korvid: невозможно записать «%1»: %2</source>
         <translation>korvid: cannot write “%1”: %2</translation>
     </message>
+    <message>
+        <source>korvid: история не прочитана, график без неё: %1</source>
+        <translation>korvid: the history was not read, the chart is drawn without it: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartImage</name>
@@ -87,20 +91,16 @@
         <source>Час</source>
         <translation>Hour</translation>
     </message>
+    <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
 </context>
 <context>
     <name>ChartTexts</name>
     <message>
         <source>с лимитом %1, без лимита %2</source>
         <translation>counted %1, free %2</translation>
-    </message>
-    <message>
-        <source>По дням: в отчёте нет дней</source>
-        <translation>By day: the report has no days</translation>
-    </message>
-    <message>
-        <source>По дням: %1 - %2</source>
-        <translation>By day: %1 - %2</translation>
     </message>
     <message>
         <source> (ещё %1 дн. раньше не показаны: %2)</source>
@@ -117,14 +117,6 @@
     <message>
         <source>Расчётный период: %1 - %2</source>
         <translation>Billing period: %1 - %2</translation>
-    </message>
-    <message>
-        <source>По дням, в отчёте нет дней</source>
-        <translation>By day, the report has no days</translation>
-    </message>
-    <message>
-        <source>По дням %1 - %2</source>
-        <translation>By day %1 - %2</translation>
     </message>
     <message>
         <source>Расчётный период %1 - %2</source>
@@ -145,6 +137,35 @@
     <message>
         <source>прогноз: %1</source>
         <translation>forecast: %1</translation>
+    </message>
+    <message>
+        <source>По неделям</source>
+        <translation>By week</translation>
+    </message>
+    <message>
+        <source>По календарным месяцам</source>
+        <translation>By calendar month</translation>
+    </message>
+    <message>
+        <source>По дням</source>
+        <translation>By day</translation>
+    </message>
+    <message>
+        <source>%1: в отчёте нет дней</source>
+        <translation>%1: the report has no days</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <extracomment>%1 is what a bar stands for (&quot;По дням&quot;), %2 and %3 the first and the last day.</extracomment>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>%1, в отчёте нет дней</source>
+        <translation>%1, the report has no days</translation>
+    </message>
+    <message>
+        <source>%1 %2 - %3</source>
+        <translation>%1 %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -177,6 +198,14 @@
         <source>Таблица</source>
         <translation>Table</translation>
     </message>
+    <message>
+        <source>Хранить историю отчётов</source>
+        <translation>Keep a history of reports</translation>
+    </message>
+    <message>
+        <source>Очистить историю...</source>
+        <translation>Clear the history...</translation>
+    </message>
 </context>
 <context>
     <name>HistoryError</name>
@@ -199,6 +228,80 @@
     <message>
         <source>cannot use the history %1: %2</source>
         <translation>cannot use the history %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryLine</name>
+    <message>
+        <source>«%1» — не файл истории Korvid; он оставлен как есть (%2)</source>
+        <translation>“%1” is not a Korvid history file; it is left as it is (%2)</translation>
+    </message>
+    <message>
+        <source>файл истории «%1» повреждён; он оставлен как есть (%2)</source>
+        <translation>the history file “%1” is damaged; it is left as it is (%2)</translation>
+    </message>
+    <message>
+        <source>файл истории «%1» записан более новой версией Korvid (%2)</source>
+        <translation>the history file “%1” was written by a later version of Korvid (%2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать отчёт «%1»: %2</source>
+        <translation>could not read the report “%1”: %2</translation>
+    </message>
+    <message>
+        <source>нет доступа к файлу истории «%1»: %2</source>
+        <translation>cannot use the history file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>История отчётов не хранится.</source>
+        <translation>No history of reports is kept.</translation>
+    </message>
+    <message>
+        <source>История: читается...</source>
+        <translation>History: reading...</translation>
+    </message>
+    <message>
+        <source>История недоступна: %1.</source>
+        <translation>History unavailable: %1.</translation>
+    </message>
+    <message>
+        <source>История пуста.</source>
+        <translation>The history is empty.</translation>
+    </message>
+    <message>
+        <source>История: %1, %2 - %3.</source>
+        <translation>History: %1, %2 - %3.</translation>
+    </message>
+    <message>
+        <source>История: %1, в них нет дней с датой.</source>
+        <translation>History: %1, with no dated days in them.</translation>
+    </message>
+    <message>
+        <source> Последний отчёт не добавлен: %1.</source>
+        <translation> The last report was not added: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlan</name>
+    <message>
+        <source>Учтены сеансы из %1 отчёта истории</source>
+        <translation>Sessions of %1 report in the history are counted</translation>
+    </message>
+    <message>
+        <source>Учтены сеансы из %1 отчётов истории</source>
+        <translation>Sessions of %1 reports in the history are counted</translation>
+    </message>
+    <message>
+        <source>%1 отчёт</source>
+        <translation>%1 report</translation>
+    </message>
+    <message>
+        <source>%1 отчёта</source>
+        <translation>%1 reports</translation>
+    </message>
+    <message>
+        <source>%1 отчётов</source>
+        <translation>%1 reports</translation>
     </message>
 </context>
 <context>
@@ -872,6 +975,20 @@ The file name must end in .png or .svg.</translation>
         <translation>Cannot save the chart to the file
 (%1):
 %2.</translation>
+    </message>
+    <message>
+        <source>Невозможно очистить историю:
+%1.</source>
+        <translation>Cannot clear the history:
+%1.</translation>
+    </message>
+    <message>
+        <source>Удалить из истории все отчёты и их сеансы?
+(%1)
+Сами файлы отчётов останутся на месте.</source>
+        <translation>Remove every report and its sessions from the history?
+(%1)
+The report files themselves stay where they are.</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,8 @@ std::optional<HistoryCharts> HistoryChartsFor(const StoredSettings& settings, co
         return std::nullopt;
     HistoryReading reading = ReadHistory(HistoryFileOfThisProgram().path, settings.usePeriods, settings.periods);
     if (reading.error) {
-        Say("korvid: история не прочитана, график без неё: " + HistoryErrorMessage(*reading.error));
+        Say(QT_TRANSLATE_NOOP("ChartCommand", "korvid: история не прочитана, график без неё: %1"),
+            {HistoryErrorMessage(*reading.error)});
         return std::nullopt;
     }
     HistoryCharts history;

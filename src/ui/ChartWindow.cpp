@@ -228,7 +228,7 @@ void ChartWindow::showHistory(const std::string& path, std::shared_ptr<const His
     showHistoryLine();
     redraw();
     if (m_history && m_history->clearError) {
-        MessageBox::Show(this, QStringLiteral("Невозможно очистить историю:\n%1.")
+        MessageBox::Show(this, tr("Невозможно очистить историю:\n%1.")
                                    .arg(QString::fromStdString(HistoryErrorMessage(*m_history->clearError))));
     }
 }
@@ -262,12 +262,11 @@ void ChartWindow::onKeepHistoryToggled(bool keepHistory) {
 }
 
 void ChartWindow::onClearHistoryClicked() {
-    const MessageBox::Answer answer =
-        MessageBox::Show(this,
-                         QStringLiteral("Удалить из истории все отчёты и их сеансы?\n(%1)\n"
-                                        "Сами файлы отчётов останутся на месте.")
-                             .arg(FullDisplayPath(m_historyPath.value_or(std::string()))),
-                         MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
+    const MessageBox::Answer answer = MessageBox::Show(this,
+                                                       tr("Удалить из истории все отчёты и их сеансы?\n(%1)\n"
+                                                          "Сами файлы отчётов останутся на месте.")
+                                                           .arg(FullDisplayPath(m_historyPath.value_or(std::string()))),
+                                                       MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
     if (answer == MessageBox::Answer::Yes)
         emit clearHistoryRequested();
 }
