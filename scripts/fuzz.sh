@@ -50,6 +50,9 @@ printf -- '--chart-size=640x480\0--chart\0out.svg\0march.htm' >"$corpus/command_
 seed hand_over_fuzzer
 printf 'KVH1\0\0\0\024/home/user/march.htm' >"$corpus/hand_over_fuzzer/report"
 printf 'KVH1\0\0\0\0' >"$corpus/hand_over_fuzzer/front"
+seed text_arguments_fuzzer
+printf 'korvid: cannot open the file “%%1”: %%2\0/home/user/%%2.htm\0No such file or directory' \
+    >"$corpus/text_arguments_fuzzer/reason"
 seed lock_record_fuzzer
 printf '/run/user/1000/korvid-1000-0123456789abcdef\n' >"$corpus/lock_record_fuzzer/socket"
 printf '\n' >"$corpus/lock_record_fuzzer/no-socket"

@@ -9,6 +9,7 @@ packages=(
     libsqlite3-dev nettle-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+    qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core
     qt6-translations-l10n
     bash-completion

@@ -10,7 +10,9 @@
 #include "ReportFingerprint.h"
 #include "SettingsLocation.h"
 #include "SettingsStore.h"
+#include "TextArguments.h"
 #include "TrafficCount.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +21,9 @@ namespace korvid::app {
 
 namespace {
 
-void Say(const std::string& line) {
+// One line of `source` translated, its %1.. filled in.
+void Say(const char* source, std::initializer_list<std::string_view> arguments) {
+    const std::string line = text::WithArguments(text::Translate("ChartCommand", source), arguments);
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -42,7 +46,8 @@ std::optional<HistoryCharts> HistoryChartsFor(const StoredSettings& settings, co
         return std::nullopt;
     HistoryReading reading = ReadHistory(HistoryFileOfThisProgram().path, settings.usePeriods, settings.periods);
     if (reading.error) {
-        Say("korvid: история не прочитана, график без неё: " + HistoryErrorMessage(*reading.error));
+        Say(QT_TRANSLATE_NOOP("ChartCommand", "korvid: история не прочитана, график без неё: %1"),
+            {HistoryErrorMessage(*reading.error)});
         return std::nullopt;
     }
     HistoryCharts history;
@@ -62,8 +67,9 @@ std::string ProgramSettingsPath() {
 int RunChartCommand(const ChartRequest& request) {
     // Refused before the report is read, so a mistyped name costs no scan.
     if (!ImageFileFormatOfPath(request.imagePath)) {
-        Say("korvid: неизвестный формат изображения «" + request.imagePath +
-            "»: имя должно кончаться на .png или .svg");
+        Say(QT_TRANSLATE_NOOP("ChartCommand",
+                              "korvid: неизвестный формат изображения «%1»: имя должно кончаться на .png или .svg"),
+            {request.imagePath});
         return kChartNotWritten;
     }
 
@@ -71,7 +77,8 @@ int RunChartCommand(const ChartRequest& request) {
     PeriodMembership membership(settings.periods);
     TrafficCount count = CountReportTraffic(request.reportPath, settings.usePeriods, membership);
     if (count.failure) {
-        Say("korvid: невозможно открыть файл «" + request.reportPath + "»: " + count.failure->reason);
+        Say(QT_TRANSLATE_NOOP("ChartCommand", "korvid: невозможно открыть файл «%1»: %2"),
+            {request.reportPath, count.failure->reason});
         return kReportUnreadable;
     }
 
@@ -79,7 +86,8 @@ int RunChartCommand(const ChartRequest& request) {
     const ChartModel model =
         history ? ChartModelOf(count.totals, settings.plan, *history) : ChartModelOf(count.totals, settings.plan);
     if (const auto failure = ui::WriteChartImage(model, QSize(request.width, request.height), request.imagePath)) {
-        Say("korvid: невозможно записать «" + request.imagePath + "»: " + failure->reason);
+        Say(QT_TRANSLATE_NOOP("ChartCommand", "korvid: невозможно записать «%1»: %2"),
+            {request.imagePath, failure->reason});
         return kChartNotWritten;
     }
     return kChartWritten;

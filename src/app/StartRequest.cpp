@@ -1,6 +1,8 @@
 #include "StartRequest.h"
 
 #include "KorvidVersion.h"
+#include "TextArguments.h"
+#include "Translation.h"
 
 #include <charconv>
 
@@ -10,6 +12,9 @@ namespace {
 
 constexpr std::string_view kChart = "--chart";
 constexpr std::string_view kChartSize = "--chart-size";
+
+using text::Translate;
+using text::WithArguments;
 
 std::optional<int> SideFromText(std::string_view text) {
     // from_chars takes no sign or blank, so "+5", " 5" and "-5" are refused with every other stray byte.
@@ -23,9 +28,9 @@ std::optional<int> SideFromText(std::string_view text) {
 }
 
 std::string SizeMistake(const std::string& text) {
-    return "korvid: неверный размер изображения «" + text + "»: нужно ШИРИНАxВЫСОТА, каждая от " +
-           std::to_string(ChartRequest::kMinSide) + " до " + std::to_string(ChartRequest::kMaxSide) +
-           " точек, например 1200x800";
+    return WithArguments(Translate("StartRequest", "korvid: неверный размер изображения «%1»: нужно ШИРИНАxВЫСОТА, "
+                                                   "каждая от %2 до %3 точек, например 1200x800"),
+                         {text, std::to_string(ChartRequest::kMinSide), std::to_string(ChartRequest::kMaxSide)});
 }
 
 StartRequest ChartRequestFrom(const std::vector<std::string>& arguments) {
@@ -37,21 +42,22 @@ StartRequest ChartRequestFrom(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == kChart) {
             if (chartSeen)
-                return BadArguments{"korvid: --chart указан дважды"};
+                return BadArguments{Translate("StartRequest", "korvid: --chart указан дважды")};
             chartSeen = true;
             continue;
         }
         std::optional<std::string> sizeText;
         if (argument == kChartSize) {
             if (i + 1 >= arguments.size())
-                return BadArguments{"korvid: после --chart-size нужен размер, например 1200x800"};
+                return BadArguments{
+                    Translate("StartRequest", "korvid: после --chart-size нужен размер, например 1200x800")};
             sizeText = arguments[++i];
         } else if (argument.starts_with(std::string(kChartSize) + "=")) {
             sizeText = argument.substr(kChartSize.size() + 1);
         }
         if (sizeText) {
             if (sizeSeen)
-                return BadArguments{"korvid: --chart-size указан дважды"};
+                return BadArguments{Translate("StartRequest", "korvid: --chart-size указан дважды")};
             sizeSeen = true;
             const auto size = ChartSizeFromText(*sizeText);
             if (!size)
@@ -62,13 +68,15 @@ StartRequest ChartRequestFrom(const std::vector<std::string>& arguments) {
         }
         // A path beginning with "-" can still be given as "./-name".
         if (argument.starts_with('-'))
-            return BadArguments{"korvid: неизвестный параметр «" + argument + "» рядом с --chart"};
+            return BadArguments{WithArguments(
+                Translate("StartRequest", "korvid: неизвестный параметр «%1» рядом с --chart"), {argument})};
         plain.push_back(argument);
     }
     if (!chartSeen)
-        return BadArguments{"korvid: --chart-size имеет смысл только вместе с --chart"};
+        return BadArguments{Translate("StartRequest", "korvid: --chart-size имеет смысл только вместе с --chart")};
     if (plain.size() != 2 || plain[0].empty() || plain[1].empty())
-        return BadArguments{"korvid: после --chart нужны два пути: файл изображения и отчёт"};
+        return BadArguments{
+            Translate("StartRequest", "korvid: после --chart нужны два пути: файл изображения и отчёт")};
     request.imagePath = plain[0];
     request.reportPath = plain[1];
     return request;
@@ -102,23 +110,25 @@ StartRequest StartRequestFromCommandLine(const std::vector<std::string>& argumen
 }
 
 std::string UsageText(const std::string& settingsPath) {
-    return "Использование:\n"
-           "  korvid [ОТЧЁТ]\n"
-           "      открыть окно Korvid; ОТЧЁТ — HTML-файл детализации, который сразу будет посчитан\n"
-           "  korvid --chart ФАЙЛ ОТЧЁТ [--chart-size ШИРИНАxВЫСОТА]\n"
-           "      нарисовать графики трафика ОТЧЁТА по дням и по часам в ФАЙЛ (.png или .svg) без окна;\n"
-           "      размер по умолчанию 1200x800\n"
-           "  korvid --help       показать эту справку\n"
-           "  korvid --version    показать версию\n"
-           "\n"
-           "Периоды, переключатель и тарифный план (и окно, и --chart) читаются из файла\n"
-           "настроек Korvid.ini; файл рядом с программой, если он там есть, главнее других.\n"
-           "Сейчас это: " +
-           (settingsPath.empty() ? std::string("(папка программы неизвестна)") : settingsPath) +
-           "\n"
-           "\n"
-           "Код выхода --chart: 0 — готово, 1 — отчёт не открывается, 2 — неверные параметры\n"
-           "или файл изображения не записать.\n";
+    //: %1 is the settings file's path. The option names are typed as they are: keep them.
+    return WithArguments(
+        Translate("StartRequest",
+                  "Использование:\n"
+                  "  korvid [ОТЧЁТ]\n"
+                  "      открыть окно Korvid; ОТЧЁТ — HTML-файл детализации, который сразу будет посчитан\n"
+                  "  korvid --chart ФАЙЛ ОТЧЁТ [--chart-size ШИРИНАxВЫСОТА]\n"
+                  "      нарисовать графики трафика ОТЧЁТА по дням и по часам в ФАЙЛ (.png или .svg) без окна;\n"
+                  "      размер по умолчанию 1200x800\n"
+                  "  korvid --help       показать эту справку\n"
+                  "  korvid --version    показать версию\n"
+                  "\n"
+                  "Периоды, переключатель и тарифный план (и окно, и --chart) читаются из файла\n"
+                  "настроек Korvid.ini; файл рядом с программой, если он там есть, главнее других.\n"
+                  "Сейчас это: %1\n"
+                  "\n"
+                  "Код выхода --chart: 0 — готово, 1 — отчёт не открывается, 2 — неверные параметры\n"
+                  "или файл изображения не записать.\n"),
+        {settingsPath.empty() ? Translate("StartRequest", "(папка программы неизвестна)") : settingsPath});
 }
 
 std::string VersionText() {

@@ -7,6 +7,7 @@
 #include "SettingsLocation.h"
 #include "SocketFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -32,7 +33,9 @@ void Warn(const QString& text) {
 }
 
 QString Unguarded(const QString& reason) {
-    return QStringLiteral("окно запущено без защиты от второго окна на тех же настройках (%1)").arg(reason);
+    return QCoreApplication::translate("WindowClaim",
+                                       "окно запущено без защиты от второго окна на тех же настройках (%1)")
+        .arg(reason);
 }
 
 } // namespace
@@ -45,35 +48,56 @@ bool BoxesReachUser() {
 QString HandOverFailureText(const SingleInstance::Claim& claim, const std::optional<std::string>& reportPath) {
     // The file's name only: a path too long to hand over would not fit a box.
     const QString report = reportPath ? QFileInfo(ui::DecodedPath(*reportPath)).fileName() : QString();
-    const QString lead = QStringLiteral("Korvid уже открыт с теми же настройками");
+    // Whole sentences, so that a translation can order each as its language needs.
+    const auto said = [](const char* source) { return QCoreApplication::translate("WindowClaim", source); };
     using Failure = SingleInstance::Failure;
     switch (claim.failure) {
     case Failure::StartFolderGone:
-        return lead + QStringLiteral(", но передать ему отчёт «%1» нельзя: папки, из которой он запущен, больше "
-                                     "нет. Откройте отчёт в окне Korvid.")
-                          .arg(report);
+        return said(QT_TRANSLATE_NOOP(
+                        "WindowClaim",
+                        "Korvid уже открыт с теми же настройками, но передать ему отчёт «%1» нельзя: папки, из которой "
+                        "он запущен, больше нет. Откройте отчёт в окне Korvid."))
+            .arg(report);
     case Failure::PathTooLong:
-        return lead + QStringLiteral(", но передать ему отчёт «%1» нельзя: путь к файлу длиннее %2 байт.")
-                          .arg(report)
-                          .arg(kMaxHandOverPath);
+        return said(QT_TRANSLATE_NOOP("WindowClaim", "Korvid уже открыт с теми же настройками, но передать ему отчёт "
+                                                     "«%1» нельзя: путь к файлу длиннее "
+                                                     "%2 байт."))
+            .arg(report)
+            .arg(kMaxHandOverPath);
     case Failure::TakesNoReports:
-        return lead + (reportPath ? QStringLiteral(", но принимать отчёты от других запусков не может, и отчёт «%1» "
-                                                   "ему не передан. Откройте отчёт в окне Korvid.")
-                                        .arg(report)
-                                  : QStringLiteral("."));
+        return reportPath
+                   ? said(QT_TRANSLATE_NOOP(
+                              "WindowClaim",
+                              "Korvid уже открыт с теми же настройками, но принимать отчёты от других запусков не "
+                              "может, и отчёт «%1» ему не передан. Откройте отчёт в окне Korvid."))
+                         .arg(report)
+                   : said(QT_TRANSLATE_NOOP("WindowClaim", "Korvid уже открыт с теми же настройками."));
     case Failure::BadRecord:
-        return lead + QStringLiteral(", но связаться с ним нельзя (%1).").arg(claim.reason) +
-               (reportPath ? QStringLiteral(" Отчёт «%1» ему не передан.").arg(report) : QString());
+        return reportPath
+                   ? said(QT_TRANSLATE_NOOP(
+                              "WindowClaim",
+                              "Korvid уже открыт с теми же настройками, но связаться с ним нельзя (%1). Отчёт «%2» "
+                              "ему не передан."))
+                         .arg(claim.reason, report)
+                   : said(QT_TRANSLATE_NOOP("WindowClaim",
+                                            "Korvid уже открыт с теми же настройками, но связаться с ним нельзя (%1)."))
+                         .arg(claim.reason);
     case Failure::NoAnswer:
     case Failure::None:
         break;
     }
     // A window that was only busy still takes the report once it is free, so this says "perhaps".
-    return lead + QStringLiteral(", но его окно не ответило вовремя. Возможно, оно занято большим отчётом: ") +
-           (reportPath ? QStringLiteral("если отчёт «%1» не откроется в нём, когда оно освободится, откройте "
-                                        "его ещё раз.")
-                             .arg(report)
-                       : QStringLiteral("попробуйте ещё раз чуть позже."));
+    return reportPath
+               ? said(QT_TRANSLATE_NOOP(
+                          "WindowClaim",
+                          "Korvid уже открыт с теми же настройками, но его окно не ответило вовремя. Возможно, оно "
+                          "занято большим отчётом: если отчёт «%1» не откроется в нём, когда оно освободится, "
+                          "откройте его ещё раз."))
+                     .arg(report)
+               : said(QT_TRANSLATE_NOOP(
+                     "WindowClaim",
+                     "Korvid уже открыт с теми же настройками, но его окно не ответило вовремя. Возможно, оно "
+                     "занято большим отчётом: попробуйте ещё раз чуть позже."));
 }
 
 WindowClaim ClaimWindow(const SettingsFile& settingsFile, const std::optional<std::string>& reportPath,
@@ -102,7 +126,8 @@ WindowClaim ClaimWindow(const SettingsFile& settingsFile, const std::optional<st
     switch (claim.outcome) {
     case SingleInstance::Outcome::Owner:
         if (!claim.reason.isEmpty())
-            Warn(QStringLiteral("другие запуски не смогут передать этому окну отчёт (%1)").arg(claim.reason));
+            Warn(QCoreApplication::translate("WindowClaim", "другие запуски не смогут передать этому окну отчёт (%1)")
+                     .arg(claim.reason));
         result.instance = std::move(instance);
         return result;
     case SingleInstance::Outcome::Unguarded:

@@ -1,5 +1,6 @@
 #include "ChartCommand.h"
 #include "CounterApp.h"
+#include "ProgramTranslation.h"
 #include "QtTranslation.h"
 #include "StartRequest.h"
 
@@ -17,7 +18,9 @@ static int RunWindow(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(korvid);
-    korvid::ui::InstallQtTranslation();
+    // Korvid's texts and Qt's own in the one language chosen at start.
+    korvid::translation::InstallIntoApplication();
+    korvid::ui::InstallQtTranslation(korvid::translation::LocaleOf(korvid::translation::LanguageInUse()));
     korvid::app::CounterApp counterApp(std::vector<std::string>(argv + 1, argv + argc));
     return counterApp.run();
 }
@@ -39,6 +42,7 @@ int RunChart(const korvid::app::ChartRequest& request, char* programName) {
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
+    korvid::translation::InstallIntoApplication();
     return korvid::app::RunChartCommand(request);
 }
 
@@ -46,6 +50,9 @@ int RunChart(const korvid::app::ChartRequest& request, char* programName) {
 
 int main(int argc, char** argv) {
     using namespace korvid::app;
+    // Before anything is said: the usage and the argument errors are in the reader's language too.
+    korvid::translation::UseProgramLanguage(korvid::translation::ProgramLanguageOfSystem(),
+                                            {korvid::text::TextRole::Message, korvid::text::TextRole::Result});
     // Decided before any window start-up: none of these ever joins or opens a window.
     const StartRequest request = StartRequestFromCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     return std::visit(
@@ -58,7 +65,8 @@ int main(int argc, char** argv) {
                 std::fputs(VersionText().c_str(), stdout);
                 return 0;
             } else if constexpr (std::is_same_v<Asked, BadArguments>) {
-                std::fprintf(stderr, "%s\nkorvid --help: как запускать программу\n", asked.message.c_str());
+                const std::string hint = korvid::text::Translate("korvid", "korvid --help: как запускать программу");
+                std::fprintf(stderr, "%s\n%s\n", asked.message.c_str(), hint.c_str());
                 return kChartNotWritten;
             } else if constexpr (std::is_same_v<Asked, ChartRequest>) {
                 return RunChart(asked, argv[0]);

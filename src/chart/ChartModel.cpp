@@ -58,7 +58,7 @@ StackedBarChartModel DayChart(const DaySeries& series, DayGrouping grouping) {
 
 StackedBarChartModel HourChart(const TrafficTotals& totals) {
     StackedBarChartModel chart;
-    chart.title = "По часам суток";
+    chart.title = text::TranslateResult("ChartModel", "По часам суток");
     chart.name = chart.title;
     // The day chart above names the two colours.
     chart.legendVisible = false;
@@ -168,7 +168,7 @@ ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan) {
     if (const std::optional<PlanForecast> forecast = ForecastPlan(totals, plan))
         model.plan = PlanChartModelOf(*forecast);
     else if (plan.HasPlan())
-        model.planNote = "Нет данных для плана";
+        model.planNote = text::TranslateResult("ChartModel", "Нет данных для плана");
     model.withoutHourLine = WithoutHourText(totals);
     model.sumsLine = SumsText(totals);
     return model;

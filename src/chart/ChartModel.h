@@ -7,6 +7,7 @@
 #include "PlanForecast.h"
 #include "PlanSettings.h"
 #include "TrafficTotals.h"
+#include "Translation.h"
 #include "ValueScale.h"
 
 #include <cstdint>
@@ -21,11 +22,12 @@ namespace korvid {
 // GB for long numbers); the kilobytes beside them are what the texts and the table are made of.
 
 // The names of the two sides in the legend, and of the billing period's three lines.
-inline constexpr const char* kLimitedSideName = "с лимитом";
-inline constexpr const char* kUnlimitedSideName = "без лимита";
-inline constexpr const char* kRunningUsedName = "израсходовано";
-inline constexpr const char* kAllowanceName = "лимит";
-inline constexpr const char* kForecastName = "прогноз";
+// As written; LegendName gives them in the reader's language.
+inline constexpr const char* kLimitedSideName = QT_TRANSLATE_NOOP("ChartModel", "с лимитом");
+inline constexpr const char* kUnlimitedSideName = QT_TRANSLATE_NOOP("ChartModel", "без лимита");
+inline constexpr const char* kRunningUsedName = QT_TRANSLATE_NOOP("ChartModel", "израсходовано");
+inline constexpr const char* kAllowanceName = QT_TRANSLATE_NOOP("ChartModel", "лимит");
+inline constexpr const char* kForecastName = QT_TRANSLATE_NOOP("ChartModel", "прогноз");
 
 // The row of places under a chart, 0 to size - 1, with the label of each; how many of the labels
 // are shown depends on the width the chart gets (LabelStep).

@@ -20,11 +20,11 @@ std::string MegabytesNumber(std::int64_t kb) {
     return text;
 }
 
-ChartTable SidesTable(const StackedBarChartModel& chart, const char* placeHeader,
+ChartTable SidesTable(const StackedBarChartModel& chart, const std::string& placeHeader,
                       const std::vector<std::string>& placeNames) {
     ChartTable table;
     table.name = chart.name;
-    table.headers = {placeHeader, std::string(kLimitedSideName) + ", MB", std::string(kUnlimitedSideName) + ", MB"};
+    table.headers = {placeHeader, LegendName(kLimitedSideName) + ", MB", LegendName(kUnlimitedSideName) + ", MB"};
     for (std::size_t place = 0; place < chart.limitedKb.size() && place < placeNames.size(); ++place)
         table.rows.push_back(
             {placeNames[place], MegabytesNumber(chart.limitedKb[place]), MegabytesNumber(chart.unlimitedKb[place])});
@@ -34,7 +34,8 @@ ChartTable SidesTable(const StackedBarChartModel& chart, const char* placeHeader
 ChartTable PlanTable(const PlanChartModel& plan) {
     ChartTable table;
     table.name = plan.name;
-    table.headers = {"Дата", std::string(kRunningUsedName) + ", MB", std::string(kForecastName) + ", MB"};
+    table.headers = {text::TranslateResult("ChartTable", "Дата"), LegendName(kRunningUsedName) + ", MB",
+                     LegendName(kForecastName) + ", MB"};
     for (std::size_t place = 0; place < plan.dayAmounts.size(); ++place) {
         const std::optional<PlanDayAmount>& amount = plan.dayAmounts[place];
         std::vector<std::string> row{DayTitle(plan.periodStart + static_cast<CalendarDay>(place)), "", ""};
@@ -55,10 +56,11 @@ std::vector<ChartTable> ChartTablesOf(const ChartModel& model) {
     for (std::size_t hour = 0; hour < model.hours.limitedKb.size(); ++hour)
         hourNames.push_back(HourTitle(static_cast<int>(hour)));
 
-    std::vector<ChartTable> tables{SidesTable(model.days, "Дата", dayNames)};
+    std::vector<ChartTable> tables{SidesTable(model.days, text::TranslateResult("ChartTable", "Дата"), dayNames)};
     if (model.months)
-        tables.push_back(SidesTable(model.months->bars, "Период", model.months->periodTitles));
-    tables.push_back(SidesTable(model.hours, "Час", hourNames));
+        tables.push_back(
+            SidesTable(model.months->bars, text::TranslateResult("ChartTable", "Период"), model.months->periodTitles));
+    tables.push_back(SidesTable(model.hours, text::TranslateResult("ChartTable", "Час"), hourNames));
     if (model.plan)
         tables.push_back(PlanTable(*model.plan));
     return tables;

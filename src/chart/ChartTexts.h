@@ -53,5 +53,7 @@ struct PlanDayAmount {
 std::string PlanHoverText(CalendarDay day, const std::optional<PlanDayAmount>& amount, std::int64_t limitKb);
 // Written where the forecast's line leaves the chart: "прогноз: 2273.242 MB".
 std::string ForecastMarkText(std::int64_t forecastKb);
+// One of the names of ChartModel.h (kLimitedSideName, ...) in the reader's language.
+std::string LegendName(const char* name);
 
 } // namespace korvid

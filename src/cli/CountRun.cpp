@@ -2,6 +2,7 @@
 
 #include "CountHistory.h"
 #include "CountJson.h"
+#include "CountMessage.h"
 #include "CountSettings.h"
 #include "KorvidVersion.h"
 #include "PeriodMembership.h"
@@ -10,6 +11,7 @@
 #include "SettingsLocation.h"
 #include "SettingsStore.h"
 #include "TrafficCount.h"
+#include "Translation.h"
 
 #include <ostream>
 
@@ -54,14 +56,17 @@ void WritePlan(const DatedTraffic& traffic, const PlanSettings& settings, std::o
 } // namespace
 
 std::string SettingsFileHelp(const CountPlaces& places) {
-    return "Without --settings the settings file is Korvid.ini beside the program when there is one, else\n"
-           "$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),\n"
-           "the file the Korvid window uses. Here that is:\n  " +
-           places.settingsPath +
-           "\nWithout --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else\n"
-           "$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is\n"
-           "unset). Here that is:\n  " +
-           places.history.path + "\n";
+    //: %1 is the settings file's path, %2 the history's.
+    return CountMessage(
+        QT_TRANSLATE_NOOP(
+            "korvid-count",
+            "Without --settings the settings file is Korvid.ini beside the program when there is one, else\n"
+            "$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),\n"
+            "the file the Korvid window uses. Here that is:\n  %1\n"
+            "Without --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else\n"
+            "$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is\n"
+            "unset). Here that is:\n  %2\n"),
+        {places.settingsPath, places.history.path});
 }
 
 std::string TotalsJson(const TrafficTotals& totals, const std::optional<PlanForecast>& plan) {
@@ -107,12 +112,12 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     if (!parsed.options) {
         err << kProgram << ": " << parsed.error << "\n";
         if (!parsed.badPeriod)
-            err << kCountUsage;
+            err << CountMessage(kCountUsage);
         return 2;
     }
     const CountOptions& options = *parsed.options;
     if (options.help) {
-        out << kCountUsage << "\n" << SettingsFileHelp(places);
+        out << CountMessage(kCountUsage) << "\n" << SettingsFileHelp(places);
         return 0;
     }
     if (options.version) {
@@ -136,9 +141,11 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
 
     if (options.output == CountOptions::Output::Plan && !settings.plan.HasPlan()) {
-        err << kProgram
-            << ": no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the "
-               "settings file\n";
+        err << kProgram << ": "
+            << CountMessage(QT_TRANSLATE_NOOP(
+                   "korvid-count",
+                   "no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the settings file"))
+            << "\n";
         return 2;
     }
 
@@ -148,7 +155,10 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     PeriodMembership membership(settings.periods);
     const TrafficCount count = CountReportTraffic(options.reportPath, settings.usePeriods, membership);
     if (count.failure) {
-        err << kProgram << ": cannot open the report " << options.reportPath << ": " << count.failure->reason << "\n";
+        err << kProgram << ": "
+            << CountMessage(QT_TRANSLATE_NOOP("korvid-count", "cannot open the report %1: %2"),
+                            {options.reportPath, count.failure->reason})
+            << "\n";
         return 1;
     }
     switch (options.output) {
@@ -166,8 +176,13 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         WriteDayRowsCsv(traffic, out);
         // The rows must stay plain CSV, so what no row can hold is said beside them.
         if (traffic.limitedKbWithoutDate != 0 || traffic.unlimitedKbWithoutDate != 0)
-            err << kProgram << ": entries without a calendar date are in no row: " << traffic.limitedKbWithoutDate
-                << " KB with limit, " << traffic.unlimitedKbWithoutDate << " KB without limit\n";
+            err << kProgram << ": "
+                << CountMessage(
+                       QT_TRANSLATE_NOOP(
+                           "korvid-count",
+                           "entries without a calendar date are in no row: %1 KB with limit, %2 KB without limit"),
+                       {std::to_string(traffic.limitedKbWithoutDate), std::to_string(traffic.unlimitedKbWithoutDate)})
+                << "\n";
         break;
     }
     default:

@@ -1,5 +1,6 @@
 #include "CountSettings.h"
 
+#include "CountMessage.h"
 #include "SettingsStore.h"
 
 namespace korvid::cli {
@@ -10,7 +11,8 @@ LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::st
     if (!options.noSettings) {
         SettingsLoad load = SettingsStore(options.settingsPath.value_or(defaultSettingsPath)).LoadChecked();
         if (options.settingsPath && load.error) {
-            loaded.error = "cannot read the settings file " + load.error->path + ": " + load.error->reason;
+            loaded.error = CountMessage(QT_TRANSLATE_NOOP("korvid-count", "cannot read the settings file %1: %2"),
+                                        {load.error->path, load.error->reason});
             return loaded;
         }
         settings.usePeriods = load.settings.usePeriods;

@@ -1,21 +1,28 @@
 #include "HistoryError.h"
 
+#include "TextArguments.h"
+#include "Translation.h"
+
 namespace korvid {
 
 std::string HistoryError::Text() const {
+    const auto said = [this](const char* source) {
+        return text::WithArguments(text::Translate("HistoryError", source), {path, reason});
+    };
     switch (kind) {
     case Kind::NotAHistory:
-        return path + " is not a Korvid history (" + reason + "); it is left as it is";
+        return said(QT_TRANSLATE_NOOP("HistoryError", "%1 is not a Korvid history (%2); it is left as it is"));
     case Kind::Damaged:
-        return "the history " + path + " is damaged (" + reason + "); it is left as it is";
+        return said(QT_TRANSLATE_NOOP("HistoryError", "the history %1 is damaged (%2); it is left as it is"));
     case Kind::TooNew:
-        return "the history " + path + " was written by a later Korvid (" + reason + "); it is left as it is";
+        return said(QT_TRANSLATE_NOOP("HistoryError",
+                                      "the history %1 was written by a later Korvid (%2); it is left as it is"));
     case Kind::ReportUnreadable:
-        return "cannot read the report " + path + ": " + reason;
+        return said(QT_TRANSLATE_NOOP("HistoryError", "cannot read the report %1: %2"));
     case Kind::Unavailable:
         break;
     }
-    return "cannot use the history " + path + ": " + reason;
+    return said(QT_TRANSLATE_NOOP("HistoryError", "cannot use the history %1: %2"));
 }
 
 } // namespace korvid

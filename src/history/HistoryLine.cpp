@@ -1,47 +1,63 @@
 #include "HistoryLine.h"
 
 #include "HistoryPlan.h"
+#include "TextArguments.h"
+#include "Translation.h"
 
 namespace korvid {
 
+namespace {
+
+// The reader's wording of `source`, its %1.. filled in.
+std::string Said(const char* source, std::initializer_list<std::string_view> arguments = {}) {
+    return text::WithArguments(text::TranslateResult("HistoryLine", source), arguments);
+}
+
+} // namespace
+
 std::string HistoryErrorMessage(const HistoryError& error) {
-    const std::string file = "«" + error.path + "»";
+    const std::initializer_list<std::string_view> fileAndReason{error.path, error.reason};
     switch (error.kind) {
     case HistoryError::Kind::NotAHistory:
-        return file + " — не файл истории Korvid; он оставлен как есть (" + error.reason + ")";
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "«%1» — не файл истории Korvid; он оставлен как есть (%2)"),
+                    fileAndReason);
     case HistoryError::Kind::Damaged:
-        return "файл истории " + file + " повреждён; он оставлен как есть (" + error.reason + ")";
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "файл истории «%1» повреждён; он оставлен как есть (%2)"),
+                    fileAndReason);
     case HistoryError::Kind::TooNew:
-        return "файл истории " + file + " записан более новой версией Korvid (" + error.reason + ")";
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "файл истории «%1» записан более новой версией Korvid (%2)"),
+                    fileAndReason);
     case HistoryError::Kind::ReportUnreadable:
-        return "не удалось прочитать отчёт " + file + ": " + error.reason;
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "не удалось прочитать отчёт «%1»: %2"), fileAndReason);
     case HistoryError::Kind::Unavailable:
         break;
     }
-    return "нет доступа к файлу истории " + file + ": " + error.reason;
+    return Said(QT_TRANSLATE_NOOP("HistoryLine", "нет доступа к файлу истории «%1»: %2"), fileAndReason);
 }
 
 std::string HistoryLineText(bool keepHistory, const HistoryReading* reading,
                             const std::optional<HistoryError>& lastAddError) {
     if (!keepHistory)
-        return "История отчётов не хранится.";
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "История отчётов не хранится."));
     std::string line;
     if (!reading) {
-        line = "История: читается...";
+        line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История: читается..."));
     } else if (reading->error) {
-        line = "История недоступна: " + HistoryErrorMessage(*reading->error) + ".";
+        line =
+            Said(QT_TRANSLATE_NOOP("HistoryLine", "История недоступна: %1."), {HistoryErrorMessage(*reading->error)});
     } else if (reading->reports.empty()) {
-        line = "История пуста.";
+        line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История пуста."));
     } else {
-        line = "История: " + ReportCountText(static_cast<std::int64_t>(reading->reports.size()));
+        const std::string reports = ReportCountText(static_cast<std::int64_t>(reading->reports.size()));
         if (const std::optional<CoveredSpan> span = HistorySpanOf(reading->reports))
-            line += ", " + DayKeyOf(span->first) + " - " + DayKeyOf(span->last);
+            line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История: %1, %2 - %3."),
+                        {reports, DayKeyOf(span->first), DayKeyOf(span->last)});
         else
-            line += ", в них нет дней с датой";
-        line += ".";
+            line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История: %1, в них нет дней с датой."), {reports});
     }
     if (lastAddError)
-        line += " Последний отчёт не добавлен: " + HistoryErrorMessage(*lastAddError) + ".";
+        line += Said(QT_TRANSLATE_NOOP("HistoryLine", " Последний отчёт не добавлен: %1."),
+                     {HistoryErrorMessage(*lastAddError)});
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CrtPrint.h"
 #include "DayNumber.h"
+#include "Translation.h"
 
 namespace korvid {
 
@@ -119,22 +120,23 @@ std::optional<PeriodRefusal> WriteAndCheckPeriod(const EditedPeriod& edited, Per
     return std::nullopt;
 }
 
-std::string_view RefusalMessage(PeriodRefusal refusal) {
+std::string RefusalMessage(PeriodRefusal refusal) {
     switch (refusal) {
     case PeriodRefusal::Hour1:
-        return "Неправильно: Часы1 > 23";
+        return text::Translate("PeriodEditorRules", "Неправильно: Часы1 > 23");
     case PeriodRefusal::Minute1:
-        return "Неправильно: Минуты1 > 59";
+        return text::Translate("PeriodEditorRules", "Неправильно: Минуты1 > 59");
     case PeriodRefusal::Hour2:
-        return "Неправильно: Часы2 > 23";
+        return text::Translate("PeriodEditorRules", "Неправильно: Часы2 > 23");
     case PeriodRefusal::Minute2:
-        return "Неправильно: Минуты2 > 59";
+        return text::Translate("PeriodEditorRules", "Неправильно: Минуты2 > 59");
     case PeriodRefusal::DateOrder:
-        return "Неправильно: Дата1 > Дата2";
+        return text::Translate("PeriodEditorRules", "Неправильно: Дата1 > Дата2");
     case PeriodRefusal::SameDayTimeOrder:
-        return "Неправильно: Время1 > Время2.\nВозможно, к Дата2 надо добавить 1 день?";
+        return text::Translate("PeriodEditorRules",
+                               "Неправильно: Время1 > Время2.\nВозможно, к Дата2 надо добавить 1 день?");
     case PeriodRefusal::NightTimeOrder:
-        return "Неправильно: Время1 > Время2";
+        return text::Translate("PeriodEditorRules", "Неправильно: Время1 > Время2");
     }
     return {};
 }

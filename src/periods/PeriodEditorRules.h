@@ -103,7 +103,7 @@ enum class PeriodRefusal {
 // loader cannot read back, losing that period and every later one.
 std::optional<PeriodRefusal> WriteAndCheckPeriod(const EditedPeriod& edited, Period& record);
 
-// The message shown for a refused OK (UTF-8).
-std::string_view RefusalMessage(PeriodRefusal refusal);
+// The message shown for a refused OK (UTF-8), in the reader's language.
+std::string RefusalMessage(PeriodRefusal refusal);
 
 } // namespace korvid

@@ -2,6 +2,8 @@
 
 #include "CrtPrint.h"
 #include "CrtScan.h"
+#include "TextArguments.h"
+#include "Translation.h"
 
 #include <array>
 
@@ -24,11 +26,13 @@ std::string TimeText(const SYSTEMTIME& time) {
 std::string PeriodDisplayText(const Period& period) {
     switch (period.kind) {
     case PeriodKind::TurboButton:
-        return "Турбо-кнопка " + DateText(period.dateTime1) + " " + TimeText(period.dateTime1) + " - " +
-               DateText(period.dateTime2) + " " + TimeText(period.dateTime2);
+        return text::WithArguments(text::TranslateResult("PeriodText", "Турбо-кнопка %1 %2 - %3 %4"),
+                                   {DateText(period.dateTime1), TimeText(period.dateTime1), DateText(period.dateTime2),
+                                    TimeText(period.dateTime2)});
     case PeriodKind::TurboNights:
-        return "Турбо-ночи " + DateText(period.dateTime1) + " - " + DateText(period.dateTime2) + " | " +
-               TimeText(period.dateTime1) + " - " + TimeText(period.dateTime2);
+        return text::WithArguments(text::TranslateResult("PeriodText", "Турбо-ночи %1 - %2 | %3 - %4"),
+                                   {DateText(period.dateTime1), DateText(period.dateTime2), TimeText(period.dateTime1),
+                                    TimeText(period.dateTime2)});
     }
     return {};
 }

@@ -1,5 +1,8 @@
 #include "HistoryPlan.h"
 
+#include "TextArguments.h"
+#include "Translation.h"
+
 #include <algorithm>
 
 namespace korvid {
@@ -54,12 +57,18 @@ std::optional<HistoryPlan> ForecastPlanOverHistory(const DatedTraffic& report, c
 }
 
 std::string HistoryPlanLine(std::int64_t reports) {
-    return "Учтены сеансы из " + std::to_string(reports) + " " + CountForm(reports, "отчёта", "отчётов", "отчётов") +
-           " истории";
+    // Each Russian form whole, so that a translation gives each its own wording.
+    const char* form = CountForm(reports, QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчёта истории"),
+                                 QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчётов истории"),
+                                 QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчётов истории"));
+    return text::WithArguments(text::TranslateResult("HistoryPlan", form), {std::to_string(reports)});
 }
 
 std::string ReportCountText(std::int64_t reports) {
-    return std::to_string(reports) + " " + CountForm(reports, "отчёт", "отчёта", "отчётов");
+    const char* form =
+        CountForm(reports, QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчёт"), QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчёта"),
+                  QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчётов"));
+    return text::WithArguments(text::TranslateResult("HistoryPlan", form), {std::to_string(reports)});
 }
 
 } // namespace korvid

@@ -3,6 +3,8 @@
 #include "CrtPrint.h"
 #include "DayNumber.h"
 #include "MegabytesText.h"
+#include "TextArguments.h"
+#include "Translation.h"
 #include "WideInteger.h"
 
 namespace korvid {
@@ -31,31 +33,42 @@ std::int64_t UsedPercent(std::int64_t usedKb, std::int64_t limitKb) {
 }
 
 std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
+    const auto line = [](const char* source, std::initializer_list<std::string_view> arguments) {
+        return text::WithArguments(text::TranslateResult("PlanSummary", source), arguments);
+    };
     std::vector<std::string> lines;
-    lines.push_back("Расчётный период: " + DayKeyOf(forecast.period.start) + " - " + DayKeyOf(forecast.period.end) +
-                    " (день " + std::to_string(forecast.elapsedDays) + " из " + std::to_string(forecast.period.Days()) +
-                    ")");
+    lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Расчётный период: %1 - %2 (день %3 из %4)"),
+                         {DayKeyOf(forecast.period.start), DayKeyOf(forecast.period.end),
+                          std::to_string(forecast.elapsedDays), std::to_string(forecast.period.Days())}));
     if (!forecast.StartIsCovered())
-        lines.push_back("Данных за " + DaysText(forecast.period.start, forecast.coveredStart - 1) +
-                        " нет: израсходовано не меньше, прогноз по среднему за " +
-                        DaysText(forecast.coveredStart, forecast.lastDay));
-    lines.push_back("Израсходовано: " + MegabytesText(forecast.usedKb) + " из " + MegabytesText(forecast.limitKb) +
-                    " (" + std::to_string(UsedPercent(forecast.usedKb, forecast.limitKb)) + "%)");
-    lines.push_back("Осталось: " + MegabytesText(forecast.leftKb));
-    lines.push_back("Прогноз на конец периода: " + MegabytesText(forecast.forecastKb));
+        lines.push_back(line(
+            QT_TRANSLATE_NOOP("PlanSummary", "Данных за %1 нет: израсходовано не меньше, прогноз по среднему за %2"),
+            {DaysText(forecast.period.start, forecast.coveredStart - 1),
+             DaysText(forecast.coveredStart, forecast.lastDay)}));
+    lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Израсходовано: %1 из %2 (%3%)"),
+                         {MegabytesText(forecast.usedKb), MegabytesText(forecast.limitKb),
+                          std::to_string(UsedPercent(forecast.usedKb, forecast.limitKb))}));
+    lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Осталось: %1"), {MegabytesText(forecast.leftKb)}));
+    lines.push_back(
+        line(QT_TRANSLATE_NOOP("PlanSummary", "Прогноз на конец периода: %1"), {MegabytesText(forecast.forecastKb)}));
     if (forecast.usedKb >= forecast.limitKb && forecast.runsOut)
-        lines.push_back("Лимит исчерпан: " + DayKeyOf(*forecast.runsOut));
+        lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Лимит исчерпан: %1"), {DayKeyOf(*forecast.runsOut)}));
     // Only with days not seen: what was seen is below the allowance, but at its average the days
     // before it would have used the allowance up already. Whether they did is not known.
     else if (forecast.runsOut && *forecast.runsOut < forecast.lastDay)
-        lines.push_back("Лимит, вероятно, уже исчерпан (при таком среднем расходе — около " +
-                        DayKeyOf(*forecast.runsOut) + "; расход за дни без данных неизвестен)");
+        lines.push_back(
+            line(QT_TRANSLATE_NOOP("PlanSummary", "Лимит, вероятно, уже исчерпан (при таком среднем "
+                                                  "расходе — около %1; расход за дни без данных неизвестен)"),
+                 {DayKeyOf(*forecast.runsOut)}));
     else if (forecast.runsOut)
-        lines.push_back("Лимит закончится: " + DayKeyOf(*forecast.runsOut) + " (при нынешнем расходе)");
+        lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Лимит закончится: %1 (при нынешнем расходе)"),
+                             {DayKeyOf(*forecast.runsOut)}));
     else
-        lines.push_back("Лимита хватит до конца периода (" + DayKeyOf(forecast.period.end) + ")");
+        lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Лимита хватит до конца периода (%1)"),
+                             {DayKeyOf(forecast.period.end)}));
     if (forecast.limitedKbWithoutDate != 0)
-        lines.push_back("Не учтено (записи без даты): " + MegabytesText(forecast.limitedKbWithoutDate));
+        lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Не учтено (записи без даты): %1"),
+                             {MegabytesText(forecast.limitedKbWithoutDate)}));
     return lines;
 }
 

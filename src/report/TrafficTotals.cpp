@@ -3,6 +3,7 @@
 #include "CrtPrint.h"
 #include "MegabytesText.h"
 #include "SaturatingSum.h"
+#include "Translation.h"
 
 #include <cstring>
 
@@ -19,8 +20,8 @@ constexpr const char* kSeparator = "\r\n\r\n-------------------------\r\n\r\n";
 
 } // namespace
 
-std::string SummaryLine(const char* title, std::int64_t kb) {
-    return std::string(title) + " = " + std::to_string(kb) + " KB = " + MegabytesText(kb) + " = " +
+std::string SummaryLine(const std::string& title, std::int64_t kb) {
+    return title + " = " + std::to_string(kb) + " KB = " + MegabytesText(kb) + " = " +
            crt::FixedOfBinaryFraction(kb, 20, 4) + " GB";
 }
 
@@ -40,13 +41,14 @@ std::int64_t TrafficTotals::TotalKb() const {
 }
 
 std::string TrafficTotals::ResultText() const {
-    std::string text = SummaryLine("Трафик с лимитом", limitedKb);
+    using text::TranslateResult;
+    std::string text = SummaryLine(TranslateResult("TrafficTotals", "Трафик с лимитом"), limitedKb);
     AppendDayLines(text, limitedDays);
     text += kSeparator;
-    text += SummaryLine("Трафик без лимита", unlimitedKb);
+    text += SummaryLine(TranslateResult("TrafficTotals", "Трафик без лимита"), unlimitedKb);
     AppendDayLines(text, unlimitedDays);
     text += kSeparator;
-    text += SummaryLine("Сумма", TotalKb());
+    text += SummaryLine(TranslateResult("TrafficTotals", "Сумма"), TotalKb());
     text += "\r\n";
     return text;
 }

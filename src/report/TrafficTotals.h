@@ -89,6 +89,6 @@ private:
 };
 
 // "<title> = <n> KB = <n.nnn> MB = <n.nnnn> GB", a sum line of the result text.
-std::string SummaryLine(const char* title, std::int64_t kb);
+std::string SummaryLine(const std::string& title, std::int64_t kb);
 
 } // namespace korvid

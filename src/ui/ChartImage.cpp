@@ -85,8 +85,10 @@ std::optional<QByteArray> SvgBytes(ChartView& view, QSize size) {
 }
 
 std::string TooLarge(QSize size) {
-    return "изображение " + std::to_string(size.width()) + "×" + std::to_string(size.height()) +
-           " не помещается в памяти";
+    return QCoreApplication::translate("ChartImage", "изображение %1×%2 не помещается в памяти")
+        .arg(size.width())
+        .arg(size.height())
+        .toStdString();
 }
 
 } // namespace
@@ -107,7 +109,8 @@ std::optional<ChartImageError> WriteChartImage(const ChartModel& model, QSize si
     const std::optional<QByteArray> bytes =
         *format == ImageFileFormat::Png ? PngBytes(view, std::move(image)) : SvgBytes(view, size);
     if (!bytes)
-        return ChartImageError{false, "не удалось нарисовать изображение"};
+        return ChartImageError{
+            false, QCoreApplication::translate("ChartImage", "не удалось нарисовать изображение").toStdString()};
     if (const std::optional<FileError> failure =
             ReplaceFileAtomically(path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))))
         return ChartImageError{false, failure->reason};

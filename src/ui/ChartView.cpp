@@ -42,7 +42,7 @@ QString Text(const std::string& text) {
 }
 
 QBarSet* SideSet(const char* name, const QColor& colour, const std::vector<double>& values) {
-    auto* set = new QBarSet(QString::fromUtf8(name));
+    auto* set = new QBarSet(QString::fromStdString(LegendName(name)));
     set->setColor(colour);
     set->setBorderColor(colour.darker(130));
     set->append(QList<qreal>(values.begin(), values.end()));
@@ -75,7 +75,7 @@ QChart* NewChart(const std::string& title) {
 
 QLineSeries* NewLine(const char* name, const std::vector<PlotPoint>& points, const QPen& pen) {
     auto* series = new QLineSeries;
-    series->setName(QString::fromUtf8(name));
+    series->setName(QString::fromStdString(LegendName(name)));
     series->setPen(pen);
     for (const PlotPoint& point : points)
         series->append(point.place, point.value);

@@ -173,7 +173,7 @@ void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<cons
     m_reportPath = reportPath;
     m_totals = std::move(totals);
     m_scan = scan;
-    setWindowTitle(QStringLiteral("График — ") + DecodedPath(FileNamePart(reportPath)));
+    setWindowTitle(tr("График — %1").arg(DecodedPath(FileNamePart(reportPath))));
     redraw();
 }
 
@@ -228,7 +228,7 @@ void ChartWindow::showHistory(const std::string& path, std::shared_ptr<const His
     showHistoryLine();
     redraw();
     if (m_history && m_history->clearError) {
-        MessageBox::Show(this, QStringLiteral("Невозможно очистить историю:\n%1.")
+        MessageBox::Show(this, tr("Невозможно очистить историю:\n%1.")
                                    .arg(QString::fromStdString(HistoryErrorMessage(*m_history->clearError))));
     }
 }
@@ -262,12 +262,11 @@ void ChartWindow::onKeepHistoryToggled(bool keepHistory) {
 }
 
 void ChartWindow::onClearHistoryClicked() {
-    const MessageBox::Answer answer =
-        MessageBox::Show(this,
-                         QStringLiteral("Удалить из истории все отчёты и их сеансы?\n(%1)\n"
-                                        "Сами файлы отчётов останутся на месте.")
-                             .arg(FullDisplayPath(m_historyPath.value_or(std::string()))),
-                         MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
+    const MessageBox::Answer answer = MessageBox::Show(this,
+                                                       tr("Удалить из истории все отчёты и их сеансы?\n(%1)\n"
+                                                          "Сами файлы отчётов останутся на месте.")
+                                                           .arg(FullDisplayPath(m_historyPath.value_or(std::string()))),
+                                                       MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
     if (answer == MessageBox::Answer::Yes)
         emit clearHistoryRequested();
 }
@@ -320,7 +319,7 @@ void ChartWindow::showHoverText(const QString& text) {
 
 void ChartWindow::onSaveClicked() {
     const FileChooser::Request request{
-        QStringLiteral("Сохранить график"),
+        tr("Сохранить график"),
         DecodedPath(SuggestedImagePath(m_reportPath)),
         {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")},
     };
@@ -334,11 +333,11 @@ void ChartWindow::onSaveClicked() {
     if (!failure)
         return;
     if (failure->unknownFormat) {
-        MessageBox::Show(this, QStringLiteral("Неизвестный формат изображения\n(%1).\n"
-                                              "Имя файла должно кончаться на .png или .svg.")
+        MessageBox::Show(this, tr("Неизвестный формат изображения\n(%1).\n"
+                                  "Имя файла должно кончаться на .png или .svg.")
                                    .arg(FullDisplayPath(path)));
     } else {
-        MessageBox::Show(this, QStringLiteral("Невозможно сохранить график в файл\n(%1):\n%2.")
+        MessageBox::Show(this, tr("Невозможно сохранить график в файл\n(%1):\n%2.")
                                    .arg(FullDisplayPath(path), QString::fromStdString(failure->reason)));
     }
 }

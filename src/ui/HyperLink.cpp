@@ -145,8 +145,8 @@ void HyperLink::open() {
         return;
     }
     QApplication::beep();
-    MessageBox::Show(window(), QStringLiteral("Не удалось открыть ссылку в браузере\n(%1).\n"
-                                              "Проверьте, какой браузер выбран в системе по умолчанию.")
+    MessageBox::Show(window(), tr("Не удалось открыть ссылку в браузере\n(%1).\n"
+                                  "Проверьте, какой браузер выбран в системе по умолчанию.")
                                    .arg(m_url));
 }
 

@@ -112,14 +112,14 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
 
     // The window menu is the window manager's, so the About item goes where a program can put it:
     // first in the window's context menu, and on F1.
-    m_aboutAction = new QAction(QStringLiteral("&About Korvid..."), this);
+    m_aboutAction = new QAction(tr("&About Korvid..."), this);
     m_aboutAction->setShortcut(QKeySequence(Qt::Key_F1));
     m_aboutAction->setShortcutContext(Qt::WindowShortcut);
     // Queued: the about box opens once the context menu has closed and the click or key that chose
     // the item has been handled.
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout, Qt::QueuedConnection);
     addAction(m_aboutAction);
-    m_chartAction = new QAction(QStringLiteral("График..."), this);
+    m_chartAction = new QAction(tr("График..."), this);
     m_chartAction->setEnabled(false);
     connect(m_chartAction, &QAction::triggered, this, &MainWindow::showChart, Qt::QueuedConnection);
 
@@ -204,7 +204,7 @@ void MainWindow::countTraffic() {
 
     // Zero totals alone would read as an empty report.
     if (count.failure) {
-        MessageBox::Show(this, QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
+        MessageBox::Show(this, tr("Невозможно открыть файл\n(%1).\n(%2)")
                                    .arg(FullDisplayPath(m_reportPath), SystemReason(count.failure->code)));
     }
 }
@@ -271,9 +271,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void MainWindow::onOpenClicked() {
     // The path box as it stands, typed into or not, once there is a report to start from.
     const FileChooser::Request request{
-        QStringLiteral("Открыть"),
+        tr("Открыть"),
         m_reportPath.empty() ? QStringLiteral(".") : m_ui->pathEdit->text(),
-        {QStringLiteral("HTML Files (*.htm*)"), QStringLiteral("All (*.*)")},
+        {tr("HTML Files (*.htm*)"), tr("All (*.*)")},
     };
     const std::optional<QString> chosen = FileChooser::GetOpenFileName(this, request);
     if (!chosen)
@@ -384,13 +384,12 @@ void MainWindow::onRenameClicked() {
         return;
     // A second press after a rename: the file could only be refused as its own "existing" target.
     if (*renamed == m_reportPath) {
-        MessageBox::Show(this,
-                         QStringLiteral("Файл уже называется «%1».").arg(DecodedPath(FileNamePart(m_reportPath))));
+        MessageBox::Show(this, tr("Файл уже называется «%1».").arg(DecodedPath(FileNamePart(m_reportPath))));
         return;
     }
     if (const FileMoveResult failure = MoveFileNoReplace(m_reportPath, *renamed)) {
-        MessageBox::Show(this, QStringLiteral("Невозможно переименовать файл.\nЛибо файл с таким именем уже "
-                                              "существует\n(%1),\nлибо диск защищен от записи.\n(%2)")
+        MessageBox::Show(this, tr("Невозможно переименовать файл.\nЛибо файл с таким именем уже "
+                                  "существует\n(%1),\nлибо диск защищен от записи.\n(%2)")
                                    .arg(FullDisplayPath(*renamed), SystemReason(failure->code)));
         return;
     }

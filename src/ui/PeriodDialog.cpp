@@ -82,8 +82,7 @@ void PeriodDialog::onOkClicked() {
     edited.hour2 = m_ui->hour2Spin->read();
     edited.minute2 = m_ui->minute2Spin->read();
     if (const std::optional<PeriodRefusal> refusal = WriteAndCheckPeriod(edited, *m_period)) {
-        const std::string_view message = RefusalMessage(*refusal);
-        MessageBox::Show(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        MessageBox::Show(this, QString::fromStdString(RefusalMessage(*refusal)));
         return;
     }
     accept();

@@ -68,7 +68,7 @@ void PeriodListCommands::clearSelection() {
 }
 
 void PeriodListCommands::tellNoneSelected() {
-    MessageBox::Show(m_window, QStringLiteral("Период не выбран."));
+    MessageBox::Show(m_window, tr("Период не выбран."));
 }
 
 void PeriodListCommands::onAddClicked() {
@@ -105,7 +105,7 @@ void PeriodListCommands::onDeleteClicked() {
     }
     const int row = static_cast<int>(*index);
     const QString line = m_controls.list->item(row)->text();
-    const QString question = QStringLiteral("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
+    const QString question = tr("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
     if (MessageBox::Show(m_window, question, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
     delete m_controls.list->takeItem(row);

@@ -5,9 +5,9 @@
 namespace korvid::ui {
 
 // Loads Qt's own texts (the standard buttons, the file dialog, the edits' context menus) in the
-// language of `locale`, the way the desktop around the window speaks; the program's own texts are
-// Russian whatever the locale. Without a translation for the locale (English, or none installed)
-// Qt's texts stay English. Returns whether a translation was loaded.
+// language of `locale`: the program passes the language its own texts are in, so that a box never
+// mixes two. Without a translation for the locale (English, or none installed) Qt's texts stay
+// English. Returns whether a translation was loaded.
 bool InstallQtTranslation(const QLocale& locale = QLocale::system());
 
 } // namespace korvid::ui

@@ -3,12 +3,15 @@
 #include "DisplayPath.h"
 #include "MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace korvid::ui {
 
 void TellIfNotStored(QWidget* parent, const SettingsWriteResult& failure) {
     if (failure) {
         MessageBox::Show(
-            parent, QStringLiteral("Не удалось сохранить настройки в файл\n(%1).").arg(FullDisplayPath(failure->path)));
+            parent, QCoreApplication::translate("SettingsWriteMessage", "Не удалось сохранить настройки в файл\n(%1).")
+                        .arg(FullDisplayPath(failure->path)));
     }
 }
 

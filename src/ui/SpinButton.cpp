@@ -98,8 +98,9 @@ void SpinButton::nameArrowsAfter(const QString& field) {
     // The arrows take no focus, but a screen reader's review of the window reaches them: each says
     // which field it steps and which way ("Часы 1: вверх").
     const QString prefix = field.isEmpty() ? QString() : field + QStringLiteral(": ");
-    m_upButton->setAccessibleName(prefix + QStringLiteral("вверх"));
-    m_downButton->setAccessibleName(prefix + QStringLiteral("вниз"));
+    //: A time field's arrow, read after the field's name.
+    m_upButton->setAccessibleName(prefix + tr("вверх"));
+    m_downButton->setAccessibleName(prefix + tr("вниз"));
 }
 
 void SpinButton::focusBuddy() {

@@ -7,6 +7,7 @@
 
 #include "DialogUnits.h"
 #include "MessageBox.h"
+#include "TestLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,7 @@ class AboutDialogTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
+        korvid::test::UseLanguageOfTestRun();
         MessageBox::EnableAnsweringForTests();
     }
 
@@ -111,9 +113,16 @@ private slots:
         QVERIFY(icon);
         QCOMPARE(ImageOf(icon->pixmap()), IconImage(32));
         QVERIFY(box.rect().contains(icon->geometry()));
-        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.size(), 3);
         QCOMPARE(texts[0]->text(), QString("Korvid Version 2.1"));
         QVERIFY(texts[1]->text().contains("Korvid"));
+        // The licence and the Qt the program runs on, below the others and clear of the button.
+        QCOMPARE(texts[2]->text(),
+                 QCoreApplication::translate("korvid::ui::AboutDialog", "Лицензия GPL-3.0-or-later · Qt %1")
+                     .arg(qVersion()));
+        QVERIFY(texts[2]->text().endsWith(QStringLiteral("GPL-3.0-or-later · Qt ") + qVersion()));
+        QVERIFY(texts[2]->geometry().top() > texts[1]->geometry().bottom());
+        QVERIFY(texts[2]->geometry().top() > box.findChild<QPushButton*>("okButton")->geometry().bottom());
         for (QLabel* label : texts) {
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
             QVERIFY(box.rect().contains(label->geometry()));

@@ -236,6 +236,8 @@ private slots:
 
         row(Window::About, "iconLabel", QAccessible::Graphic, QStringLiteral("Значок Korvid"));
         row(Window::About, "versionLabel", QAccessible::StaticText, QStringLiteral("Korvid Version 2.1"));
+        row(Window::About, "licenceLabel", QAccessible::StaticText,
+            QStringLiteral("Лицензия GPL-3.0-or-later · Qt ") + qVersion());
         row(Window::About, "okButton", QAccessible::PushButton, QStringLiteral("OK"));
     }
     void everyControlIsInTheTreeWithItsNameAndRole() {

@@ -31,17 +31,18 @@ class ChartCommandTest : public QObject {
     korvid::test::TempDir m_home;
 
     // The program without a display of any kind, and with a home of its own so that no settings
-    // of the user running the tests are read.
+    // of the user running the tests are read; in the C locale unless `extra` names another.
     Run Korvid(const QStringList& arguments, const QProcessEnvironment& extra = {},
                const std::function<void()>& inChild = {}) {
         QProcess process;
         if (inChild)
             process.setChildProcessModifier(inChild);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         for (const QString& name : extra.keys())
             environment.insert(name, extra.value(name));
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(m_home.path().string()));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            QString::fromStdString((m_home.path() / "config").string()));
@@ -87,6 +88,24 @@ private slots:
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("<svg"));
+    }
+
+    // The image's texts are the window's, in the language of the desktop.
+    void theImagesTextsFollowTheDesktopsFirstLanguage() {
+        korvid::test::TempDir dir;
+        const QString svg = QString::fromStdString((dir.path() / "chart.svg").string());
+        QProcessEnvironment english;
+        english.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        for (const bool inEnglish : {false, true}) {
+            QCOMPARE(Korvid({QStringLiteral("--chart"), svg, Sample()}, inEnglish ? english : QProcessEnvironment())
+                         .exitCode,
+                     0);
+            QFile file(svg);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString image = QString::fromUtf8(file.readAll());
+            QCOMPARE(image.contains(QStringLiteral("By day")), inEnglish);
+            QCOMPARE(image.contains(QStringLiteral("По дням")), !inEnglish);
+        }
     }
 
     void failuresSayWhyExitWithTheirStatusAndLeaveNoFile_data() {
@@ -214,6 +233,43 @@ private slots:
         const Run version = Korvid({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out, QByteArray("korvid ") + korvid::kShortVersion + "\n");
+    }
+
+    void usageAndErrorsFollowTheDesktopsFirstLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("LANGUAGE=en") << QStringList{"LANGUAGE=en", "LANG=ru_RU.UTF-8"} << true;
+        QTest::newRow("LC_ALL=en_US") << QStringList{"LC_ALL=en_US.UTF-8", "LANG=ru_RU.UTF-8"} << true;
+        QTest::newRow("LC_MESSAGES=en_GB") << QStringList{"LC_MESSAGES=en_GB.UTF-8"} << true;
+        QTest::newRow("LANG=ru_RU") << QStringList{"LANG=ru_RU.UTF-8"} << false;
+        QTest::newRow("LANG=C") << QStringList{"LANG=C"} << false;
+        QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << false;
+        QTest::newRow("German before English") << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << false;
+    }
+    void usageAndErrorsFollowTheDesktopsFirstLanguage() {
+        QFETCH(QStringList, environment);
+        QFETCH(bool, english);
+        QProcessEnvironment extra;
+        for (const QString& setting : environment)
+            extra.insert(setting.section('=', 0, 0), setting.section('=', 1));
+
+        const Run help = Korvid({QStringLiteral("--help")}, extra);
+        const Run unknownFormat = Korvid({QStringLiteral("--chart"), QStringLiteral("out.bmp"), Sample()}, extra);
+        const Run onePath = Korvid({QStringLiteral("--chart"), QStringLiteral("out.png")}, extra);
+
+        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(help.out).section('\n', 0, 0), english ? "Usage:" : "Использование:");
+        QCOMPARE(unknownFormat.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(unknownFormat.err),
+                 english ? QStringLiteral("korvid: unknown image format “out.bmp”: the name must end in .png or .svg\n")
+                         : QStringLiteral("korvid: неизвестный формат изображения «out.bmp»: имя должно кончаться на "
+                                          ".png или .svg\n"));
+        QCOMPARE(onePath.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(onePath.err),
+                 english ? QStringLiteral("korvid: --chart needs two paths: the image file and the report\n"
+                                          "korvid --help: how to start the program\n")
+                         : QStringLiteral("korvid: после --chart нужны два пути: файл изображения и отчёт\n"
+                                          "korvid --help: как запускать программу\n"));
     }
 };
 

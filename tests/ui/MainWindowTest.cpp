@@ -5,6 +5,7 @@
 #include "PeriodMembership.h"
 #include "PeriodText.h"
 #include "SettingsStore.h"
+#include "TestLanguage.h"
 #include "TrafficCount.h"
 #include "WindowTexts.h"
 
@@ -26,6 +27,7 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
+        korvid::test::UseLanguageOfTestRun();
         MessageBox::EnableAnsweringForTests();
     }
     void init() { MessageBox::TakeShown(); }
@@ -35,30 +37,31 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("visible");
+        // The form's text in the language of the run, as the window's own translation gives it.
+        const auto Form = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
         const auto row = [](const char* name, const char* objectName, const char* kind, const QString& text,
                             bool visible = true) {
             QTest::newRow(name) << QString(objectName) << QString(kind) << text << visible;
         };
         row("info text", "infoLabel", "QLabel", korvid::ui::ExplanatoryText());
-        row("drop hint", "dropHintLabel", "QLabel",
-            QStringLiteral("(HTML файл можно бросить на ярлык или окно программы)"));
-        row("rename", "renameButton", "QPushButton", QStringLiteral("Переименовать по дате"));
+        row("drop hint", "dropHintLabel", "QLabel", Form("(HTML файл можно бросить на ярлык или окно программы)"));
+        row("rename", "renameButton", "QPushButton", Form("Переименовать по дате"));
         row("path box", "pathEdit", "QLineEdit", "");
-        row("open", "openButton", "QPushButton", QStringLiteral("Открыть"));
-        row("ok", "okButton", "QPushButton", "OK", false);
+        row("open", "openButton", "QPushButton", Form("Открыть"));
+        row("ok", "okButton", "QPushButton", Form("OK"), false);
         row("ad text", "adLabel", "QLabel", korvid::ui::AdText());
         row("ad link", "adLink", "korvid::ui::HyperLink", korvid::ui::AdUrl());
         row("operator link", "operatorLink", "korvid::ui::HyperLink", korvid::ui::OperatorUrl());
-        row("cancel", "cancelButton", "QPushButton", "Cancel");
+        row("cancel", "cancelButton", "QPushButton", Form("Cancel"));
         row("result box", "resultEdit", "QPlainTextEdit", "");
         row("product", "productLabel", "QLabel", "Korvid\n2.1");
-        row("switch", "usePeriodsCheck", "QCheckBox", QStringLiteral("Отделить трафик за периоды:"));
-        row("periods hint", "periodsHintLabel", "QLabel", QStringLiteral(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
+        row("switch", "usePeriodsCheck", "QCheckBox", Form("Отделить трафик за периоды:"));
+        row("periods hint", "periodsHintLabel", "QLabel", Form(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
         row("period list", "periodList", "QListWidget", "");
-        row("add", "addPeriodButton", "QPushButton", QStringLiteral("Добавить период"));
-        row("edit", "editPeriodButton", "QPushButton", QStringLiteral("Изменить период"));
-        row("delete", "deletePeriodButton", "QPushButton", QStringLiteral("Удалить период"));
-        row("chart", "chartButton", "QPushButton", QStringLiteral("График..."));
+        row("add", "addPeriodButton", "QPushButton", Form("Добавить период"));
+        row("edit", "editPeriodButton", "QPushButton", Form("Изменить период"));
+        row("delete", "deletePeriodButton", "QPushButton", Form("Удалить период"));
+        row("chart", "chartButton", "QPushButton", Form("График..."));
     }
     void showsEveryControlOfTheFormWithItsText() {
         QFETCH(QString, objectName);

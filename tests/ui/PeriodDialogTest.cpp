@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "PeriodTestSupport.h"
 #include "SpinButton.h"
+#include "TestLanguage.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -105,7 +106,10 @@ class PeriodDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { MessageBox::EnableAnsweringForTests(); }
+    void initTestCase() {
+        korvid::test::UseLanguageOfTestRun();
+        MessageBox::EnableAnsweringForTests();
+    }
     void cleanup() { MessageBox::TakeShown(); }
 
     void showsEveryControlWithItsTextInTabOrder() {

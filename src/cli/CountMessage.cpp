@@ -1,0 +1,11 @@
+#include "CountMessage.h"
+
+#include "TextArguments.h"
+
+namespace korvid::cli {
+
+std::string CountMessage(const char* source, std::initializer_list<std::string_view> arguments) {
+    return text::WithArguments(text::Translate("korvid-count", source), arguments);
+}
+
+} // namespace korvid::cli

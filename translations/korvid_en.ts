@@ -1,0 +1,1077 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Korvid</source>
+        <translation>About Korvid</translation>
+    </message>
+    <message>
+        <source>Значок Korvid</source>
+        <translation>Korvid icon</translation>
+    </message>
+    <message>
+        <source>© 2012–2026 the Korvid developers</source>
+        <translation>© 2012–2026 the Korvid developers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ChartCommand</name>
+    <message>
+        <source>korvid: неизвестный формат изображения «%1»: имя должно кончаться на .png или .svg</source>
+        <translation>korvid: unknown image format “%1”: the name must end in .png or .svg</translation>
+    </message>
+    <message>
+        <source>korvid: невозможно открыть файл «%1»: %2</source>
+        <translation>korvid: cannot open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>korvid: невозможно записать «%1»: %2</source>
+        <translation>korvid: cannot write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>korvid: история не прочитана, график без неё: %1</source>
+        <translation>korvid: the history was not read, the chart is drawn without it: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartImage</name>
+    <message>
+        <source>изображение %1×%2 не помещается в памяти</source>
+        <translation>an image of %1×%2 does not fit in memory</translation>
+    </message>
+    <message>
+        <source>не удалось нарисовать изображение</source>
+        <translation>the image could not be drawn</translation>
+    </message>
+</context>
+<context>
+    <name>ChartModel</name>
+    <message>
+        <source>По часам суток</source>
+        <translation>By hour of the day</translation>
+    </message>
+    <message>
+        <source>Нет данных для плана</source>
+        <translation>No data for the plan</translation>
+    </message>
+    <message>
+        <source>с лимитом</source>
+        <translation>counted</translation>
+    </message>
+    <message>
+        <source>без лимита</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>израсходовано</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>лимит</source>
+        <translation>allowance</translation>
+    </message>
+    <message>
+        <source>прогноз</source>
+        <translation>forecast</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTable</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>с лимитом %1, без лимита %2</source>
+        <translation>counted %1, free %2</translation>
+    </message>
+    <message>
+        <source> (ещё %1 дн. раньше не показаны: %2)</source>
+        <translation> (%1 earlier days not shown: %2)</translation>
+    </message>
+    <message>
+        <source> (без даты: %1)</source>
+        <translation> (without a date: %1)</translation>
+    </message>
+    <message>
+        <source>Не показано по часам (записи без времени или со временем вне 00:00–23:59): %1</source>
+        <translation>Not shown by hour (entries without a time, or with a time outside 00:00–23:59): %1</translation>
+    </message>
+    <message>
+        <source>Расчётный период: %1 - %2</source>
+        <translation>Billing period: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Расчётный период %1 - %2</source>
+        <translation>Billing period %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1: нет данных</source>
+        <translation>%1: no data</translation>
+    </message>
+    <message>
+        <source>%1: прогноз %2 из %3</source>
+        <translation>%1: forecast %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1: израсходовано %2 из %3</source>
+        <translation>%1: used %2 of %3</translation>
+    </message>
+    <message>
+        <source>прогноз: %1</source>
+        <translation>forecast: %1</translation>
+    </message>
+    <message>
+        <source>По неделям</source>
+        <translation>By week</translation>
+    </message>
+    <message>
+        <source>По календарным месяцам</source>
+        <translation>By calendar month</translation>
+    </message>
+    <message>
+        <source>По дням</source>
+        <translation>By day</translation>
+    </message>
+    <message>
+        <source>%1: в отчёте нет дней</source>
+        <translation>%1: the report has no days</translation>
+    </message>
+    <message>
+        <source>%1: %2 - %3</source>
+        <extracomment>%1 is what a bar stands for (&quot;По дням&quot;), %2 and %3 the first and the last day.</extracomment>
+        <translation>%1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>%1, в отчёте нет дней</source>
+        <translation>%1, the report has no days</translation>
+    </message>
+    <message>
+        <source>%1 %2 - %3</source>
+        <translation>%1 %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Лимит, MB:</source>
+        <translation>Allowance, MB:</translation>
+    </message>
+    <message>
+        <source>нет лимита</source>
+        <translation>no allowance</translation>
+    </message>
+    <message>
+        <source>День начала периода:</source>
+        <translation>Billing day:</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Хранить историю отчётов</source>
+        <translation>Keep a history of reports</translation>
+    </message>
+    <message>
+        <source>Очистить историю...</source>
+        <translation>Clear the history...</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryError</name>
+    <message>
+        <source>%1 is not a Korvid history (%2); it is left as it is</source>
+        <translation>%1 is not a Korvid history (%2); it is left as it is</translation>
+    </message>
+    <message>
+        <source>the history %1 is damaged (%2); it is left as it is</source>
+        <translation>the history %1 is damaged (%2); it is left as it is</translation>
+    </message>
+    <message>
+        <source>the history %1 was written by a later Korvid (%2); it is left as it is</source>
+        <translation>the history %1 was written by a later Korvid (%2); it is left as it is</translation>
+    </message>
+    <message>
+        <source>cannot read the report %1: %2</source>
+        <translation>cannot read the report %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot use the history %1: %2</source>
+        <translation>cannot use the history %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryLine</name>
+    <message>
+        <source>«%1» — не файл истории Korvid; он оставлен как есть (%2)</source>
+        <translation>“%1” is not a Korvid history file; it is left as it is (%2)</translation>
+    </message>
+    <message>
+        <source>файл истории «%1» повреждён; он оставлен как есть (%2)</source>
+        <translation>the history file “%1” is damaged; it is left as it is (%2)</translation>
+    </message>
+    <message>
+        <source>файл истории «%1» записан более новой версией Korvid (%2)</source>
+        <translation>the history file “%1” was written by a later version of Korvid (%2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать отчёт «%1»: %2</source>
+        <translation>could not read the report “%1”: %2</translation>
+    </message>
+    <message>
+        <source>нет доступа к файлу истории «%1»: %2</source>
+        <translation>cannot use the history file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>История отчётов не хранится.</source>
+        <translation>No history of reports is kept.</translation>
+    </message>
+    <message>
+        <source>История: читается...</source>
+        <translation>History: reading...</translation>
+    </message>
+    <message>
+        <source>История недоступна: %1.</source>
+        <translation>History unavailable: %1.</translation>
+    </message>
+    <message>
+        <source>История пуста.</source>
+        <translation>The history is empty.</translation>
+    </message>
+    <message>
+        <source>История: %1, %2 - %3.</source>
+        <translation>History: %1, %2 - %3.</translation>
+    </message>
+    <message>
+        <source>История: %1, в них нет дней с датой.</source>
+        <translation>History: %1, with no dated days in them.</translation>
+    </message>
+    <message>
+        <source> Последний отчёт не добавлен: %1.</source>
+        <translation> The last report was not added: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlan</name>
+    <message>
+        <source>Учтены сеансы из %1 отчёта истории</source>
+        <translation>Sessions of %1 report in the history are counted</translation>
+    </message>
+    <message>
+        <source>Учтены сеансы из %1 отчётов истории</source>
+        <translation>Sessions of %1 reports in the history are counted</translation>
+    </message>
+    <message>
+        <source>%1 отчёт</source>
+        <translation>%1 report</translation>
+    </message>
+    <message>
+        <source>%1 отчёта</source>
+        <translation>%1 reports</translation>
+    </message>
+    <message>
+        <source>%1 отчётов</source>
+        <translation>%1 reports</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Korvid</source>
+        <translation>Korvid</translation>
+    </message>
+    <message>
+        <source>(HTML файл можно бросить на ярлык или окно программы)</source>
+        <translation>(an HTML file can be dropped on the shortcut or the window)</translation>
+    </message>
+    <message>
+        <source>Переименовать по дате</source>
+        <translation>Rename by date</translation>
+    </message>
+    <message>
+        <source>Файл отчёта</source>
+        <translation>Report file</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Отделить трафик за периоды:</source>
+        <translation>Separate the traffic of periods:</translation>
+    </message>
+    <message>
+        <source> (Для услуг Турбо-кнопка и Турбо-ночи)</source>
+        <translation> (for the Turbo Button and Turbo Nights services)</translation>
+    </message>
+    <message>
+        <source>Периоды</source>
+        <translation>Periods</translation>
+    </message>
+    <message>
+        <source>Добавить период</source>
+        <translation>Add a period</translation>
+    </message>
+    <message>
+        <source>Изменить период</source>
+        <translation>Change the period</translation>
+    </message>
+    <message>
+        <source>Удалить период</source>
+        <translation>Delete the period</translation>
+    </message>
+    <message>
+        <source>График...</source>
+        <translation>Chart...</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodDialog</name>
+    <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Дата 1</source>
+        <translation>Date 1</translation>
+    </message>
+    <message>
+        <source>Дата 2</source>
+        <translation>Date 2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Тип периода</source>
+        <translation>Kind of period</translation>
+    </message>
+    <message>
+        <source>Турбо-кнопка (от T1 до T2)</source>
+        <translation>Turbo Button (from T1 to T2)</translation>
+    </message>
+    <message>
+        <source>Турбо-ночи (для скольких-то дней одинаковые
+интервалы от Ч1 до Ч2)</source>
+        <translation>Turbo Nights (the same hours H1 to H2
+on each of a number of days)</translation>
+    </message>
+    <message>
+        <source>Дата 1:</source>
+        <translation>Date 1:</translation>
+    </message>
+    <message>
+        <source>Дата 2:</source>
+        <translation>Date 2:</translation>
+    </message>
+    <message>
+        <source>Время 1:</source>
+        <translation>Time 1:</translation>
+    </message>
+    <message>
+        <source>Время 2:</source>
+        <translation>Time 2:</translation>
+    </message>
+    <message>
+        <source>Часы 1</source>
+        <translation>Hours 1</translation>
+    </message>
+    <message>
+        <source>Минуты 1</source>
+        <translation>Minutes 1</translation>
+    </message>
+    <message>
+        <source>Часы 2</source>
+        <translation>Hours 2</translation>
+    </message>
+    <message>
+        <source>Минуты 2</source>
+        <translation>Minutes 2</translation>
+    </message>
+    <message>
+        <source>Дата 2 = дата 1</source>
+        <translation>Date 2 = date 1</translation>
+    </message>
+    <message>
+        <source>Copy -&gt;</source>
+        <translation>Copy -&gt;</translation>
+    </message>
+    <message>
+        <source>Время 2 = время 1</source>
+        <translation>Time 2 = time 1</translation>
+    </message>
+    <message>
+        <source>Время 2 = время 1 + 2 ч</source>
+        <translation>Time 2 = time 1 + 2 h</translation>
+    </message>
+    <message>
+        <source>Copy+2:0</source>
+        <translation>Copy+2:0</translation>
+    </message>
+    <message>
+        <source>Время 2 = время 1 + 6 ч</source>
+        <translation>Time 2 = time 1 + 6 h</translation>
+    </message>
+    <message>
+        <source>Copy+6:0</source>
+        <translation>Copy+6:0</translation>
+    </message>
+    <message>
+        <source>Ночь 03:00 - 08:00</source>
+        <translation>Night 03:00 - 08:00</translation>
+    </message>
+    <message>
+        <source>3:0 - 8:0</source>
+        <translation>3:0 - 8:0</translation>
+    </message>
+    <message>
+        <source>Время 2 = время 1 + 20 мин</source>
+        <translation>Time 2 = time 1 + 20 min</translation>
+    </message>
+    <message>
+        <source>Copy+0:20</source>
+        <translation>Copy+0:20</translation>
+    </message>
+    <message>
+        <source>Дата 2 = дата 1 + 1 день</source>
+        <translation>Date 2 = date 1 + 1 day</translation>
+    </message>
+    <message>
+        <source>Copy+1д</source>
+        <translation>Copy+1d</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodEditorRules</name>
+    <message>
+        <source>Неправильно: Часы1 &gt; 23</source>
+        <translation>Wrong: Hours1 &gt; 23</translation>
+    </message>
+    <message>
+        <source>Неправильно: Минуты1 &gt; 59</source>
+        <translation>Wrong: Minutes1 &gt; 59</translation>
+    </message>
+    <message>
+        <source>Неправильно: Часы2 &gt; 23</source>
+        <translation>Wrong: Hours2 &gt; 23</translation>
+    </message>
+    <message>
+        <source>Неправильно: Минуты2 &gt; 59</source>
+        <translation>Wrong: Minutes2 &gt; 59</translation>
+    </message>
+    <message>
+        <source>Неправильно: Дата1 &gt; Дата2</source>
+        <translation>Wrong: Date1 &gt; Date2</translation>
+    </message>
+    <message>
+        <source>Неправильно: Время1 &gt; Время2.
+Возможно, к Дата2 надо добавить 1 день?</source>
+        <translation>Wrong: Time1 &gt; Time2.
+Should Date2 perhaps be one day later?</translation>
+    </message>
+    <message>
+        <source>Неправильно: Время1 &gt; Время2</source>
+        <translation>Wrong: Time1 &gt; Time2</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodText</name>
+    <message>
+        <source>Турбо-кнопка %1 %2 - %3 %4</source>
+        <translation>Turbo Button %1 %2 - %3 %4</translation>
+    </message>
+    <message>
+        <source>Турбо-ночи %1 - %2 | %3 - %4</source>
+        <translation>Turbo Nights %1 - %2 | %3 - %4</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSummary</name>
+    <message>
+        <source>Расчётный период: %1 - %2 (день %3 из %4)</source>
+        <translation>Billing period: %1 - %2 (day %3 of %4)</translation>
+    </message>
+    <message>
+        <source>Данных за %1 нет: израсходовано не меньше, прогноз по среднему за %2</source>
+        <translation>No data for %1: at least this much is used; the forecast takes the average of %2</translation>
+    </message>
+    <message>
+        <source>Израсходовано: %1 из %2 (%3%)</source>
+        <translation>Used: %1 of %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Осталось: %1</source>
+        <translation>Left: %1</translation>
+    </message>
+    <message>
+        <source>Прогноз на конец периода: %1</source>
+        <translation>Forecast for the end of the period: %1</translation>
+    </message>
+    <message>
+        <source>Лимит исчерпан: %1</source>
+        <translation>Allowance used up: %1</translation>
+    </message>
+    <message>
+        <source>Лимит закончится: %1 (при нынешнем расходе)</source>
+        <translation>Allowance runs out: %1 (at the current rate)</translation>
+    </message>
+    <message>
+        <source>Лимита хватит до конца периода (%1)</source>
+        <translation>The allowance lasts to the end of the period (%1)</translation>
+    </message>
+    <message>
+        <source>Не учтено (записи без даты): %1</source>
+        <translation>Not counted (entries without a date): %1</translation>
+    </message>
+    <message>
+        <source>Лимит, вероятно, уже исчерпан (при таком среднем расходе — около %1; расход за дни без данных неизвестен)</source>
+        <translation>The allowance is probably used up already (at this average rate, around %1; the use on the days without data is not known)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriteMessage</name>
+    <message>
+        <source>Не удалось сохранить настройки в файл
+(%1).</source>
+        <translation>Could not save the settings to the file
+(%1).</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>korvid: неверный размер изображения «%1»: нужно ШИРИНАxВЫСОТА, каждая от %2 до %3 точек, например 1200x800</source>
+        <translation>korvid: wrong image size “%1”: give WIDTHxHEIGHT, each %2 to %3 pixels, such as 1200x800</translation>
+    </message>
+    <message>
+        <source>korvid: --chart указан дважды</source>
+        <translation>korvid: --chart is given twice</translation>
+    </message>
+    <message>
+        <source>korvid: после --chart-size нужен размер, например 1200x800</source>
+        <translation>korvid: --chart-size needs a size, such as 1200x800</translation>
+    </message>
+    <message>
+        <source>korvid: --chart-size указан дважды</source>
+        <translation>korvid: --chart-size is given twice</translation>
+    </message>
+    <message>
+        <source>korvid: неизвестный параметр «%1» рядом с --chart</source>
+        <translation>korvid: unknown option “%1” with --chart</translation>
+    </message>
+    <message>
+        <source>korvid: --chart-size имеет смысл только вместе с --chart</source>
+        <translation>korvid: --chart-size goes only with --chart</translation>
+    </message>
+    <message>
+        <source>korvid: после --chart нужны два пути: файл изображения и отчёт</source>
+        <translation>korvid: --chart needs two paths: the image file and the report</translation>
+    </message>
+    <message>
+        <source>Использование:
+  korvid [ОТЧЁТ]
+      открыть окно Korvid; ОТЧЁТ — HTML-файл детализации, который сразу будет посчитан
+  korvid --chart ФАЙЛ ОТЧЁТ [--chart-size ШИРИНАxВЫСОТА]
+      нарисовать графики трафика ОТЧЁТА по дням и по часам в ФАЙЛ (.png или .svg) без окна;
+      размер по умолчанию 1200x800
+  korvid --help       показать эту справку
+  korvid --version    показать версию
+
+Периоды, переключатель и тарифный план (и окно, и --chart) читаются из файла
+настроек Korvid.ini; файл рядом с программой, если он там есть, главнее других.
+Сейчас это: %1
+
+Код выхода --chart: 0 — готово, 1 — отчёт не открывается, 2 — неверные параметры
+или файл изображения не записать.
+</source>
+        <extracomment>%1 is the settings file&apos;s path. The option names are typed as they are: keep them.</extracomment>
+        <translation>Usage:
+  korvid [REPORT]
+      open the Korvid window; REPORT is an HTML call-detail report, counted at once
+  korvid --chart FILE REPORT [--chart-size WIDTHxHEIGHT]
+      draw the charts of REPORT&apos;s traffic by day and by hour into FILE (.png or .svg),
+      without a window; the size is 1200x800 unless given
+  korvid --help       show this help
+  korvid --version    show the version
+
+The periods, the switch and the plan (for the window and --chart alike) are read from the
+settings file Korvid.ini; a file beside the program, when there is one, comes first.
+Here that is: %1
+
+Exit status of --chart: 0 done, 1 the report cannot be opened, 2 wrong arguments
+or the image file cannot be written.
+</translation>
+    </message>
+    <message>
+        <source>(папка программы неизвестна)</source>
+        <translation>(the program&apos;s folder is unknown)</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficTotals</name>
+    <message>
+        <source>Трафик с лимитом</source>
+        <translation>Counted traffic</translation>
+    </message>
+    <message>
+        <source>Трафик без лимита</source>
+        <translation>Free traffic</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>WindowClaim</name>
+    <message>
+        <source>окно запущено без защиты от второго окна на тех же настройках (%1)</source>
+        <translation>the window runs without the guard against a second window on the same settings (%1)</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но передать ему отчёт «%1» нельзя: папки, из которой он запущен, больше нет. Откройте отчёт в окне Korvid.</source>
+        <translation>Korvid is already open with the same settings, but the report “%1” cannot be handed to it: the folder it was started from is gone. Open the report in the Korvid window.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но передать ему отчёт «%1» нельзя: путь к файлу длиннее %2 байт.</source>
+        <translation>Korvid is already open with the same settings, but the report “%1” cannot be handed to it: the file&apos;s path is longer than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но принимать отчёты от других запусков не может, и отчёт «%1» ему не передан. Откройте отчёт в окне Korvid.</source>
+        <translation>Korvid is already open with the same settings, but it cannot take reports from other starts, so the report “%1” was not handed to it. Open the report in the Korvid window.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками.</source>
+        <translation>Korvid is already open with the same settings.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но связаться с ним нельзя (%1). Отчёт «%2» ему не передан.</source>
+        <translation>Korvid is already open with the same settings, but it cannot be reached (%1). The report “%2” was not handed to it.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но связаться с ним нельзя (%1).</source>
+        <translation>Korvid is already open with the same settings, but it cannot be reached (%1).</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но его окно не ответило вовремя. Возможно, оно занято большим отчётом: если отчёт «%1» не откроется в нём, когда оно освободится, откройте его ещё раз.</source>
+        <translation>Korvid is already open with the same settings, but its window did not answer in time. It may be busy with a large report: if the report “%1” does not open in it once it is free, open the report again.</translation>
+    </message>
+    <message>
+        <source>Korvid уже открыт с теми же настройками, но его окно не ответило вовремя. Возможно, оно занято большим отчётом: попробуйте ещё раз чуть позже.</source>
+        <translation>Korvid is already open with the same settings, but its window did not answer in time. It may be busy with a large report: try again a little later.</translation>
+    </message>
+    <message>
+        <source>другие запуски не смогут передать этому окну отчёт (%1)</source>
+        <translation>other starts cannot hand a report to this window (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>Korvid считает трафик 3G-модемов оператора по детализации счёта, сохранённой как HTML файл. Её можно бесплатно заказать в интернет-помощнике на сайте оператора. Пароль для входа в него задают в программе подключения модема: на вкладке звонков наберите сервисный номер оператора (нужны колонки).</source>
+        <translation>Korvid counts the traffic of the operator&apos;s 3G modems from the call-detail report saved as an HTML file. The report can be ordered free of charge in the self-service area of the operator&apos;s website. Its password is set in the modem&apos;s connection program: dial the operator&apos;s service number on the calls tab (speakers needed).</translation>
+    </message>
+    <message>
+        <source>Разработчики Korvid делают и другие небольшие программы для абонентов мобильной связи. Описание и загрузка — на странице:</source>
+        <translation>Korvid&apos;s developers also make other small programs for mobile subscribers. Descriptions and downloads are on the page:</translation>
+    </message>
+</context>
+<context>
+    <name>korvid</name>
+    <message>
+        <source>korvid --help: как запускать программу</source>
+        <translation>korvid --help: how to start the program</translation>
+    </message>
+</context>
+<context>
+    <name>korvid-count</name>
+    <message>
+        <source>Usage: korvid-count [OPTIONS] REPORT
+       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods
+       korvid-count [--history-file FILE] --remember REPORT...
+       korvid-count [OPTIONS] [--history-file FILE] --history [--plan | --json | --csv]
+       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all
+Adds up the data traffic of a call-detail report (an HTML page) per day, with and
+without limit, and prints the result text as the Korvid window shows it.
+
+  --settings FILE       read the switch, the periods and the plan from this INI file
+                        (default: the settings file named below)
+  --no-settings         read no settings file: no periods, switch off, no plan
+  --period TEXT         append one period in its stored form, e.g.
+                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)
+  --split, --no-split   split the traffic by the periods or not, over the settings
+  --plan-limit MB       the allowance for traffic with limit in one billing period,
+                        in MB (1 MB = 1024 KB; 0: no plan), over the settings
+  --billing-day N       the day of the month a billing period starts, 1 to 31,
+                        over the settings
+  --span                print only the first and the last day of the report
+  --periods             print only the periods, one list line each
+  --json                print the totals as JSON (with sums by hour and the plan)
+  --plan                print the plan: used, left, forecast, the day it runs out
+  --csv                 print one CSV row per day of the span, empty days too
+
+The report history (plain counting reads and writes none):
+  --remember REPORT...  add the reports to the history, one line each
+  --history             print the history&apos;s billing periods, oldest first; with
+                        --csv or --json as a table or an object, with --plan the
+                        plan over the history
+  --reports             list the reports the history recorded
+  --forget REPORT       remove the recorded reports with that path or content
+  --forget-all          empty the history
+  --history-file FILE   use this history file instead of the usual one
+
+  --help                print this help
+  --version             print the version
+</source>
+        <translation>Usage: korvid-count [OPTIONS] REPORT
+       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods
+       korvid-count [--history-file FILE] --remember REPORT...
+       korvid-count [OPTIONS] [--history-file FILE] --history [--plan | --json | --csv]
+       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all
+Adds up the data traffic of a call-detail report (an HTML page) per day, with and
+without limit, and prints the result text as the Korvid window shows it.
+
+  --settings FILE       read the switch, the periods and the plan from this INI file
+                        (default: the settings file named below)
+  --no-settings         read no settings file: no periods, switch off, no plan
+  --period TEXT         append one period in its stored form, e.g.
+                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)
+  --split, --no-split   split the traffic by the periods or not, over the settings
+  --plan-limit MB       the allowance for traffic with limit in one billing period,
+                        in MB (1 MB = 1024 KB; 0: no plan), over the settings
+  --billing-day N       the day of the month a billing period starts, 1 to 31,
+                        over the settings
+  --span                print only the first and the last day of the report
+  --periods             print only the periods, one list line each
+  --json                print the totals as JSON (with sums by hour and the plan)
+  --plan                print the plan: used, left, forecast, the day it runs out
+  --csv                 print one CSV row per day of the span, empty days too
+
+The report history (plain counting reads and writes none):
+  --remember REPORT...  add the reports to the history, one line each
+  --history             print the history&apos;s billing periods, oldest first; with
+                        --csv or --json as a table or an object, with --plan the
+                        plan over the history
+  --reports             list the reports the history recorded
+  --forget REPORT       remove the recorded reports with that path or content
+  --forget-all          empty the history
+  --history-file FILE   use this history file instead of the usual one
+
+  --help                print this help
+  --version             print the version
+</translation>
+    </message>
+    <message>
+        <source>--remember, --history, --reports, --forget and --forget-all exclude each other</source>
+        <translation>--remember, --history, --reports, --forget and --forget-all exclude each other</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>option --settings needs a file</source>
+        <translation>option --settings needs a file</translation>
+    </message>
+    <message>
+        <source>give --settings once, and not with --no-settings</source>
+        <translation>give --settings once, and not with --no-settings</translation>
+    </message>
+    <message>
+        <source>option --period needs a period text</source>
+        <translation>option --period needs a period text</translation>
+    </message>
+    <message>
+        <source>cannot read the period &quot;%1&quot; (expected kind;date1,date2;time1,time2 such as 1;01.03.2012,31.03.2012;03:00,08:00)</source>
+        <translation>cannot read the period &quot;%1&quot; (expected kind;date1,date2;time1,time2 such as 1;01.03.2012,31.03.2012;03:00,08:00)</translation>
+    </message>
+    <message>
+        <source>option --plan-limit needs a number of MB</source>
+        <translation>option --plan-limit needs a number of MB</translation>
+    </message>
+    <message>
+        <source>--plan-limit takes a whole number of MB from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--plan-limit takes a whole number of MB from 0 to %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>option --billing-day needs a day of the month</source>
+        <translation>option --billing-day needs a day of the month</translation>
+    </message>
+    <message>
+        <source>--billing-day takes a day of the month from 1 to 31, not &quot;%1&quot;</source>
+        <translation>--billing-day takes a day of the month from 1 to 31, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--span, --periods, --json, --plan and --csv exclude each other</source>
+        <translation>--span, --periods, --json, --plan and --csv exclude each other</translation>
+    </message>
+    <message>
+        <source>option --history-file needs a file</source>
+        <translation>option --history-file needs a file</translation>
+    </message>
+    <message>
+        <source>give --history-file once</source>
+        <translation>give --history-file once</translation>
+    </message>
+    <message>
+        <source>option --forget needs a report</source>
+        <translation>option --forget needs a report</translation>
+    </message>
+    <message>
+        <source>give --forget once</source>
+        <translation>give --forget once</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>--history-file goes with --remember, --history, --reports, --forget or --forget-all; counting one report uses no history</source>
+        <translation>--history-file goes with --remember, --history, --reports, --forget or --forget-all; counting one report uses no history</translation>
+    </message>
+    <message>
+        <source>more than one report given: %1</source>
+        <translation>more than one report given: %1</translation>
+    </message>
+    <message>
+        <source>no report given</source>
+        <translation>no report given</translation>
+    </message>
+    <message>
+        <source>--remember needs at least one report</source>
+        <translation>--remember needs at least one report</translation>
+    </message>
+    <message>
+        <source>--remember prints its own lines: no --span, --periods, --json, --plan or --csv</source>
+        <translation>--remember prints its own lines: no --span, --periods, --json, --plan or --csv</translation>
+    </message>
+    <message>
+        <source>--history prints its periods, or with --plan, --json or --csv those views</source>
+        <translation>--history prints its periods, or with --plan, --json or --csv those views</translation>
+    </message>
+    <message>
+        <source>no report is read here: %1</source>
+        <translation>no report is read here: %1</translation>
+    </message>
+    <message>
+        <source>--reports, --forget and --forget-all print their own lines</source>
+        <translation>--reports, --forget and --forget-all print their own lines</translation>
+    </message>
+    <message>
+        <source>Without --settings the settings file is Korvid.ini beside the program when there is one, else
+$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),
+the file the Korvid window uses. Here that is:
+  %1
+Without --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else
+$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is
+unset). Here that is:
+  %2
+</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the history&apos;s.</extracomment>
+        <translation>Without --settings the settings file is Korvid.ini beside the program when there is one, else
+$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),
+the file the Korvid window uses. Here that is:
+  %1
+Without --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else
+$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is
+unset). Here that is:
+  %2
+</translation>
+    </message>
+    <message>
+        <source>no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the settings file</source>
+        <translation>no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the settings file</translation>
+    </message>
+    <message>
+        <source>cannot open the report %1: %2</source>
+        <translation>cannot open the report %1: %2</translation>
+    </message>
+    <message>
+        <source>entries without a calendar date are in no row: %1 KB with limit, %2 KB without limit</source>
+        <translation>entries without a calendar date are in no row: %1 KB with limit, %2 KB without limit</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1: %2</source>
+        <translation>cannot read the settings file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::AboutDialog</name>
+    <message>
+        <source>Лицензия GPL-3.0-or-later · Qt %1</source>
+        <extracomment>%1 is the version of Qt the program runs on, such as 6.4.2.</extracomment>
+        <translation>License GPL-3.0-or-later · Qt %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::ChartWindow</name>
+    <message>
+        <source>График — %1</source>
+        <translation>Chart — %1</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save the chart</translation>
+    </message>
+    <message>
+        <source>Неизвестный формат изображения
+(%1).
+Имя файла должно кончаться на .png или .svg.</source>
+        <translation>Unknown image format
+(%1).
+The file name must end in .png or .svg.</translation>
+    </message>
+    <message>
+        <source>Невозможно сохранить график в файл
+(%1):
+%2.</source>
+        <translation>Cannot save the chart to the file
+(%1):
+%2.</translation>
+    </message>
+    <message>
+        <source>Невозможно очистить историю:
+%1.</source>
+        <translation>Cannot clear the history:
+%1.</translation>
+    </message>
+    <message>
+        <source>Удалить из истории все отчёты и их сеансы?
+(%1)
+Сами файлы отчётов останутся на месте.</source>
+        <translation>Remove every report and its sessions from the history?
+(%1)
+The report files themselves stay where they are.</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::HyperLink</name>
+    <message>
+        <source>Не удалось открыть ссылку в браузере
+(%1).
+Проверьте, какой браузер выбран в системе по умолчанию.</source>
+        <translation>Could not open the link in a browser
+(%1).
+Check which browser the system uses by default.</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::MainWindow</name>
+    <message>
+        <source>&amp;About Korvid...</source>
+        <translation>&amp;About Korvid...</translation>
+    </message>
+    <message>
+        <source>График...</source>
+        <translation>Chart...</translation>
+    </message>
+    <message>
+        <source>Невозможно открыть файл
+(%1).
+(%2)</source>
+        <translation>Cannot open the file
+(%1).
+(%2)</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.htm*)</source>
+        <translation>HTML Files (*.htm*)</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>All (*.*)</translation>
+    </message>
+    <message>
+        <source>Файл уже называется «%1».</source>
+        <translation>The file is already named “%1”.</translation>
+    </message>
+    <message>
+        <source>Невозможно переименовать файл.
+Либо файл с таким именем уже существует
+(%1),
+либо диск защищен от записи.
+(%2)</source>
+        <translation>Cannot rename the file.
+Either a file of that name already exists
+(%1),
+or the disk is write-protected.
+(%2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::PeriodListCommands</name>
+    <message>
+        <source>Период не выбран.</source>
+        <translation>No period is selected.</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите удалить период
+ &quot;%1&quot; ?</source>
+        <translation>Do you really want to delete the period
+ &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::SpinButton</name>
+    <message>
+        <source>вверх</source>
+        <extracomment>A time field&apos;s arrow, read after the field&apos;s name.</extracomment>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+</context>
+</TS>
