@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvid-make-report [--mixed] MEGABYTES [SEED] > report.html
 // Writes a large call-detail report for benchmarks: in the sample's one tidy shape, or with
 // --mixed in the many shapes that saved pages take.

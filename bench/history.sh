@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speed and memory of the report history, through korvid-count on generated reports:
 #   - adding a report of about 1,000,000 sessions (target: at most 3 s);
 #   - adding a month's report of about 30,000 sessions (target: at most 0.1 s);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speed and memory of korvid-count on generated reports, tidy (the sample's one shape) and mixed (the
 # many shapes of saved pages): its time beside the time of `wc -l` on the same file (both reading from
 # the page cache, run in turn so that both see the same load; medians of seven runs), on two cores and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command-line rules on arbitrary argument lists (zero bytes separate the arguments):
 // the report the window opens is always one of the arguments, never a switch; a chart request
 // names two of the arguments and a size within the limits, and its image name has a format or none;

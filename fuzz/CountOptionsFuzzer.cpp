@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvid-count's option reading on arbitrary argument lists (zero bytes separate the arguments).
 #include "ArgumentList.h"
 #include "CountOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What another process may send on the window's local socket: the reader never takes a path a
 // drop could not have given (relative, with a zero byte, over the bound), and a message it takes
 // is exactly what the writer makes of that path. The same bytes as a report path on a later start's

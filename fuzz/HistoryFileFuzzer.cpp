@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes opened as a report history: every answer is a value (a history, an empty one, or
 // an error naming the file), never a crash, and a file that is refused is never changed.
 #include "FuzzFolder.h"

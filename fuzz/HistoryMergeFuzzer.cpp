@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report history's session key and overlap rule against a plain model of them: random small
 // reports are added and forgotten in a random order, and after every step the history's day sums
 // and its new-session counts must be what the model says.

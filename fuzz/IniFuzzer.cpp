@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI layer on arbitrary bytes: the text reads back unchanged, a write reads back as written,
 // and a write followed by a removal leaves every line they did not concern as it was. The chart
 // window's stored place, read from the same text, either reads back as written or is ignored, and

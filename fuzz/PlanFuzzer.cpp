@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan's settings values, and the day series, the forecast and the charts' model over arbitrary
 // day keys and kilobytes, also as the history of one report.
 // Input: line 1 the stored PlanLimitMB, line 2 the stored BillingDay, then one entry per line,

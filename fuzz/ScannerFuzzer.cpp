@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report scanner on arbitrary bytes: never a crash, and the entries of the scanning rules written
 // out plainly, both on the path every program takes (the reading thread, its blocks and the short
 // stand-in for a long cell) and, for text without a zero byte, on chunks fed in by the caller

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion for korvid and korvid-count. bash-completion loads a command's completion from a
 # file named after the command, so the one file is installed as "korvid" with a link "korvid-count".
 

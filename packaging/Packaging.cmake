@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Debian package holds beside the two programs, the desktop entry and the icons: the
 # AppStream metainfo, the manual pages and the package's own documents; and how cpack builds it:
 #   cpack --config build-package/CPackConfig.cmake -G DEB   (scripts/build-package.sh does it all)

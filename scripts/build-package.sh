@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package korvid_<version>_<arch>.deb in build-package/ from a release build, and
 # checks it with the standard tools: desktop-file-validate on the desktop entry, appstreamcli on the
 # AppStream metainfo, man on both manual pages, and lintian on the package (no error allowed); and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer harnesses with clang and runs each for SECONDS (default 20), seeded from
 # examples/ and the test fixtures. Findings are written to build-fuzz/findings/.
 # Usage: scripts/fuzz.sh [SECONDS] [HARNESS...]

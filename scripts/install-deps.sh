@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Korvid needs to build and test, when any is missing:
 # install-deps.sh [MORE PACKAGES...] adds the packages a script needs for itself.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and opens the sample report in Korvid's window. The sample
 # settings go beside the built program unless it has its own Korvid.ini already. Without a display
 # the same result text is printed by korvid-count instead.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the plain build, then everything again
 # under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, then the suites of the
 # code that reads files on a second thread under ThreadSanitizer.

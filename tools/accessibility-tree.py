@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what assistive tools find in a running program through AT-SPI: each object's role, name,
 description, states, actions and value, indented by depth.
 

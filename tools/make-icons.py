@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Korvid's icon: an up and a down arrow over a meter, on a rounded blue square.
 
 Writes src/ui/resources/icons/korvid.svg and korvid-16/24/32/48.png from one description, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartCommand.h"
 #include "CounterApp.h"
 #include "ProgramTranslation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Byte tests sixteen bytes at a time for the report scanner's inner loops. Every function here may

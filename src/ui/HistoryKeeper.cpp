@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HistoryKeeper.h"
 
 #include "HistoryStore.h"

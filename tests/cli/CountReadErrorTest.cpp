@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvid-count on a report whose reading fails part way, with the failure really happening: the
 // built program runs with a library preloaded that makes read() of the report fail with EIO.
 #include "ReportScanner.h"

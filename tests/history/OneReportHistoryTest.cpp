@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A history made from one report gives every figure of that report's own, apart from the entries
 // that have no calendar date: the day sums, both sums and the plan.
 #include "HistoryPlan.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the bash completion of korvid and korvid-count as bash-completion runs it, on partial command
 # lines in a folder of sample files, and checks every option the programs' --help names is offered.
 # Usage: completion-test.sh COMPLETION_FILE BASH_COMPLETION_SCRIPT KORVID_COUNT [KORVID]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner against the scanning rules written out plainly, on reports made at random from the
 // pieces that matter to it: every kind of tag in any letter case, half tags, markup inside cells,
 // cell texts of each kind in their usual and unusual forms, white space, long texts without markup

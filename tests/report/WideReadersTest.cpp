@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner's wide routines (sixteen bytes or a word at a time) against their plain meaning, on
 // random bytes and on the shapes that trip such routines: every letter case, bytes with the top
 // bit set, zero bytes, white space of every kind, and texts that end anywhere in a group.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Bytes in memory read as a file is, for the reading code's tests and fuzzers: in reads of any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded with LD_PRELOAD into a program under test, this makes reading one file fail part way, as a
 // failing USB stick or network share does: read() of the file whose name is KORVID_FAIL_READ_NAME
 // gives its first KORVID_FAIL_READ_AFTER bytes (a read that would cross that mark stops at it), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The report scanning rules written out the slow, obvious way, to check the scanner against: the

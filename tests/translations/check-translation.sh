@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-translation.sh LUPDATE SOURCE_FOLDER TS_FILE [LUPDATE OPTION...]
 # Fails when the sources hold a text the translation lacks, the translation keeps a text the sources
 # no longer have, or a translation is left unfinished or empty; and when the .ts is not as lupdate

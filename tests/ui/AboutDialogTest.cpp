@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse events go through the window, as a real click does: enter and leave, and a right click's
 // context menu event.
 #define QTEST_QPA_MOUSE_HANDLING

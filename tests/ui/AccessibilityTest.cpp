@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools find in the main window, the period editor and the about box, read through
 // Qt's accessibility interfaces as a screen reader's bridge reads them.
 #include "AboutDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvid --chart, --help and --version run as a user runs them: the built program, with no display.
 #include "HistoryStore.h"
 #include "KorvidVersion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the chart window's picture when something goes wrong: a picture too large for memory, a
 // disk that fills up, and a click or a report that arrives while a save is under way.
 #include "MainWindowHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report history in the windows: every scan added on a worker thread, and what the chart window
 // shows and changes of it.
 #include "MainWindowHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse events go through the window, as real ones do: enter and leave reach the links.
 #define QTEST_QPA_MOUSE_HANDLING
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-window guard between real processes: the built korvid, started as a desktop, an ssh
 // session or a file manager would start it, on the offscreen platform.
 #include "InstanceLock.h"

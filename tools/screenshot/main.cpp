@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the main window, or the chart window it opens, with a report into a PNG file, without a
 // display:
 //   QT_QPA_PLATFORM=offscreen korvid-screenshot [--chart] [--history FILE] OUTPUT.png REPORT SETTINGS.ini
