@@ -17,6 +17,7 @@
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -283,8 +284,25 @@ ChartPlot* ChartView::newPlot(QChart* chart, const std::vector<std::string>& pla
     return plot;
 }
 
+namespace {
+
+// The width a chart needs to draw its title without eliding it: the text and the chart's margins.
+qreal TitleRoomNeeded(const QChart& chart) {
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    chart.layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QMargins margins = chart.margins();
+    constexpr qreal kSlack = 8;
+    return QFontMetricsF(chart.titleFont()).horizontalAdvance(chart.title()) + left + right + margins.left() +
+           margins.right() + kSlack;
+}
+
+} // namespace
+
 ChartPlot* ChartView::newMonthsPlot(const MonthsChartModel& months) {
     ChartPlot* plot = newStackedBarPlot(months.bars);
+    // The narrow chart of the row must keep its whole title, even in the smallest window: the day
+    // chart beside it gives up the width.
+    plot->setMinimumWidth(qCeil(TitleRoomNeeded(*plot->chart())));
     if (!months.allowance.empty()) {
         QChart* chart = plot->chart();
         QLineSeries* allowance = NewLine(kAllowanceName, months.allowance, QPen(kAllowanceColor, 2, Qt::DashDotLine));

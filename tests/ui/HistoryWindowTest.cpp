@@ -11,9 +11,14 @@
 #include "PlanSummary.h"
 #include "TrafficCount.h"
 
+#include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QXYSeries>
@@ -219,6 +224,33 @@ private slots:
             static_cast<QXYSeries*>(chart->view()->planChart()->series().constFirst())->points();
         QCOMPARE(running.size(), 6);
         QCOMPARE(running.constFirst().y(), 1.0);
+    }
+
+    void theMonthsTitleStaysWholeInTheSmallestWindow() {
+        MainWindowHarness harness;
+        harness.UseHistory();
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.Write("april.htm", kAprilReport);
+        harness.Start();
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
+        // A desktop's larger font, as under X where the title was cut at this size.
+        const QFont usual = QApplication::font();
+        QFont larger = usual;
+        larger.setPointSizeF(usual.pointSizeF() * 1.25);
+        QApplication::setFont(larger);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+        ChartWindow* chart = harness.OpenChart();
+
+        chart->resize(chart->minimumSize());
+        const QChart* months = chart->view()->monthsChart();
+        QVERIFY(months);
+        // The room the chart leaves its title: its width less its own margins.
+        qreal left = 0, top = 0, right = 0, bottom = 0;
+        months->layout()->getContentsMargins(&left, &top, &right, &bottom);
+        const qreal room = months->size().width() - left - right - months->margins().left() - months->margins().right();
+        const qreal title = QFontMetricsF(months->titleFont()).horizontalAdvance(months->title());
+        QTRY_VERIFY2(room >= title, qPrintable(QStringLiteral("%1 for a title of %2").arg(room).arg(title)));
     }
 
     void theMonthsChartShowsEveryBillingPeriodOfTheHistory() {
