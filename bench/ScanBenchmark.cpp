@@ -70,6 +70,27 @@ void BM_ScanInMemoryOnOneThread(benchmark::State& state, ReportShape shape) {
 BENCHMARK_CAPTURE(BM_ScanInMemoryOnOneThread, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScanInMemoryOnOneThread, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
 
+// Only the finding of the cells, on the caller's thread, of a report already in memory: what the
+// cells cost before anything reads them.
+void BM_FindCellsInMemory(benchmark::State& state, ReportShape shape) {
+    std::ostringstream out;
+    korvid::bench::WriteReport(out, 32u * 1024 * 1024, 1, shape);
+    const std::string report = std::move(out).str();
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        korvid::CellFinder finder;
+        for (std::size_t at = 0; at < report.size(); at += korvid::ReportScanner::kReadSize) {
+            const std::size_t length = std::min(korvid::ReportScanner::kReadSize, report.size() - at);
+            std::memcpy(finder.Room(length), report.data() + at, length);
+            finder.Grow(length, [&](const char* text, std::size_t textLength) { cells += textLength + *text; });
+        }
+        benchmark::DoNotOptimize(cells);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(report.size()));
+}
+BENCHMARK_CAPTURE(BM_FindCellsInMemory, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindCellsInMemory, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
+
 void BM_CountWithNightPeriods(benchmark::State& state, ReportShape shape) {
     const std::string& path = GeneratedReport(shape);
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));

@@ -9,36 +9,21 @@ void CellFinder::Grow(std::size_t length, CellTexts& cells) {
     Grow(length, [&](const char* text, std::size_t textLength) { AddCell(cells, text, textLength); });
 }
 
-std::uint64_t CellFinder::Find(TokenSearch& search, std::uint64_t from) {
-    if (search.foundAt != kNone && search.foundAt >= from)
-        return search.foundAt;
-    const std::uint64_t start = std::max(from, search.searchedFrom);
-    // Every token begins with '<': only those places are compared.
-    ScanBuffer::LessThanSigns signs(m_buffer, static_cast<std::size_t>(start - m_bufferStart));
-    for (std::size_t at = signs.Next(); at != ScanBuffer::kNone; at = signs.Next()) {
-        const std::size_t available = m_buffer.size() - at;
-        bool undecided = false;
-        for (const CaseFreeToken* token : search.tokens) {
-            if (!token)
-                continue;
-            if (available < token->size()) {
-                undecided = true;
-            } else if (token->IsAt(m_buffer.data() + at)) {
-                search.foundAt = m_bufferStart + at;
-                search.found = token;
-                return search.foundAt;
-            }
-        }
-        if (undecided) {
-            // This '<' may still begin a token once more text arrives: look here again then.
-            search.foundAt = kNone;
-            search.searchedFrom = m_bufferStart + at;
-            return kNone;
+CellFinder::CellEnd CellFinder::FindEnd(std::size_t from, bool table) const {
+    const char* const text = m_buffer.data();
+    const std::size_t size = m_buffer.size();
+    // Every token begins with '<': only those places are compared, 64 bytes at a time.
+    for (std::size_t window = from; window < size; window += 64) {
+        for (std::uint64_t signs = LessThanSignsFrom(window); signs != 0; signs &= signs - 1) {
+            const std::size_t at = window + static_cast<std::size_t>(std::countr_zero(signs));
+            if (at + kCellEnd.size() <= size && kCellEnd.IsAt(text + at))
+                return {true, at, 0, table};
+            if (at + kNestedTable.size() > size)
+                return {false, 0, at, table}; // may still begin either token once more text arrives
+            table = table || kNestedTable.IsAt(text + at);
         }
     }
-    search.foundAt = kNone;
-    search.searchedFrom = End();
-    return kNone;
+    return {false, 0, std::max(from, size), table};
 }
 
 void CellFinder::AddShortEquivalent(CellTexts& cells, const char* text, std::size_t length) const {
@@ -50,8 +35,23 @@ void CellFinder::AddShortEquivalent(CellTexts& cells, const char* text, std::siz
     cells.Add(padded.data(), shortLength);
 }
 
+std::size_t CellFinder::TagBeginningAtTheEnd() const {
+    static constexpr std::string_view kTagStart = "<td";
+    const char* const text = m_buffer.data();
+    const std::size_t size = m_buffer.size();
+    for (std::size_t length = std::min(size, kMarkedTagLength - 1); length > 0; --length) {
+        const char* const tail = text + size - length;
+        bool begins = true;
+        for (std::size_t i = 0; i < length; ++i)
+            begins = begins && (i == 0 ? tail[i] == '<' : (tail[i] | 0x20) == kTagStart[i]);
+        if (begins)
+            return length;
+    }
+    return 0;
+}
+
 void CellFinder::DropConsumedText() {
-    const auto consumed = static_cast<std::size_t>(m_front - m_bufferStart);
+    const auto consumed = static_cast<std::size_t>(Front() - m_bufferStart);
     if (consumed == 0 || consumed * 2 < m_buffer.size())
         return;
     m_bufferStart += m_buffer.DropFront(consumed);

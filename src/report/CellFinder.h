@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ByteGroups.h"
 #include "CaseFreeToken.h"
 #include "CellTexts.h"
 #include "ScanBuffer.h"
+#include "ThirtyTwoBytes.h"
+#include "WideInstructions.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,37 +43,66 @@ public:
     // ScanBuffer::kPadding readable bytes.
     template <typename Read> void Grow(std::size_t length, Read&& read) {
         m_buffer.Grow(length);
-        FindCells(read);
+#if KORVID_HAS_WIDE_PATH
+        if (HasWideInstructions())
+            FindCellsWide(read);
+        else
+#endif
+            FindCells<bytes::SixteenTwice>(read);
         DropConsumedText();
     }
     // The same, adding the cells' texts to `cells` for another thread to read.
     void Grow(std::size_t length, CellTexts& cells);
 
     // How many bytes are held back for cells not yet complete.
-    std::size_t BufferedBytes() const { return static_cast<std::size_t>(End() - m_front); }
+    std::size_t BufferedBytes() const {
+        return static_cast<std::size_t>(End() - Front());
+    }
 
 private:
-    // Caches the first place at or after a position that only ever grows where one of (up to) two
-    // tokens begins, so that no byte is searched twice. Positions count bytes from the scan's start.
-    struct TokenSearch {
-        std::array<const CaseFreeToken*, 2> tokens;
-        std::uint64_t foundAt;
-        const CaseFreeToken* found = nullptr; // the token that begins at foundAt
-        std::uint64_t searchedFrom = 0;
-    };
-
-    static constexpr std::uint64_t kNone = UINT64_MAX;
     // The report's letter case does not matter: every token matches in any case.
-    static constexpr CaseFreeToken kCellStart{"<TD"};
-    static constexpr CaseFreeToken kPlainTag{"<TD>"};
     static constexpr CaseFreeToken kRightAlignedTag{"<TD ALIGN=\"RIGHT\">"};
-    // A cell without markup is found by its first '<'; looking only this far ahead for it keeps a long
-    // cell, still waiting for its end, from being searched again with every chunk.
-    static constexpr std::size_t kPlainCellLookAhead = 256;
+    static constexpr std::size_t kPlainTagLength = 4; // "<TD>"
     static constexpr CaseFreeToken kCellEnd{"</TD>"};
     static constexpr CaseFreeToken kNestedTable{"<TABLE"};
+    // A tag the index marks, "<TD>" or "<TD ", is this long; one cut by the end of the text may be
+    // completed by the next bytes.
+    static constexpr std::size_t kMarkedTagLength = 4;
+    // The index is walked this many words at a time: the places found in them fit a small array.
+    static constexpr std::size_t kRunWords = 64;
 
-    template <typename Read> void FindCells(Read&& read);
+    // A cell whose "</TD>" is not in the text yet. Positions count bytes from the scan's start.
+    struct OpenCell {
+        std::uint64_t tag;        // where its opening tag begins
+        std::uint64_t text;       // where its text begins
+        std::uint64_t searchedTo; // no "</TD>" begins before this
+        bool table = false;       // a "<TABLE" comes before its end
+    };
+
+    // What looking for a cell's end found, in buffer offsets.
+    struct CellEnd {
+        bool found = false;
+        std::size_t at = 0;         // where the "</TD>" begins, when found
+        std::size_t searchedTo = 0; // when not found: no "</TD>" begins before this
+        bool table = false;         // a "<TABLE" comes first
+    };
+
+    // The cells found in the text, with `Bytes`' tests of 32 bytes at a time (see ThirtyTwoBytes.h).
+    template <typename Bytes, typename Read> void FindCells(Read&& read);
+#if KORVID_HAS_WIDE_PATH
+    template <typename Read> KORVID_WIDE_FUNCTION void FindCellsWide(Read&& read) {
+        FindCells<bytes::ThirtyTwoAtOnce>(read);
+    }
+#endif
+    // Finds the first "</TD>" at or after `from`, noting a "<TABLE" before it; `table` says whether
+    // one was met before `from`.
+    CellEnd FindEnd(std::size_t from, bool table) const;
+    // Where the first '<' at or after `from` lies in the 64 bytes from there, as a bit, or 0.
+    std::uint64_t LessThanSignsFrom(std::size_t from) const {
+        const std::size_t rest = m_buffer.size() - from;
+        const std::uint64_t inText = rest >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << rest) - 1;
+        return bytes::MaskOf64(m_buffer.data() + from, '<') & inText;
+    }
     void AddCell(CellTexts& cells, const char* text, std::size_t length) const {
         if (length > m_longCell && m_shortEquivalent)
             AddShortEquivalent(cells, text, length);
@@ -75,100 +110,107 @@ private:
             cells.Add(text, length);
     }
     void AddShortEquivalent(CellTexts& cells, const char* text, std::size_t length) const;
-    std::uint64_t Find(TokenSearch& search, std::uint64_t from);
     void DropConsumedText();
+    // How many of the text's last bytes begin a "<TD" that the next bytes may complete: 0 to 3.
+    std::size_t TagBeginningAtTheEnd() const;
 
-    std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
+    std::uint64_t End() const {
+        return m_bufferStart + m_buffer.size();
+    }
+    std::uint64_t Front() const {
+        return m_open ? m_open->tag : m_next;
+    }
 
     ShortEquivalent m_shortEquivalent;
     std::size_t m_longCell;
     ScanBuffer m_buffer;             // text read but not yet dropped
     std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
-    std::uint64_t m_front = 0;       // stream position of the first unconsumed byte
-    // The first "</TD>" or "<TABLE" after a cell's start tells both where it ends and whether it
-    // holds a table, in one pass; the second search is only needed behind a table.
-    TokenSearch m_cellEndOrTable{{&kCellEnd, &kNestedTable}, kNone};
-    TokenSearch m_cellEnd{{&kCellEnd, nullptr}, kNone};
+    std::uint64_t m_next = 0;        // stream position where the next tag is looked for
+    std::optional<OpenCell> m_open;  // a cell waiting for its end
 };
 
-template <typename Read> void CellFinder::FindCells(Read&& read) {
+template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read) {
     const char* const text = m_buffer.data();
     const std::size_t size = m_buffer.size();
-    constexpr std::size_t kNoSign = ScanBuffer::kNone;
-    std::size_t front = static_cast<std::size_t>(m_front - m_bufferStart);
-    // Every token begins with '<', and every '<' is looked at in turn.
-    ScanBuffer::LessThanSigns signs(m_buffer, front);
-    for (;;) {
-        const std::size_t p = signs.Next();
-        if (p == kNoSign) {
-            // Text before a "<TD" is never read: keep only what may begin one.
-            front = std::max(front, size - std::min<std::size_t>(size, 2));
-            break;
+    std::size_t next = static_cast<std::size_t>(m_next - m_bufferStart);
+    // Hands over the cell whose text begins at `cellText`, or skips its tag if it holds a table.
+    const auto take = [&](std::size_t cellText, const CellEnd& end) {
+        if (end.table) {
+            next = cellText; // only the inner table's own cells are read
+            return;
         }
-        const char* const at = text + p;
-        const std::size_t available = size - p;
-        std::size_t tagLength;
-        if (available >= kRightAlignedTag.size()) {
-            // Nearly every '<' has both tags' worth of text after it. Which tag it is comes from
-            // the page, not from a pattern a branch could learn: both are tested, then one choice.
-            const bool plain = kPlainTag.IsAt(at);
-            const bool rightAligned = kRightAlignedTag.IsAt(at);
-            tagLength = plain ? kPlainTag.size() : rightAligned ? kRightAlignedTag.size() : 0;
-            if (tagLength == 0)
-                continue; // not a cell, or some other tag beginning with "<TD": never read
-        } else if (available >= kPlainTag.size() && kPlainTag.IsAt(at)) {
-            tagLength = kPlainTag.size();
-        } else if (available < kCellStart.size()) {
-            front = p; // may still begin "<TD"
-            break;
-        } else if (!kCellStart.IsAt(at)) {
-            continue;
-        } else {
-            front = p; // its tag is not complete yet
-            break;
+        read(text + cellText, end.at - cellText);
+        next = end.at + kCellEnd.size();
+    };
+    if (m_open) {
+        const std::size_t cellText = static_cast<std::size_t>(m_open->text - m_bufferStart);
+        const CellEnd end = FindEnd(static_cast<std::size_t>(m_open->searchedTo - m_bufferStart), m_open->table);
+        if (!end.found) {
+            m_open->searchedTo = m_bufferStart + end.searchedTo;
+            m_open->table = end.table;
+            return;
         }
-        const std::size_t cellText = p + tagLength;
-
-        // Most cells hold no markup: then the next '<' (the opening tags hold no other) begins their
-        // "</TD>". Markup inside a cell, such as a bold number, is walked here too, as far as the
-        // look-ahead goes; a table, or a '<' too near the end of the text to tell, is left to Find.
-        std::size_t cellEnd;
-        for (;;) {
-            cellEnd = signs.NextBefore(cellText + kPlainCellLookAhead);
-            if (cellEnd == kNoSign)
-                break;
-            const std::size_t afterSign = size - cellEnd;
-            if (afterSign >= kCellEnd.size() && kCellEnd.IsAt(text + cellEnd))
-                break;
-            if (afterSign < kNestedTable.size() || kNestedTable.IsAt(text + cellEnd)) {
-                cellEnd = kNoSign;
-                break;
-            }
-        }
-        if (cellEnd == kNoSign) {
-            const std::uint64_t cellStart = m_bufferStart + p;
-            const std::uint64_t endPosition = Find(m_cellEndOrTable, cellStart);
-            if (endPosition == kNone) {
-                front = p;
-                break;
-            }
-            if (m_cellEndOrTable.found == &kNestedTable) {
-                // A cell that never ends waits for its end even when it holds a table.
-                if (Find(m_cellEnd, endPosition) == kNone) {
-                    front = p;
-                    break;
-                }
-                // Only the inner table's own cells are read.
-                signs.Seek(cellText);
-                continue;
-            }
-            cellEnd = static_cast<std::size_t>(endPosition - m_bufferStart);
-            signs.Seek(cellEnd + kCellEnd.size());
-        }
-        front = cellEnd + kCellEnd.size();
-        read(text + cellText, cellEnd - cellText);
+        m_open.reset();
+        take(cellText, end);
     }
-    m_front = m_bufferStart + front;
+
+    const std::uint64_t* const starts = m_buffer.CellStarts();
+    const std::size_t words = m_buffer.Words();
+    // The places of one run of words, relative to its first byte; up to four more are written.
+    std::array<std::uint16_t, kRunWords * 64 / kMarkedTagLength + 4> places;
+    for (std::size_t word = next / 64; word < words;) {
+        const std::size_t runStart = word * 64;
+        const std::size_t runWords = std::min(kRunWords, words - word);
+        // The places of the run in order, four a word without a branch on how many there are: the
+        // places past a word's last are written too, and not counted.
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < runWords; ++i) {
+            std::uint64_t bits = starts[word + i];
+            if (i == 0 && next > runStart)
+                bits &= ~std::uint64_t{0} << (next - runStart);
+            const auto base = static_cast<std::uint16_t>(i * 64);
+            for (std::size_t k = 0; k < 4; ++k) {
+                places[count] = static_cast<std::uint16_t>(base + std::countr_zero(bits));
+                count += bits != 0;
+                bits &= bits - 1;
+            }
+            for (; bits != 0; bits &= bits - 1)
+                places[count++] = static_cast<std::uint16_t>(base + std::countr_zero(bits));
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t p = runStart + places[k];
+            if (p < next)
+                continue; // inside the cell read last
+            // Which tag this is comes from the page, not from a pattern a branch could learn: both
+            // are tested, then one choice.
+            const bool plain = text[p + 3] == '>';
+            if (!plain && p + kRightAlignedTag.size() > size) [[unlikely]] {
+                m_next = m_bufferStart + p; // its tag is not complete yet
+                return;
+            }
+            if (!(plain | kRightAlignedTag.IsAt(text + p)))
+                continue; // some other tag beginning with "<TD": never read
+            const std::size_t tagLength = plain ? kPlainTagLength : kRightAlignedTag.size();
+            const std::size_t cellText = p + tagLength;
+            // Most cells hold no markup and are short: then the first '<' in the 32 bytes after the
+            // tag begins their "</TD>". Past the text there may be old bytes: those '<' are not taken.
+            const std::uint32_t signs = Bytes::MaskOf(text + cellText, '<');
+            CellEnd end{true, cellText + static_cast<std::size_t>(std::countr_zero(signs)), 0, false};
+            if (end.at + kCellEnd.size() > size || !kCellEnd.IsAt(text + end.at)) [[unlikely]] {
+                end = FindEnd(std::min(end.at, size), false);
+                if (!end.found) {
+                    m_open = OpenCell{m_bufferStart + p, m_bufferStart + cellText, m_bufferStart + end.searchedTo,
+                                      end.table};
+                    m_next = m_bufferStart + p;
+                    return;
+                }
+            }
+            take(cellText, end);
+        }
+        word = std::max(word + runWords, next / 64);
+    }
+    // Text before a "<TD" is never read: keep only what may begin one.
+    m_next = m_bufferStart + std::max(next, size - TagBeginningAtTheEnd());
 }
 
 } // namespace korvid

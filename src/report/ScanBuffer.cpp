@@ -1,44 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScanBuffer.h"
 
-#include "ByteGroups.h"
-
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Processors of the x86-64 family may have AVX2; the compiler builds that path whatever the baseline.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KORVID_HAS_AVX2_PATH 1
+#include <immintrin.h>
 #else
 #define KORVID_HAS_AVX2_PATH 0
 #endif
 
-#if KORVID_HAS_AVX2_PATH
-#include <immintrin.h>
-#endif
-
 namespace korvid {
 
-#if KORVID_HAS_AVX2_PATH
 namespace {
 
-// Every text the scanner reads passes through this index once: two 32-byte compares a word halve
-// the work of four 16-byte ones on the processors that have them.
-__attribute__((target("avx2"))) void IndexLessThanSignsThirtyTwoAtATime(const char* text, std::size_t words,
-                                                                        std::uint64_t* signs) {
-    const __m256i lessThan = _mm256_set1_epi8('<');
+// An opening tag begins at byte i when byte i is '<', bytes i + 1 and i + 2 are T and D in either
+// case, and byte i + 3 is '>' or a space. Setting bit 5 folds a capital onto its small letter and
+// lands no other byte on one.
+bool BeginsCellStart(const char* at) {
+    return at[0] == '<' && (at[1] | 0x20) == 't' && (at[2] | 0x20) == 'd' && (at[3] == '>' || at[3] == ' ');
+}
+
+#if defined(__SSE2__)
+// The same test for the sixteen places from `at`, one bit each.
+unsigned CellStartsOfSixteen(const char* at) {
+    const auto load = [at](int offset) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + offset)); };
+    const __m128i fold = _mm_set1_epi8(0x20);
+    const __m128i third = load(3);
+    const __m128i lessThan = _mm_cmpeq_epi8(load(0), _mm_set1_epi8('<'));
+    const __m128i t = _mm_cmpeq_epi8(_mm_or_si128(load(1), fold), _mm_set1_epi8('t'));
+    const __m128i d = _mm_cmpeq_epi8(_mm_or_si128(load(2), fold), _mm_set1_epi8('d'));
+    const __m128i close =
+        _mm_or_si128(_mm_cmpeq_epi8(third, _mm_set1_epi8('>')), _mm_cmpeq_epi8(third, _mm_set1_epi8(' ')));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(lessThan, t), _mm_and_si128(d, close))));
+}
+#endif
+
+#if KORVID_HAS_AVX2_PATH
+// Every byte of a report passes through this index once: 32 places a compare halve the work.
+__attribute__((target("avx2"))) std::uint32_t CellStartsOfThirtyTwo(const char* at) {
+    const __m256i fold = _mm256_set1_epi8(0x20);
+    const __m256i third = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 3));
+    const __m256i lessThan =
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), _mm256_set1_epi8('<'));
+    const __m256i t = _mm256_cmpeq_epi8(
+        _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1)), fold), _mm256_set1_epi8('t'));
+    const __m256i d = _mm256_cmpeq_epi8(
+        _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 2)), fold), _mm256_set1_epi8('d'));
+    const __m256i close = _mm256_or_si256(_mm256_cmpeq_epi8(third, _mm256_set1_epi8('>')),
+                                          _mm256_cmpeq_epi8(third, _mm256_set1_epi8(' ')));
+    return static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(lessThan, t), _mm256_and_si256(d, close))));
+}
+
+__attribute__((target("avx2"))) void IndexCellStartsThirtyTwoAtATime(const char* text, std::size_t words,
+                                                                     std::uint64_t* starts) {
     for (std::size_t word = 0; word < words; ++word) {
         const char* const at = text + word * 64;
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
-        const auto lowSigns = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, lessThan)));
-        const auto highSigns = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, lessThan)));
-        signs[word] = std::uint64_t{lowSigns} | std::uint64_t{highSigns} << 32;
+        starts[word] = std::uint64_t{CellStartsOfThirtyTwo(at)} | std::uint64_t{CellStartsOfThirtyTwo(at + 32)} << 32;
     }
+}
+#endif
+
+// The bits of positions `from` and later, in the word that begins at `wordStart`.
+std::uint64_t BitsFrom(std::size_t wordStart, std::size_t from) {
+    if (from <= wordStart)
+        return ~std::uint64_t{0};
+    return from - wordStart >= 64 ? 0 : ~std::uint64_t{0} << (from - wordStart);
 }
 
 } // namespace
-#endif
 
 char* ScanBuffer::Room(std::size_t length) {
     const std::size_t needed = m_size + length + kPadding;
@@ -50,37 +87,46 @@ char* ScanBuffer::Room(std::size_t length) {
 void ScanBuffer::Grow(std::size_t length) {
     if (length == 0)
         return;
-    // The index is written straight from the text, whole words at a time: the word the old text
-    // ends in is indexed again, as its bytes are all still here.
-    const std::size_t first = m_size / 64;
+    // A tag is 4 bytes long: one that began in the last 3 bytes of the old text is marked now.
+    constexpr std::size_t kTagLength = 4;
+    const std::size_t first = (m_size >= kTagLength - 1 ? m_size - (kTagLength - 1) : 0) / 64;
     m_size += length;
-    const std::size_t words = (m_size + 63) / 64;
-    if (m_lessThan.size() < words)
-        m_lessThan.resize(words);
-    IndexLessThanSigns(m_bytes.data() + first * 64, words - first, m_lessThan.data() + first);
-    // The last word read into the padding: bytes there are not text.
-    if (m_size % 64 != 0)
-        m_lessThan[words - 1] &= ~(~std::uint64_t{0} << (m_size % 64));
+    const std::size_t words = Words();
+    if (m_starts.size() < words)
+        m_starts.resize(words);
+    IndexCellStarts(m_bytes.data() + first * 64, words - first, m_starts.data() + first);
+    // Places whose tag would run past the text are not marked: the bytes there are not text.
+    const std::size_t whole = m_size >= kTagLength - 1 ? m_size - (kTagLength - 1) : 0;
+    for (std::size_t word = whole / 64; word < words; ++word)
+        m_starts[word] &= ~BitsFrom(word * 64, whole);
 }
 
-void ScanBuffer::IndexLessThanSigns(const char* text, std::size_t words, std::uint64_t* signs) {
+void ScanBuffer::IndexCellStarts(const char* text, std::size_t words, std::uint64_t* starts) {
 #if KORVID_HAS_AVX2_PATH
     // Checked once: the processor does not change while the program runs.
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2) {
-        IndexLessThanSignsThirtyTwoAtATime(text, words, signs);
+        IndexCellStartsThirtyTwoAtATime(text, words, starts);
         return;
     }
 #endif
-    for (std::size_t word = 0; word < words; ++word)
-        signs[word] = bytes::MaskOf64(text + word * 64, '<');
+#if defined(__SSE2__)
+    for (std::size_t word = 0; word < words; ++word) {
+        const char* const at = text + word * 64;
+        starts[word] = std::uint64_t{CellStartsOfSixteen(at)} | std::uint64_t{CellStartsOfSixteen(at + 16)} << 16 |
+                       std::uint64_t{CellStartsOfSixteen(at + 32)} << 32 |
+                       std::uint64_t{CellStartsOfSixteen(at + 48)} << 48;
+    }
+#else
+    IndexCellStartsPlainly(text, words, starts);
+#endif
 }
 
-void ScanBuffer::IndexLessThanSignsPlainly(const char* text, std::size_t words, std::uint64_t* signs) {
+void ScanBuffer::IndexCellStartsPlainly(const char* text, std::size_t words, std::uint64_t* starts) {
     for (std::size_t word = 0; word < words; ++word) {
-        signs[word] = 0;
+        starts[word] = 0;
         for (std::size_t i = 0; i < 64; ++i)
-            signs[word] |= std::uint64_t{text[word * 64 + i] == '<'} << i;
+            starts[word] |= std::uint64_t{BeginsCellStart(text + word * 64 + i)} << i;
     }
 }
 
@@ -90,8 +136,7 @@ std::size_t ScanBuffer::DropFront(std::size_t length) {
     if (dropped == 0)
         return 0;
     std::memmove(m_bytes.data(), m_bytes.data() + dropped, m_size - dropped);
-    const std::size_t words = (m_size + 63) / 64;
-    std::memmove(m_lessThan.data(), m_lessThan.data() + dropped / 64, (words - dropped / 64) * sizeof(std::uint64_t));
+    std::memmove(m_starts.data(), m_starts.data() + dropped / 64, (Words() - dropped / 64) * sizeof(std::uint64_t));
     m_size -= dropped;
     return dropped;
 }

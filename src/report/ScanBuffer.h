@@ -8,14 +8,13 @@
 namespace korvid {
 
 // The scanner's running text: bytes are added at the back and dropped from the front. It keeps an
-// index of where the text holds a '<', since every token the scanner looks for begins with one:
-// walking that index costs a few instructions per '<', whatever lies between them.
-// At least kPadding readable bytes follow the text at all times, so that the scanner's sixteen-byte
-// loads never leave the allocation.
+// index of the places where a cell's opening tag may begin, "<TD>" or "<TD " in any letter case:
+// walking it costs a few instructions per cell, whatever lies between the cells.
+// At least kPadding readable bytes follow the text at all times, so that the scanner's wide loads
+// never leave the allocation.
 class ScanBuffer {
 public:
-    static constexpr std::size_t kPadding = 64;
-    static constexpr std::size_t kNone = SIZE_MAX;
+    static constexpr std::size_t kPadding = 128;
 
     const char* data() const { return m_bytes.data(); }
     char* data() { return m_bytes.data(); }
@@ -24,64 +23,29 @@ public:
     // Room for `length` more bytes right after the text. The pointer stays valid until the next
     // call that changes the buffer.
     char* Room(std::size_t length);
-    // Takes `length` bytes written into Room() as part of the text, and indexes their '<' signs.
+    // Takes `length` bytes written into Room() as part of the text, and indexes the opening tags
+    // that now lie wholly in it.
     void Grow(std::size_t length);
-
-    // Indexes the '<' signs of the 64 * `words` bytes at `text` into `words` words: bit i % 64 of
-    // word i / 64 tells whether byte i is one. Uses the widest compares the processor has.
-    static void IndexLessThanSigns(const char* text, std::size_t words, std::uint64_t* signs);
-    // The same, one byte at a time: the meaning of the above, for tests.
-    static void IndexLessThanSignsPlainly(const char* text, std::size_t words, std::uint64_t* signs);
     // Drops the first bytes of the text, at most `length` of them and a multiple of 64, so that the
     // index moves by whole words. Returns how many were dropped.
     std::size_t DropFront(std::size_t length);
 
-    // The positions of '<' in the text from a given position on, in order.
-    class LessThanSigns {
-    public:
-        LessThanSigns(const ScanBuffer& buffer, std::size_t from)
-            : m_words(buffer.m_lessThan.data()), m_indexEnd((buffer.m_size + 63) / 64 * 64) {
-            Seek(from);
-        }
+    // The number of words of the index.
+    std::size_t Words() const { return (m_size + 63) / 64; }
+    // Bit i % 64 of word i / 64 tells whether a "<TD>" or "<TD " begins at byte i of the text. Only
+    // tags that lie wholly in the text are marked; the last word's bits past them are 0.
+    const std::uint64_t* CellStarts() const { return m_starts.data(); }
 
-        // Continues at `from`: the next answer is the first '<' at or after it.
-        void Seek(std::size_t from) {
-            m_wordStart = from / 64 * 64;
-            m_bits = m_wordStart < m_indexEnd ? m_words[from / 64] & (~std::uint64_t{0} << (from % 64)) : 0;
-        }
-
-        // The position of the next '<', or kNone when the text holds no further one.
-        std::size_t Next() { return NextBefore(kNone); }
-
-        // The same, but looking no further than `limit`: a '<' at or after it is left for later.
-        std::size_t NextBefore(std::size_t limit) {
-            while (m_bits == 0) {
-                const std::size_t next = m_wordStart + 64;
-                if (next >= m_indexEnd || next >= limit)
-                    return kNone;
-                m_wordStart = next;
-                m_bits = m_words[next / 64];
-            }
-            // Counted in 32 bits: a count below 64 needs no widening to add to a position.
-            const std::size_t position = m_wordStart + static_cast<unsigned>(__builtin_ctzll(m_bits));
-            if (position >= limit)
-                return kNone;
-            m_bits &= m_bits - 1;
-            return position;
-        }
-
-    private:
-        const std::uint64_t* m_words;
-        std::size_t m_indexEnd;      // the position after the index's last word
-        std::size_t m_wordStart = 0; // the position of the current word's first byte
-        std::uint64_t m_bits = 0;    // the current word's signs not yet handed out
-    };
+    // Indexes the opening tags that begin in the 64 * `words` bytes at `text` into `words` words,
+    // reading up to 3 bytes past them. Uses the widest compares the processor has.
+    static void IndexCellStarts(const char* text, std::size_t words, std::uint64_t* starts);
+    // The same, one byte at a time: the meaning of the above, for tests.
+    static void IndexCellStartsPlainly(const char* text, std::size_t words, std::uint64_t* starts);
 
 private:
     std::vector<char> m_bytes = std::vector<char>(kPadding); // m_size bytes of text, then padding
     std::size_t m_size = 0;
-    // Bit i % 64 of word i / 64 tells whether byte i of the text is a '<'; bits past the text are 0.
-    std::vector<std::uint64_t> m_lessThan;
+    std::vector<std::uint64_t> m_starts;
 };
 
 } // namespace korvid
