@@ -11,8 +11,10 @@
 namespace korvid {
 
 // The texts of the cells found in one stretch of a report, in file order, packed one after the
-// other, so that one thread can find cells while another reads them. At least kPadding readable
-// bytes follow every text, as the classifier's sixteen-byte loads need.
+// other, so that one thread can find cells while another reads them. Each text follows its length
+// in one byte (a longer one in nine), so that nearly every cell costs its own bytes and one more:
+// what the other thread's processor must fetch. At least kPadding readable bytes follow every text,
+// as the classifier's 32-byte loads need.
 class CellTexts {
 public:
     static constexpr std::size_t kPadding = 64;
@@ -20,17 +22,24 @@ public:
 
     // Adds the `length` bytes at `text`, after which at least kShortCell more bytes must be readable.
     void Add(const char* text, std::size_t length) {
-        const std::size_t needed = m_size + sizeof length + length + kPadding;
-        if (m_bytes.size() < needed)
+        const std::size_t needed = m_size + kLongLength + length + kPadding;
+        if (m_bytes.size() < needed) [[unlikely]]
             m_bytes.resize(std::max(needed, m_bytes.size() * 2)); // zeroed: padding never uninitialised
-        char* const at = m_bytes.data() + m_size;
-        std::memcpy(at, &length, sizeof length);
+        char* at = m_bytes.data() + m_size;
+        if (length < kLongMark) [[likely]] {
+            *at++ = static_cast<char>(length);
+            m_size += 1 + length;
+        } else {
+            *at++ = static_cast<char>(kLongMark);
+            std::memcpy(at, &length, sizeof length);
+            at += sizeof length;
+            m_size += kLongLength + length;
+        }
         // Nearly every cell is short: one copy of fixed size needs no call and no loop.
         if (length <= kShortCell)
-            std::memcpy(at + sizeof length, text, kShortCell);
+            std::memcpy(at, text, kShortCell);
         else
-            std::memcpy(at + sizeof length, text, length);
-        m_size += sizeof length + length;
+            std::memcpy(at, text, length);
     }
 
     // Forgets the texts, keeping the room unless a cell of unusual length made it large.
@@ -47,9 +56,11 @@ public:
         const char* at = m_bytes.data();
         const char* const end = at + m_size;
         while (at < end) {
-            std::size_t length;
-            std::memcpy(&length, at, sizeof length);
-            at += sizeof length;
+            std::size_t length = static_cast<unsigned char>(*at++);
+            if (length == kLongMark) [[unlikely]] {
+                std::memcpy(&length, at, sizeof length);
+                at += sizeof length;
+            }
             visit(at, at + length);
             at += length;
         }
@@ -58,6 +69,9 @@ public:
 private:
     // Room for the cells of a few hundred kilobytes of report; kept from one stretch to the next.
     static constexpr std::size_t kKeptRoom = std::size_t{1} << 20;
+    // A length byte of this value says that the length follows in the next eight.
+    static constexpr std::size_t kLongMark = 255;
+    static constexpr std::size_t kLongLength = 1 + sizeof(std::size_t);
 
     std::vector<char> m_bytes;
     std::size_t m_size = 0;
