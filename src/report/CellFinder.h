@@ -39,8 +39,9 @@ public:
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
     char* Room(std::size_t length) { return m_buffer.Room(length); }
     // Takes `length` bytes written into Room() as text, and hands the text of every cell now
-    // complete to `read(text, length)` where it lies in the running text, followed by at least
-    // ScanBuffer::kPadding readable bytes.
+    // complete to `read(text, length, bytes)` where it lies in the running text, followed by at
+    // least ScanBuffer::kPadding readable bytes; `bytes` is an object of the 32-byte tests the
+    // finder's loop is built with (see ThirtyTwoBytes.h), for the reader to build its own with.
     template <typename Read> void Grow(std::size_t length, Read&& read) {
         m_buffer.Grow(length);
 #if KORVID_HAS_WIDE_PATH
@@ -139,7 +140,7 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
             next = cellText; // only the inner table's own cells are read
             return;
         }
-        read(text + cellText, end.at - cellText);
+        read(text + cellText, end.at - cellText, Bytes{});
         next = end.at + kCellEnd.size();
     };
     if (m_open) {

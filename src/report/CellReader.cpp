@@ -42,7 +42,7 @@ void CellReader::ReadLong(const char* text, std::size_t length) {
     length = static_cast<std::size_t>(textEnd - text);
     if (length == 0)
         return; // nothing but white space: no kind applies
-    if (length <= 2 * bytes::kGroup) {
+    if (length <= kShortCell) {
         Read(text, length);
         return;
     }

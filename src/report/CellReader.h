@@ -3,6 +3,7 @@
 
 #include "ByteGroups.h"
 #include "CellNumbers.h"
+#include "ThirtyTwoBytes.h"
 #include "VolumeEntry.h"
 
 #include <array>
@@ -23,37 +24,23 @@ public:
     explicit CellReader(Consumer consumer) : m_consumer(std::move(consumer)) {}
 
     // Reads the text of one cell, the `length` bytes at `text`, as it stands between its tags; at
-    // least 32 bytes after it must be readable.
+    // least 32 bytes after it must be readable. `Bytes` are the 32-byte tests the caller is built
+    // with (see ThirtyTwoBytes.h); each gives the same reading.
+    template <typename Bytes = bytes::SixteenTwice>
     [[gnu::always_inline]] void Read(const char* text, std::size_t length) {
         // Nearly every cell is at most 32 bytes long: its kind, and where its text begins and ends
-        // without the white space around it, then come from one or two groups of bytes, without a loop.
-        if (length <= bytes::kGroup)
-            ReadGroups<1>(text, length);
-        else if (length <= 2 * bytes::kGroup)
-            ReadGroups<2>(text, length);
-        else
+        // without the white space around it, then come from one set of tests, without a loop.
+        if (length > kShortCell) [[unlikely]] {
             ReadLong(text, length);
-    }
-
-private:
-    // Bit i of the result: the test of the group at `at`, bit i, over `Groups` groups of bytes.
-    template <std::size_t Groups, typename GroupTest> static std::uint32_t MaskOver(const char* at, GroupTest test) {
-        std::uint32_t mask = 0;
-        for (std::size_t group = 0; group < Groups; ++group)
-            mask |= static_cast<std::uint32_t>(test(at + group * bytes::kGroup)) << (group * bytes::kGroup);
-        return mask;
-    }
-
-    template <std::size_t Groups> [[gnu::always_inline]] void ReadGroups(const char* text, std::size_t length) {
+            return;
+        }
         const auto inCell = static_cast<std::uint32_t>((std::uint64_t{1} << length) - 1);
-        const std::uint32_t filled = ~MaskOver<Groups>(text, bytes::SpaceMaskOf) & inCell;
+        const std::uint32_t filled = ~Bytes::SpaceMaskOf(text) & inCell;
         if (filled == 0)
             return; // nothing but white space: no kind applies
         const auto first = static_cast<std::size_t>(std::countr_zero(filled));
         const auto end = static_cast<std::size_t>(32 - std::countl_zero(filled));
-        const auto has = [&](char c) {
-            return (MaskOver<Groups>(text, [c](const char* at) { return bytes::MaskOf(at, c); }) & inCell) != 0;
-        };
+        const auto has = [&](char c) { return (Bytes::MaskOf(text, c) & inCell) != 0; };
         if (has('.')) {
             ReadDate(text + first, end - first);
             return;
@@ -64,11 +51,14 @@ private:
         }
         // Bit i: a K at i and a B right after it, both in the cell.
         const std::uint32_t units =
-            MaskOver<Groups>(text, [](const char* at) { return bytes::LetterMaskOf(at, 'k'); }) &
-            (MaskOver<Groups>(text, [](const char* at) { return bytes::LetterMaskOf(at, 'b'); }) >> 1) & (inCell >> 1);
+            Bytes::LetterMaskOf(text, 'k') & (Bytes::LetterMaskOf(text, 'b') >> 1) & (inCell >> 1);
         if (units)
             ReadVolume(text + first, static_cast<std::size_t>(std::countr_zero(units)) - first);
     }
+
+private:
+    // Nearly every cell text is at most this long.
+    static constexpr std::size_t kShortCell = 32;
 
     // A short cell text kept to recognise the same text when it comes again.
     struct RememberedCell {

@@ -5,6 +5,7 @@
 #include "Processors.h"
 #include "ReadAhead.h"
 #include "RegularFile.h"
+#include "WideInstructions.h"
 
 #include <algorithm>
 #include <array>
@@ -56,6 +57,29 @@ private:
     bool m_skipping = false; // a zero byte was met in the current chunk
 };
 
+// Reads the cells the other thread found, with the byte tests this processor is best at.
+template <typename Bytes> void ReadCellsWith(const CellTexts& cells, CellReader& reader) {
+    cells.ForEach([&reader](const char* text, const char* textEnd) {
+        reader.Read<Bytes>(text, static_cast<std::size_t>(textEnd - text));
+    });
+}
+
+#if KORVID_HAS_WIDE_PATH
+KORVID_WIDE_FUNCTION void ReadCellsWide(const CellTexts& cells, CellReader& reader) {
+    ReadCellsWith<bytes::ThirtyTwoAtOnce>(cells, reader);
+}
+#endif
+
+void ReadCells(const CellTexts& cells, CellReader& reader) {
+#if KORVID_HAS_WIDE_PATH
+    if (HasWideInstructions()) {
+        ReadCellsWide(cells, reader);
+        return;
+    }
+#endif
+    ReadCellsWith<bytes::SixteenTwice>(cells, reader);
+}
+
 // A failure on the reading thread, told as the reason a file could not be read.
 ScanFailure FailureOf(const std::exception_ptr& exception) {
     try {
@@ -105,7 +129,9 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
             cells[slot].Clear();
             finder.Grow(length, cells[slot]);
         } else {
-            finder.Grow(length, [&reader](const char* text, std::size_t textLength) { reader.Read(text, textLength); });
+            finder.Grow(length, [&reader](const char* text, std::size_t textLength, auto bytes) {
+                reader.Read<decltype(bytes)>(text, textLength);
+            });
         }
         return length;
     };
@@ -121,9 +147,7 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
         if (block.error != 0)
             return FileErrorFromErrno(block.error);
         if (ownThread)
-            cells[block.slot].ForEach([&reader](const char* text, const char* textEnd) {
-                reader.Read(text, static_cast<std::size_t>(textEnd - text));
-            });
+            ReadCells(cells[block.slot], reader);
         if (block.last)
             break;
     }
@@ -137,7 +161,9 @@ void ReportScanner::FeedChunk(std::string_view chunk) {
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chunk.data()) : chunk.size();
     std::memcpy(m_finder.Room(length), chunk.data(), length);
-    m_finder.Grow(length, [this](const char* text, std::size_t textLength) { m_reader.Read(text, textLength); });
+    m_finder.Grow(length, [this](const char* text, std::size_t textLength, auto bytes) {
+        m_reader.Read<decltype(bytes)>(text, textLength);
+    });
 }
 
 } // namespace korvid
