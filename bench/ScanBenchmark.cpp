@@ -82,7 +82,8 @@ void BM_FindCellsInMemory(benchmark::State& state, ReportShape shape) {
         for (std::size_t at = 0; at < report.size(); at += korvid::ReportScanner::kReadSize) {
             const std::size_t length = std::min(korvid::ReportScanner::kReadSize, report.size() - at);
             std::memcpy(finder.Room(length), report.data() + at, length);
-            finder.Grow(length, [&](const char* text, std::size_t textLength, auto) { cells += textLength + *text; });
+            finder.Grow(length,
+                        [&](const char* text, std::size_t textLength, const auto&) { cells += textLength + *text; });
         }
         benchmark::DoNotOptimize(cells);
     }

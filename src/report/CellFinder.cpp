@@ -6,7 +6,7 @@
 namespace korvid {
 
 void CellFinder::Grow(std::size_t length, CellTexts& cells) {
-    Grow(length, [&](const char* text, std::size_t textLength, auto) { AddCell(cells, text, textLength); });
+    Grow(length, [&](const char* text, std::size_t textLength, const auto&) { AddCell(cells, text, textLength); });
 }
 
 CellFinder::CellEnd CellFinder::FindEnd(std::size_t from, bool table) const {

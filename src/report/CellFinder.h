@@ -39,9 +39,9 @@ public:
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
     char* Room(std::size_t length) { return m_buffer.Room(length); }
     // Takes `length` bytes written into Room() as text, and hands the text of every cell now
-    // complete to `read(text, length, bytes)` where it lies in the running text, followed by at
-    // least ScanBuffer::kPadding readable bytes; `bytes` is an object of the 32-byte tests the
-    // finder's loop is built with (see ThirtyTwoBytes.h), for the reader to build its own with.
+    // complete to `read(text, length, tests)` where it lies in the running text, followed by at
+    // least ScanBuffer::kPadding readable bytes; `tests` are the 32-byte tests the finder's loop is
+    // built with (see ThirtyTwoBytes.h), for the reader to use too.
     template <typename Read> void Grow(std::size_t length, Read&& read) {
         m_buffer.Grow(length);
 #if KORVID_HAS_WIDE_PATH
@@ -133,6 +133,7 @@ private:
 template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read) {
     const char* const text = m_buffer.data();
     const std::size_t size = m_buffer.size();
+    const Bytes tests;
     std::size_t next = static_cast<std::size_t>(m_next - m_bufferStart);
     // Hands over the cell whose text begins at `cellText`, or skips its tag if it holds a table.
     const auto take = [&](std::size_t cellText, const CellEnd& end) {
@@ -140,7 +141,7 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
             next = cellText; // only the inner table's own cells are read
             return;
         }
-        read(text + cellText, end.at - cellText, Bytes{});
+        read(text + cellText, end.at - cellText, tests);
         next = end.at + kCellEnd.size();
     };
     if (m_open) {
@@ -193,12 +194,25 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
                 continue; // some other tag beginning with "<TD": never read
             const std::size_t tagLength = plain ? kPlainTagLength : kRightAlignedTag.size();
             const std::size_t cellText = p + tagLength;
-            // Most cells hold no markup and are short: then the first '<' in the 32 bytes after the
-            // tag begins their "</TD>". Past the text there may be old bytes: those '<' are not taken.
-            const std::uint32_t signs = Bytes::MaskOf(text + cellText, '<');
-            CellEnd end{true, cellText + static_cast<std::size_t>(std::countr_zero(signs)), 0, false};
-            if (end.at + kCellEnd.size() > size || !kCellEnd.IsAt(text + end.at)) [[unlikely]] {
-                end = FindEnd(std::min(end.at, size), false);
+            // Most cells are short: then their "</TD>" begins at a '<' in the 32 bytes after the tag,
+            // the first one unless the cell holds markup such as a bold number. A nested table, an
+            // end near the end of the text or a longer cell is left to FindEnd. Past the text there
+            // may be old bytes: no '<' there is taken.
+            CellEnd end;
+            for (std::uint32_t signs = tests.template MaskOf<bytes::Compared::LessThan>(text + cellText); signs != 0;
+                 signs &= signs - 1) {
+                const std::size_t at = cellText + static_cast<std::size_t>(std::countr_zero(signs));
+                if (at + kNestedTable.size() > size)
+                    break;
+                if (kCellEnd.IsAt(text + at)) [[likely]] {
+                    end = {true, at, 0, false};
+                    break;
+                }
+                if (kNestedTable.IsAt(text + at))
+                    break;
+            }
+            if (!end.found) [[unlikely]] {
+                end = FindEnd(cellText, false);
                 if (!end.found) {
                     m_open = OpenCell{m_bufferStart + p, m_bufferStart + cellText, m_bufferStart + end.searchedTo,
                                       end.table};

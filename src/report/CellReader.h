@@ -24,10 +24,10 @@ public:
     explicit CellReader(Consumer consumer) : m_consumer(std::move(consumer)) {}
 
     // Reads the text of one cell, the `length` bytes at `text`, as it stands between its tags; at
-    // least 32 bytes after it must be readable. `Bytes` are the 32-byte tests the caller is built
+    // least 32 bytes after it must be readable. `tests` are the 32-byte tests the caller is built
     // with (see ThirtyTwoBytes.h); each gives the same reading.
-    template <typename Bytes = bytes::SixteenTwice>
-    [[gnu::always_inline]] void Read(const char* text, std::size_t length) {
+    template <typename Bytes>
+    [[gnu::always_inline]] void Read(const char* text, std::size_t length, const Bytes& tests) {
         // Nearly every cell is at most 32 bytes long: its kind, and where its text begins and ends
         // without the white space around it, then come from one set of tests, without a loop.
         if (length > kShortCell) [[unlikely]] {
@@ -35,26 +35,29 @@ public:
             return;
         }
         const auto inCell = static_cast<std::uint32_t>((std::uint64_t{1} << length) - 1);
-        const std::uint32_t filled = ~Bytes::SpaceMaskOf(text) & inCell;
+        const std::uint32_t filled = ~tests.SpaceMaskOf(text) & inCell;
         if (filled == 0)
             return; // nothing but white space: no kind applies
         const auto first = static_cast<std::size_t>(std::countr_zero(filled));
         const auto end = static_cast<std::size_t>(32 - std::countl_zero(filled));
-        const auto has = [&](char c) { return (Bytes::MaskOf(text, c) & inCell) != 0; };
-        if (has('.')) {
+        using bytes::Compared;
+        if ((tests.template MaskOf<Compared::FullStop>(text) & inCell) != 0) {
             ReadDate(text + first, end - first);
             return;
         }
-        if (has(':') && !has('+')) {
+        if ((tests.template MaskOf<Compared::Colon>(text) & inCell) != 0 &&
+            (tests.template MaskOf<Compared::Plus>(text) & inCell) == 0) {
             ReadTime(text + first, end - first);
             return;
         }
         // Bit i: a K at i and a B right after it, both in the cell.
-        const std::uint32_t units =
-            Bytes::LetterMaskOf(text, 'k') & (Bytes::LetterMaskOf(text, 'b') >> 1) & (inCell >> 1);
+        const std::uint32_t units = tests.template MaskOf<Compared::LetterK>(text) &
+                                    (tests.template MaskOf<Compared::LetterB>(text) >> 1) & (inCell >> 1);
         if (units)
             ReadVolume(text + first, static_cast<std::size_t>(std::countr_zero(units)) - first);
     }
+
+    void Read(const char* text, std::size_t length) { Read(text, length, bytes::SixteenTwice{}); }
 
 private:
     // Nearly every cell text is at most this long.

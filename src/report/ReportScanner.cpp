@@ -59,8 +59,9 @@ private:
 
 // Reads the cells the other thread found, with the byte tests this processor is best at.
 template <typename Bytes> void ReadCellsWith(const CellTexts& cells, CellReader& reader) {
-    cells.ForEach([&reader](const char* text, const char* textEnd) {
-        reader.Read<Bytes>(text, static_cast<std::size_t>(textEnd - text));
+    const Bytes tests;
+    cells.ForEach([&reader, &tests](const char* text, const char* textEnd) {
+        reader.Read(text, static_cast<std::size_t>(textEnd - text), tests);
     });
 }
 
@@ -129,8 +130,8 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
             cells[slot].Clear();
             finder.Grow(length, cells[slot]);
         } else {
-            finder.Grow(length, [&reader](const char* text, std::size_t textLength, auto bytes) {
-                reader.Read<decltype(bytes)>(text, textLength);
+            finder.Grow(length, [&reader](const char* text, std::size_t textLength, const auto& tests) {
+                reader.Read(text, textLength, tests);
             });
         }
         return length;
@@ -161,8 +162,8 @@ void ReportScanner::FeedChunk(std::string_view chunk) {
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chunk.data()) : chunk.size();
     std::memcpy(m_finder.Room(length), chunk.data(), length);
-    m_finder.Grow(length, [this](const char* text, std::size_t textLength, auto bytes) {
-        m_reader.Read<decltype(bytes)>(text, textLength);
+    m_finder.Grow(length, [this](const char* text, std::size_t textLength, const auto& tests) {
+        m_reader.Read(text, textLength, tests);
     });
 }
 
