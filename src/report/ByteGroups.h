@@ -63,6 +63,13 @@ inline bool EqualUpTo16(const char* a, const char* b, std::size_t length) {
     return std::memcmp(a, b, length) == 0;
 }
 
+inline bool EqualFolded(const char* at, const char* lower, const char* fold) {
+    for (std::size_t i = 0; i < kGroup; ++i)
+        if ((at[i] | fold[i]) != lower[i])
+            return false;
+    return true;
+}
+
 } // namespace plain
 
 #if defined(__SSE2__)
@@ -108,9 +115,16 @@ inline bool EqualUpTo16(const char* a, const char* b, std::size_t length) {
     return (differ & LowBits(length)) == 0;
 }
 
+// Whether the 16 bytes at `at`, each with the bits of the same byte of `fold` set, are the 16 bytes
+// at `lower`: a case-free compare where `fold` holds bit 5 at the letters.
+inline bool EqualFolded(const char* at, const char* lower, const char* fold) {
+    return MaskOfTrue(_mm_cmpeq_epi8(_mm_or_si128(GroupAt(at), GroupAt(fold)), GroupAt(lower))) == 0xFFFF;
+}
+
 #else
 
 using plain::DigitMaskOf;
+using plain::EqualFolded;
 using plain::EqualUpTo16;
 using plain::LetterMaskOf;
 using plain::MaskOf;

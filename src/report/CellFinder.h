@@ -63,6 +63,9 @@ public:
 private:
     // The report's letter case does not matter: every token matches in any case.
     static constexpr CaseFreeToken kRightAlignedTag{"<TD ALIGN=\"RIGHT\">"};
+    // What follows the "<T" the index has matched, in one group of sixteen bytes.
+    static constexpr CaseFreeSixteen kRightAlignedRest{"D ALIGN=\"RIGHT\">"};
+    static_assert(kRightAlignedTag.size() == 2 + CaseFreeSixteen::kLength);
     static constexpr std::size_t kPlainTagLength = 4; // "<TD>"
     static constexpr CaseFreeToken kCellEnd{"</TD>"};
     static constexpr CaseFreeToken kNestedTable{"<TABLE"};
@@ -183,15 +186,13 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
             const std::size_t p = runStart + places[k];
             if (p < next)
                 continue; // inside the cell read last
-            // Which tag this is comes from the page, not from a pattern a branch could learn: both
-            // are tested, then one choice.
             const bool plain = text[p + 3] == '>';
-            if (!plain && p + kRightAlignedTag.size() > size) [[unlikely]] {
+            if (p + kRightAlignedTag.size() > size && !plain) [[unlikely]] {
                 m_next = m_bufferStart + p; // its tag is not complete yet
                 return;
             }
-            if (!(plain | kRightAlignedTag.IsAt(text + p)))
-                continue; // some other tag beginning with "<TD": never read
+            if (!plain && !kRightAlignedRest.IsAt(text + p + 2))
+                continue; // some other tag beginning with "<TD ": never read
             const std::size_t tagLength = plain ? kPlainTagLength : kRightAlignedTag.size();
             const std::size_t cellText = p + tagLength;
             // Most cells are short: then their "</TD>" begins at a '<' in the 32 bytes after the tag,

@@ -94,6 +94,31 @@ TEST(WideReaders, caseFreeTokensMatchTheirPlainMeaning) {
     }
 }
 
+TEST(WideReaders, caseFreeSixteenBytesMatchTheirPlainMeaning) {
+    static constexpr std::string_view kRest = "D ALIGN=\"RIGHT\">";
+    static constexpr CaseFreeSixteen kCaseFree(kRest);
+    std::array<char, 16> lower{};
+    std::array<char, 16> fold{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        const bool letter = kRest[i] >= 'A' && kRest[i] <= 'Z';
+        lower[i] = static_cast<char>(letter ? kRest[i] | 0x20 : kRest[i]);
+        fold[i] = static_cast<char>(letter ? 0x20 : 0);
+    }
+    std::mt19937 random(6);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(kRest);
+        for (char& c : text)
+            if (random() % 2 == 0 && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+                c = static_cast<char>(c ^ 0x20);
+        if (round % 3 != 0)
+            text[random() % text.size()] = RandomText(random, 1)[0];
+        ASSERT_EQ(kCaseFree.IsAt(text.data()), BeginsCaseFree(text, kRest)) << text;
+        ASSERT_EQ(bytes::EqualFolded(text.data(), lower.data(), fold.data()),
+                  bytes::plain::EqualFolded(text.data(), lower.data(), fold.data()))
+            << text;
+    }
+}
+
 // Cell texts of each kind in the forms the wide readers decide and in those they leave alone.
 std::vector<std::string> NumberTexts(std::mt19937& random) {
     std::vector<std::string> texts = {
