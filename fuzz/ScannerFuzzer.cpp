@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report scanner on arbitrary bytes: never a crash, and the entries of the scanning rules written
-// out plainly, both on the path every program takes (the reading thread, its blocks and the short
-// stand-in for a long cell) and, for text without a zero byte, on chunks fed in by the caller
-// wherever they end. The first bytes of an input choose how it is cut up.
+// out plainly, on every path the programs take: the reading in blocks (with the reading thread and
+// the short stand-in for a long cell), the scan in stretches on one thread or two with their joins,
+// and, for text without a zero byte, chunks fed in by the caller wherever they end. The first bytes
+// of an input choose how it is cut up.
 #include "ByteSource.h"
+#include "ParallelScan.h"
 #include "PlainReportRules.h"
 #include "ReportScanner.h"
 
@@ -56,10 +58,25 @@ Entries ScanInBlocks(std::string_view bytes, const Cut& cut) {
     return entries;
 }
 
+// Stretches of one to four chunks, blocks of 1 to 7937 bytes, one thread or two.
+Entries ScanInStretches(std::string_view bytes, std::uint8_t stretch, std::uint8_t block) {
+    korvid::ParallelScan::Shape shape;
+    shape.stretchSize = korvid::ReportScanner::kChunkSize * (1u + stretch % 4u);
+    shape.blockSize = 1u + block * 31u;
+    shape.secondThread = stretch / 4u % 2u == 1;
+    Entries entries;
+    const auto failure = korvid::ParallelScan::Scan(
+        korvid::test::SourceAt(bytes, 1u + stretch * 17u), bytes.size(),
+        [&](const korvid::VolumeEntry& e) { entries.push_back(e); }, shape);
+    if (failure)
+        std::abort();
+    return entries;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t kHeader = 7;
+    constexpr std::size_t kHeader = 9;
     if (size < kHeader)
         return 0;
     std::vector<std::size_t> pieces;
@@ -70,6 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Entries plain = korvid::test::PlainReportRules::EntriesOfFile(report);
     if (ScanInBlocks(report, cut) != plain)
+        std::abort();
+    if (ScanInStretches(report, data[7], data[8]) != plain)
         std::abort();
     if (std::memchr(report.data(), 0, report.size()) == nullptr && FeedInPieces(report, pieces) != plain)
         std::abort();

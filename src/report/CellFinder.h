@@ -60,6 +60,20 @@ public:
         return static_cast<std::size_t>(End() - Front());
     }
 
+    // Stops at the first cell whose opening tag begins at or after `position` (counting bytes of
+    // text from the first): neither it nor any cell after it is handed over.
+    void StopAtCellFrom(std::uint64_t position) {
+        m_stopAt = position;
+    }
+    // Where the cell it stopped at begins, once it has.
+    std::optional<std::uint64_t> StoppedAt() const {
+        return m_stoppedAt;
+    }
+    // Where the first opening tag it took as a cell's begins, once there is one.
+    std::optional<std::uint64_t> FirstCellAt() const {
+        return m_firstCell;
+    }
+
 private:
     // The report's letter case does not matter: every token matches in any case.
     static constexpr CaseFreeToken kRightAlignedTag{"<TD ALIGN=\"RIGHT\">"};
@@ -131,9 +145,14 @@ private:
     std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
     std::uint64_t m_next = 0;        // stream position where the next tag is looked for
     std::optional<OpenCell> m_open;  // a cell waiting for its end
+    std::uint64_t m_stopAt = UINT64_MAX;
+    std::optional<std::uint64_t> m_stoppedAt;
+    std::optional<std::uint64_t> m_firstCell;
 };
 
 template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read) {
+    if (m_stoppedAt)
+        return;
     const char* const text = m_buffer.data();
     const std::size_t size = m_buffer.size();
     const Bytes tests;
@@ -193,6 +212,13 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
             }
             if (!plain && !kRightAlignedRest.IsAt(text + p + 2))
                 continue; // some other tag beginning with "<TD ": never read
+            if (m_bufferStart + p >= m_stopAt || !m_firstCell) [[unlikely]] {
+                if (m_bufferStart + p >= m_stopAt) {
+                    m_stoppedAt = m_next = m_bufferStart + p;
+                    return;
+                }
+                m_firstCell = m_bufferStart + p;
+            }
             const std::size_t tagLength = plain ? kPlainTagLength : kRightAlignedTag.size();
             const std::size_t cellText = p + tagLength;
             // Most cells are short: then their "</TD>" begins at a '<' in the 32 bytes after the tag,

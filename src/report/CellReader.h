@@ -59,6 +59,9 @@ public:
 
     void Read(const char* text, std::size_t length) { Read(text, length, bytes::SixteenTwice{}); }
 
+    // The date and time stated last, as an entry would carry them.
+    const VolumeEntry& Stated() const { return m_current; }
+
 private:
     // Nearly every cell text is at most this long.
     static constexpr std::size_t kShortCell = 32;

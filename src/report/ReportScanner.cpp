@@ -2,10 +2,13 @@
 #include "ReportScanner.h"
 
 #include "CellNumbers.h"
+#include "ParallelScan.h"
+#include "PositionalRead.h"
 #include "Processors.h"
 #include "ReadAhead.h"
 #include "RegularFile.h"
 #include "WideInstructions.h"
+#include "ZeroByteCut.h"
 
 #include <algorithm>
 #include <array>
@@ -22,40 +25,6 @@
 namespace korvid {
 
 namespace {
-
-// The text of each 5000-byte chunk of the file ends at its first zero byte, wherever the blocks of
-// reading begin and end.
-class ZeroByteCut {
-public:
-    // Cuts the next `length` bytes of the file, at `text`, closing the gaps. Returns how many are left.
-    std::size_t Keep(char* text, std::size_t length) {
-        if (!m_skipping && !std::memchr(text, 0, length)) {
-            m_offsetInChunk = (m_offsetInChunk + length) % ReportScanner::kChunkSize;
-            return length;
-        }
-        std::size_t kept = 0;
-        for (std::size_t offset = 0; offset < length;) {
-            const std::size_t piece = std::min(ReportScanner::kChunkSize - m_offsetInChunk, length - offset);
-            if (!m_skipping) {
-                const void* zero = std::memchr(text + offset, 0, piece);
-                const std::size_t textLength =
-                    zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - (text + offset)) : piece;
-                std::memmove(text + kept, text + offset, textLength);
-                kept += textLength;
-                m_skipping = zero != nullptr;
-            }
-            offset += piece;
-            m_offsetInChunk = (m_offsetInChunk + piece) % ReportScanner::kChunkSize;
-            if (m_offsetInChunk == 0)
-                m_skipping = false;
-        }
-        return kept;
-    }
-
-private:
-    std::size_t m_offsetInChunk = 0;
-    bool m_skipping = false; // a zero byte was met in the current chunk
-};
 
 // Reads the cells the other thread found, with the byte tests this processor is best at.
 template <typename Bytes> void ReadCellsWith(const CellTexts& cells, CellReader& reader) {
@@ -104,12 +73,14 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     auto opened = OpenRegularFile(path);
     if (auto* error = std::get_if<FileError>(&opened))
         return std::move(*error);
-    const FileDescriptor& file = std::get<RegularFile>(opened).descriptor;
+    const RegularFile& file = std::get<RegularFile>(opened);
+    // Two processors scan a large report's stretches at once; on one, a second thread only adds its
+    // hand-overs, and a small report is one stretch.
+    if (ProcessorsForThisProcess() > 1 && file.size >= 2 * ParallelScan::kStretchSize)
+        return ParallelScan::Scan(ReadFromDescriptorAt(file.descriptor.get()), file.size, consumer, {});
     ReadingShape shape;
-    // On one processor a second thread only adds its hand-overs.
-    if (ProcessorsForThisProcess() == 1)
-        shape.thread = ReadAhead::Thread::Callers;
-    return Scan(ReadFromDescriptor(file.get()), consumer, shape);
+    shape.thread = ReadAhead::Thread::Callers;
+    return Scan(ReadFromDescriptor(file.descriptor.get()), consumer, shape);
 }
 
 std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Consumer& consumer,

@@ -6,6 +6,7 @@
 #include "FileError.h"
 #include "ReadAhead.h"
 #include "VolumeEntry.h"
+#include "ZeroByteCut.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +30,7 @@ class ReportScanner {
 public:
     using Consumer = CellReader::Consumer;
 
-    static constexpr std::size_t kChunkSize = 5000;
+    static constexpr std::size_t kChunkSize = ZeroByteCut::kChunkSize;
     // Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
     static constexpr std::size_t kReadSize = kChunkSize * 64;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // korvid-count on a report whose reading fails part way, with the failure really happening: the
 // built program runs with a library preloaded that makes read() of the report fail with EIO.
+#include "ParallelScan.h"
 #include "ReportScanner.h"
 #include "TempDir.h"
 
@@ -46,9 +47,9 @@ Outcome CountWithFailingRead(const test::TempDir& dir, const std::string& report
 }
 
 // Rows of many days over several blocks of reading, so that any part of it has totals of its own.
-std::string ReportOfSeveralBlocks() {
+std::string ReportOfSeveralBlocks(std::uint64_t size = ReportScanner::kReadSize * 3 + 1000) {
     std::string report = "<html><body><table>\r\n";
-    for (int row = 0; report.size() < ReportScanner::kReadSize * 3 + 1000; ++row)
+    for (int row = 0; report.size() < size; ++row)
         report += "<tr><td>" + std::to_string(10 + row % 18) + ".03.2012</td><td>10:20:30</td><td align=\"right\">" +
                   std::to_string(row % 1000) + " KB</td></tr>\r\n";
     return report + "</table></body></html>\r\n";
@@ -75,6 +76,21 @@ TEST(CountReadError, aReadErrorPartWayExitsOneSaysWhyAndPrintsNoTotals) {
         EXPECT_EQ(outcome.status, 1) << c.where;
         EXPECT_EQ(outcome.out, "") << c.where;
         EXPECT_EQ(outcome.err, "korvid-count: cannot open the report " + path + ": Input/output error\n") << c.where;
+    }
+}
+
+TEST(CountReadError, aReadErrorInAnyStretchOfALargeReportExitsOne) {
+    // Large enough to be scanned in stretches, on two threads where there are two processors.
+    test::TempDir dir;
+    const std::string report = ReportOfSeveralBlocks(ParallelScan::kStretchSize * 3 + 1000);
+    const std::string path = dir.Write("large.htm", report);
+    for (const std::uint64_t bytesBefore :
+         {std::uint64_t{1000}, ParallelScan::kStretchSize + 5, report.size() - 10, std::uint64_t{report.size()}}) {
+        const Outcome outcome = CountWithFailingRead(dir, path, "large.htm", bytesBefore);
+        EXPECT_EQ(outcome.status, 1) << bytesBefore;
+        EXPECT_EQ(outcome.out, "") << bytesBefore;
+        EXPECT_EQ(outcome.err, "korvid-count: cannot open the report " + path + ": Input/output error\n")
+            << bytesBefore;
     }
 }
 

@@ -5,6 +5,7 @@
 // (and cells longer than a few kilobytes, which the reading thread hands over in short), and zero
 // bytes.
 #include "ByteSource.h"
+#include "ParallelScan.h"
 #include "PlainReportRules.h"
 #include "ReportScanner.h"
 #include "TempDir.h"
@@ -156,8 +157,9 @@ std::string RandomReport(std::mt19937& random, std::size_t pieceCount, bool zero
     return report;
 }
 
-// The report at `path` scanned as the programs scan it, the cells found on a second thread, and
-// the same bytes scanned with every step on the caller's thread: both must give the same entries.
+// The report at `path` scanned as the programs scan it, the same bytes scanned with every step on
+// the caller's thread, and scanned in stretches of a chunk or a few, on two threads and on one: all
+// must give the same entries.
 Entries ScanFile(const std::string& path) {
     Entries entries;
     EXPECT_FALSE(ReportScanner::Scan(path, [&](const VolumeEntry& e) { entries.push_back(e); }));
@@ -168,6 +170,20 @@ Entries ScanFile(const std::string& path) {
     EXPECT_FALSE(ReportScanner::Scan(
         test::SourceOf(bytes, 65536), [&](const VolumeEntry& e) { entriesOnOneThread.push_back(e); }, oneThread));
     EXPECT_EQ(entriesOnOneThread, entries) << "on the caller's thread";
+    for (const std::size_t chunks : {1, 3}) {
+        for (const bool secondThread : {false, true}) {
+            ParallelScan::Shape shape;
+            shape.stretchSize = ReportScanner::kChunkSize * chunks;
+            shape.blockSize = 1024 + chunks;
+            shape.secondThread = secondThread;
+            Entries inStretches;
+            EXPECT_FALSE(ParallelScan::Scan(
+                test::SourceAt(bytes, 700), bytes.size(), [&](const VolumeEntry& e) { inStretches.push_back(e); },
+                shape));
+            EXPECT_EQ(inStretches, entries)
+                << "in stretches of " << chunks << " chunks, second thread " << secondThread;
+        }
+    }
     return entries;
 }
 

@@ -4,6 +4,7 @@
 // Bytes in memory read as a file is, for the reading code's tests and fuzzers: in reads of any
 // size, and with a failure after a given number of bytes.
 
+#include "PositionalRead.h"
 #include "ReadAhead.h"
 
 #include <algorithm>
@@ -35,6 +36,26 @@ inline ReadBytes SourceOf(std::string_view file, std::size_t step, ReadFault fau
         const std::size_t got = std::min({length, step, bytesBefore - at, file.size() - at});
         std::copy_n(file.data() + at, got, into);
         at += got;
+        return ReadResult{got, 0};
+    };
+}
+
+// The same for reads at any offset, from any thread: after the first `bytesBefore` bytes of the
+// file, every read fails as `fault` says.
+inline ReadBytesAt SourceAt(std::string_view file, std::size_t step, ReadFault fault = ReadFault::None,
+                            std::size_t bytesBefore = SIZE_MAX) {
+    return [file, step, fault, bytesBefore](std::uint64_t offset, char* into, std::size_t length) {
+        if (offset >= bytesBefore) {
+            if (fault == ReadFault::OutOfMemory)
+                throw std::bad_alloc();
+            if (fault == ReadFault::Error)
+                return ReadResult{0, EIO};
+        }
+        if (offset >= file.size())
+            return ReadResult{0, 0};
+        const auto at = static_cast<std::size_t>(offset);
+        const std::size_t got = std::min({length, step, bytesBefore - at, file.size() - at});
+        std::copy_n(file.data() + at, got, into);
         return ReadResult{got, 0};
     };
 }

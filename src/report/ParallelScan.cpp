@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ParallelScan.h"
+
+#include "StretchScan.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+
+namespace korvid {
+
+namespace {
+
+// How far the scans may run ahead of the joins: each stretch scanned and not yet joined holds its
+// entries in memory.
+constexpr std::size_t kStretchesAhead = 4;
+
+// The stretches of one report, handed out to whichever thread is free and taken back in order.
+class Stretches {
+public:
+    Stretches(const ReadBytesAt& read, std::uint64_t size, const ParallelScan::Shape& shape)
+        : m_read(read), m_shape(shape),
+          m_count(std::max<std::uint64_t>(1, (size + shape.stretchSize - 1) / shape.stretchSize)) {}
+
+    std::size_t Count() const { return static_cast<std::size_t>(m_count); }
+    std::uint64_t StartOf(std::size_t stretch) const { return stretch * std::uint64_t{m_shape.stretchSize}; }
+    // The last stretch runs on to the end of the file, should the file have grown.
+    std::uint64_t EndOf(std::size_t stretch) const {
+        return stretch + 1 < m_count ? StartOf(stretch) + m_shape.stretchSize : UINT64_MAX;
+    }
+
+    // Scans `stretch` beginning `from` bytes of text into it; a failure, or running out of memory,
+    // comes back as the result's failure.
+    StretchScan::Result Scan(std::size_t stretch, std::uint64_t from) const {
+        try {
+            return StretchScan::Scan(m_read, StartOf(stretch), EndOf(stretch), from, m_shape.blockSize);
+        } catch (const std::bad_alloc&) {
+            return Failed(ENOMEM);
+        } catch (const std::length_error&) {
+            return Failed(ENOMEM);
+        } catch (...) {
+            return Failed(EIO);
+        }
+    }
+
+    // The second thread's work: scans stretches as long as there are any it may take.
+    void Help() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [&] { return m_stopping || MayTake(); });
+            if (m_stopping)
+                return;
+            ScanNext(lock);
+        }
+    }
+
+    // The result of `stretch`, the next in order; this thread scans stretches while it waits.
+    StretchScan::Result Take(std::size_t stretch) {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            if (const auto done = m_done.find(stretch); done != m_done.end()) {
+                StretchScan::Result result = std::move(done->second);
+                m_done.erase(done);
+                m_joined = stretch + 1;
+                m_changed.notify_all();
+                return result;
+            }
+            if (MayTake())
+                ScanNext(lock);
+            else
+                m_changed.wait(lock);
+        }
+    }
+
+    void Stop() {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_changed.notify_all();
+    }
+
+private:
+    static StretchScan::Result Failed(int error) {
+        StretchScan::Result result;
+        result.failure = FileErrorFromErrno(error);
+        return result;
+    }
+
+    bool MayTake() const { return m_nextToScan < m_count && m_nextToScan < m_joined + kStretchesAhead; }
+
+    void ScanNext(std::unique_lock<std::mutex>& lock) {
+        const auto stretch = static_cast<std::size_t>(m_nextToScan++);
+        lock.unlock();
+        StretchScan::Result result = Scan(stretch, 0);
+        lock.lock();
+        m_done.emplace(stretch, std::move(result));
+        m_changed.notify_all();
+    }
+
+    const ReadBytesAt& m_read;
+    const ParallelScan::Shape m_shape;
+    const std::uint64_t m_count;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::uint64_t m_nextToScan = 0;
+    std::uint64_t m_joined = 0; // stretches taken back
+    bool m_stopping = false;
+    std::map<std::size_t, StretchScan::Result> m_done;
+};
+
+// The second thread, stopped and waited for however the scan ends.
+class Helper {
+public:
+    Helper(Stretches& stretches, bool wanted) : m_stretches(stretches) {
+        if (!wanted || stretches.Count() < 2)
+            return;
+        try {
+            m_thread = std::thread([&stretches] { stretches.Help(); });
+        } catch (const std::system_error&) {
+            // Without a second thread, this one scans every stretch.
+        }
+    }
+    ~Helper() {
+        m_stretches.Stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+
+private:
+    Stretches& m_stretches;
+    std::thread m_thread;
+};
+
+// The date and time a stretch's scan could not know, taken from those stated before the stretch.
+void FillIn(VolumeEntry& entry, const VolumeEntry& stated) {
+    if (entry.dayKey.empty()) {
+        entry.dayKey = stated.dayKey;
+        entry.day = stated.day;
+        entry.month = stated.month;
+        entry.year = stated.year;
+    }
+    if (!entry.hasTime) {
+        entry.minuteOfDay = stated.minuteOfDay;
+        entry.second = stated.second;
+        entry.hasTime = stated.hasTime;
+    }
+}
+
+} // namespace
+
+std::optional<FileError> ParallelScan::Scan(const ReadBytesAt& read, std::uint64_t size,
+                                            const CellReader::Consumer& consumer, const Shape& shape) {
+    Stretches stretches(read, size, shape);
+    const Helper helper(stretches, shape.secondThread);
+    VolumeEntry stated; // the date and time stated before the stretch being joined
+    // Where the report's next cell begins, in bytes of text from the stretch being joined; the first
+    // stretch's own scan is the report's.
+    std::uint64_t nextCell = 0;
+    for (std::size_t stretch = 0; stretch < stretches.Count(); ++stretch) {
+        StretchScan::Result result = stretches.Take(stretch);
+        if (result.failure)
+            return result.failure;
+        if (stretch > 0) {
+            if (nextCell >= result.textLength) {
+                nextCell -= result.textLength; // the whole stretch lies inside one cell
+                continue;
+            }
+            if (result.firstCell != nextCell) {
+                // The stretch began inside a cell: its own first cell is not the report's.
+                result = stretches.Scan(stretch, nextCell);
+                if (result.failure)
+                    return result.failure;
+            }
+        }
+        for (VolumeEntry& entry : result.entries) {
+            FillIn(entry, stated);
+            consumer(entry);
+        }
+        FillIn(result.stated, stated);
+        stated = std::move(result.stated);
+        if (!result.cellAfter)
+            return std::nullopt; // no cell begins after this stretch
+        nextCell = *result.cellAfter - result.textLength;
+    }
+    return std::nullopt;
+}
+
+} // namespace korvid

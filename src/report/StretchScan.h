@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "FileError.h"
+#include "PositionalRead.h"
+#include "VolumeEntry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace korvid {
+
+// One stretch of a report, scanned as if the report began there: with no cell open at its start
+// and no date or time stated yet. Two processors scan the stretches of a report at once this way, and
+// the stretches are then joined in order (see ParallelScan), where what a stretch could not know is
+// filled in and a stretch that began inside a cell is scanned again.
+//
+// Places are counted in bytes of text from the stretch's start: the bytes the zero-byte rule keeps,
+// which a stretch counts the same way whoever scans it, as stretches begin where chunks do.
+struct StretchScan {
+    // What scanning one stretch found.
+    struct Result {
+        // One per volume cell whose opening tag lies in the stretch. An entry before the stretch's
+        // first date cell has an empty day key, one before its first time cell no time: the stretch
+        // could not know them.
+        std::vector<VolumeEntry> entries;
+        // Where the first opening tag taken as a cell's begins, if the stretch holds one.
+        std::optional<std::uint64_t> firstCell;
+        // Where the first cell's opening tag at or after the stretch's end begins, if the report
+        // holds one: the scan reads on past the stretch to find it.
+        std::optional<std::uint64_t> cellAfter;
+        std::uint64_t textLength = 0; // bytes of text in the stretch
+        VolumeEntry stated;           // the date and time the stretch stated last
+        std::optional<FileError> failure;
+    };
+
+    // Scans the stretch of the file from `start` (a multiple of the chunk size) to `end`, beginning
+    // with no cell open at `from` bytes of text into it, reading `blockSize` bytes at a time.
+    static Result Scan(const ReadBytesAt& read, std::uint64_t start, std::uint64_t end, std::uint64_t from,
+                       std::size_t blockSize);
+};
+
+} // namespace korvid

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scan in stretches at its joins: a stretch that begins inside a cell, a cell over several
+// stretches, a stretch without its own date or time, a failing read in a later stretch. Each is
+// checked against the scanning rules written out plainly, on the caller's thread alone and on two.
+#include "ParallelScan.h"
+
+#include "ByteSource.h"
+#include "PlainReportRules.h"
+#include "ReportScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace korvid {
+
+void PrintTo(const VolumeEntry& e, std::ostream* os); // with the scanner's other tests
+
+namespace {
+
+using Entries = std::vector<VolumeEntry>;
+
+constexpr std::size_t kChunk = ReportScanner::kChunkSize;
+
+struct Scanned {
+    Entries entries;
+    std::optional<FileError> failure;
+};
+
+Scanned ScanInStretches(const ReadBytesAt& read, std::size_t size, std::size_t stretchChunks, bool secondThread) {
+    ParallelScan::Shape shape;
+    shape.stretchSize = kChunk * stretchChunks;
+    shape.blockSize = 2000;
+    shape.secondThread = secondThread;
+    Scanned scanned;
+    scanned.failure = ParallelScan::Scan(
+        read, size, [&](const VolumeEntry& e) { scanned.entries.push_back(e); }, shape);
+    return scanned;
+}
+
+// `report` in stretches of one chunk and of two, on one thread and on two, against the plain rules.
+void ExpectThePlainRules(const std::string& report) {
+    const Entries expected = test::PlainReportRules::EntriesOfFile(report);
+    for (const std::size_t chunks : {1, 2})
+        for (const bool secondThread : {false, true}) {
+            const Scanned scanned = ScanInStretches(test::SourceAt(report, 333), report.size(), chunks, secondThread);
+            EXPECT_FALSE(scanned.failure);
+            EXPECT_EQ(scanned.entries, expected) << chunks << " chunks a stretch, second thread " << secondThread;
+        }
+}
+
+// Spaces up to `offset` of the report.
+std::string PaddedTo(std::string report, std::size_t offset) {
+    report.resize(offset, ' ');
+    return report;
+}
+
+TEST(ParallelScan, aStretchBeginningInsideACellIsScannedAgainFromTheReportsNextCell) {
+    // An open cell swallows the volume cell that the second stretch begins with: the report reads
+    // it as the text "x <td>7", 0 KB, where the stretch alone would read 7 KB.
+    const std::string report = PaddedTo("<td>01.02.2012</td><td>10:20:30</td>", kChunk - 6) + "<td>x " +
+                               "<td>7 KB</td><td>9 KB</td>" + std::string(kChunk, ' ') + "<td>8 KB</td>";
+    const Entries expected = test::PlainReportRules::EntriesOfFile(report);
+    ASSERT_EQ(expected.size(), 3u);
+    EXPECT_EQ(expected[0].kilobytes, 0);
+    ExpectThePlainRules(report);
+}
+
+TEST(ParallelScan, aCellOverSeveralStretchesIsReadOnce) {
+    const std::string report = "<td>15.03.2012</td><td>" + std::string(3 * kChunk, 'x') +
+                               " 5 KB</td><td>3 KB</td><td>" + std::string(2 * kChunk, '<') + "</td><td>4 KB</td>";
+    ExpectThePlainRules(report);
+    // And one that never ends: nothing after its start is read.
+    ExpectThePlainRules("<td>1 KB</td><td>" + std::string(4 * kChunk, 'y') + "<td>2 KB</td>");
+}
+
+TEST(ParallelScan, entriesBeforeAStretchsOwnDateAndTimeTakeThoseStatedBefore) {
+    std::string report = "<td>15.03.2012</td><td>10:20:30</td>";
+    while (report.size() < 5 * kChunk)
+        report += "<td>1 KB</td>";
+    report += "<td>16.03.2012</td><td>2 KB</td><td>11:00:00</td><td>3 KB</td>";
+    const Entries expected = test::PlainReportRules::EntriesOfFile(report);
+    EXPECT_EQ(expected[expected.size() / 2].dayKey, "2012.03.15");
+    EXPECT_EQ(expected.back().minuteOfDay, 11u * 60);
+    ExpectThePlainRules(report);
+    // Before any date or time at all, entries carry none.
+    ExpectThePlainRules(std::string(3 * kChunk, ' ') + "<td>5 KB</td>");
+}
+
+TEST(ParallelScan, zeroBytesEndTheirChunksTextInEveryStretch) {
+    std::string report;
+    for (int row = 0; report.size() < 6 * kChunk; ++row)
+        report += "<td>" + std::to_string(row) + " KB</td>" + (row % 97 == 0 ? std::string(1, '\0') : "");
+    ExpectThePlainRules(report);
+}
+
+TEST(ParallelScan, aReadErrorOrRunningOutOfMemoryInALaterStretchFailsTheScan) {
+    std::string report;
+    while (report.size() < 8 * kChunk)
+        report += "<td>1 KB</td>";
+    for (const auto fault : {test::ReadFault::Error, test::ReadFault::OutOfMemory})
+        for (const bool secondThread : {false, true}) {
+            const Scanned scanned =
+                ScanInStretches(test::SourceAt(report, 4096, fault, 5 * kChunk + 17), report.size(), 1, secondThread);
+            ASSERT_TRUE(scanned.failure);
+            EXPECT_EQ(scanned.failure->code, fault == test::ReadFault::Error ? EIO : ENOMEM);
+        }
+}
+
+TEST(ParallelScan, aFileThatGrewIsReadToItsEnd) {
+    std::string report;
+    while (report.size() < 4 * kChunk)
+        report += "<td>2 KB</td>";
+    const Scanned scanned = ScanInStretches(test::SourceAt(report, 4096), 2 * kChunk, 1, true);
+    EXPECT_EQ(scanned.entries, test::PlainReportRules::EntriesOfFile(report));
+}
+
+} // namespace
+} // namespace korvid
