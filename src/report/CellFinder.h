@@ -36,6 +36,16 @@ public:
     explicit CellFinder(ShortEquivalent shortEquivalent = nullptr, std::size_t longCell = kLongCell)
         : m_shortEquivalent(shortEquivalent), m_longCell(longCell) {}
 
+    // Begins again with no text, as a new finder would, keeping the room the text took.
+    void Restart() {
+        m_buffer.Clear();
+        m_bufferStart = m_next = 0;
+        m_open.reset();
+        m_stopAt = UINT64_MAX;
+        m_stoppedAt.reset();
+        m_firstCell.reset();
+    }
+
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
     char* Room(std::size_t length) { return m_buffer.Room(length); }
     // Takes `length` bytes written into Room() as text, and hands the text of every cell now

@@ -12,6 +12,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace korvid {
 
@@ -35,11 +36,13 @@ public:
         return stretch + 1 < m_count ? StartOf(stretch) + m_shape.stretchSize : UINT64_MAX;
     }
 
-    // Scans `stretch` beginning `from` bytes of text into it; a failure, or running out of memory,
-    // comes back as the result's failure.
-    StretchScan::Result Scan(std::size_t stretch, std::uint64_t from) const {
+    // Scans `stretch` beginning `from` bytes of text into it, in the workspace of the thread; a
+    // failure, or running out of memory, comes back as the result's failure.
+    StretchScan::Result Scan(std::size_t stretch, std::uint64_t from, StretchScan::Workspace& workspace,
+                             std::vector<VolumeEntry> entries = {}) const {
         try {
-            return StretchScan::Scan(m_read, StartOf(stretch), EndOf(stretch), from, m_shape.blockSize);
+            return StretchScan::Scan(m_read, StartOf(stretch), EndOf(stretch), from, m_shape.blockSize, workspace,
+                                     std::move(entries));
         } catch (const std::bad_alloc&) {
             return Failed(ENOMEM);
         } catch (const std::length_error&) {
@@ -51,17 +54,19 @@ public:
 
     // The second thread's work: scans stretches as long as there are any it may take.
     void Help() {
+        StretchScan::Workspace workspace;
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_changed.wait(lock, [&] { return m_stopping || MayTake(); });
             if (m_stopping)
                 return;
-            ScanNext(lock);
+            ScanNext(lock, workspace);
         }
     }
 
-    // The result of `stretch`, the next in order; this thread scans stretches while it waits.
-    StretchScan::Result Take(std::size_t stretch) {
+    // The result of `stretch`, the next in order; this thread scans stretches in `workspace` while
+    // it waits.
+    StretchScan::Result Take(std::size_t stretch, StretchScan::Workspace& workspace) {
         std::unique_lock lock(m_mutex);
         for (;;) {
             if (const auto done = m_done.find(stretch); done != m_done.end()) {
@@ -72,10 +77,16 @@ public:
                 return result;
             }
             if (MayTake())
-                ScanNext(lock);
+                ScanNext(lock, workspace);
             else
                 m_changed.wait(lock);
         }
+    }
+
+    // Room for the entries of a stretch to come, once those of one before are handed over.
+    void GiveBack(std::vector<VolumeEntry> entries) {
+        std::lock_guard lock(m_mutex);
+        m_spareEntries.push_back(std::move(entries));
     }
 
     void Stop() {
@@ -93,10 +104,15 @@ private:
 
     bool MayTake() const { return m_nextToScan < m_count && m_nextToScan < m_joined + kStretchesAhead; }
 
-    void ScanNext(std::unique_lock<std::mutex>& lock) {
+    void ScanNext(std::unique_lock<std::mutex>& lock, StretchScan::Workspace& workspace) {
         const auto stretch = static_cast<std::size_t>(m_nextToScan++);
+        std::vector<VolumeEntry> entries;
+        if (!m_spareEntries.empty()) {
+            entries = std::move(m_spareEntries.back());
+            m_spareEntries.pop_back();
+        }
         lock.unlock();
-        StretchScan::Result result = Scan(stretch, 0);
+        StretchScan::Result result = Scan(stretch, 0, workspace, std::move(entries));
         lock.lock();
         m_done.emplace(stretch, std::move(result));
         m_changed.notify_all();
@@ -112,6 +128,7 @@ private:
     std::uint64_t m_joined = 0; // stretches taken back
     bool m_stopping = false;
     std::map<std::size_t, StretchScan::Result> m_done;
+    std::vector<std::vector<VolumeEntry>> m_spareEntries;
 };
 
 // The second thread, stopped and waited for however the scan ends.
@@ -160,12 +177,13 @@ std::optional<FileError> ParallelScan::Scan(const ReadBytesAt& read, std::uint64
                                             const CellReader::Consumer& consumer, const Shape& shape) {
     Stretches stretches(read, size, shape);
     const Helper helper(stretches, shape.secondThread);
+    StretchScan::Workspace workspace;
     VolumeEntry stated; // the date and time stated before the stretch being joined
     // Where the report's next cell begins, in bytes of text from the stretch being joined; the first
     // stretch's own scan is the report's.
     std::uint64_t nextCell = 0;
     for (std::size_t stretch = 0; stretch < stretches.Count(); ++stretch) {
-        StretchScan::Result result = stretches.Take(stretch);
+        StretchScan::Result result = stretches.Take(stretch, workspace);
         if (result.failure)
             return result.failure;
         if (stretch > 0) {
@@ -175,7 +193,7 @@ std::optional<FileError> ParallelScan::Scan(const ReadBytesAt& read, std::uint64
             }
             if (result.firstCell != nextCell) {
                 // The stretch began inside a cell: its own first cell is not the report's.
-                result = stretches.Scan(stretch, nextCell);
+                result = stretches.Scan(stretch, nextCell, workspace);
                 if (result.failure)
                     return result.failure;
             }
@@ -184,6 +202,7 @@ std::optional<FileError> ParallelScan::Scan(const ReadBytesAt& read, std::uint64
             FillIn(entry, stated);
             consumer(entry);
         }
+        stretches.GiveBack(std::move(result.entries));
         FillIn(result.stated, stated);
         stated = std::move(result.stated);
         if (!result.cellAfter)

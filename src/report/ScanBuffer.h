@@ -26,6 +26,8 @@ public:
     // Takes `length` bytes written into Room() as part of the text, and indexes the opening tags
     // that now lie wholly in it.
     void Grow(std::size_t length);
+    // Forgets the whole text, keeping the room it took.
+    void Clear() { m_size = 0; }
     // Drops the first bytes of the text, at most `length` of them and a multiple of 64, so that the
     // index moves by whole words. Returns how many were dropped.
     std::size_t DropFront(std::size_t length);

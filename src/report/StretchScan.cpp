@@ -11,10 +11,14 @@
 namespace korvid {
 
 StretchScan::Result StretchScan::Scan(const ReadBytesAt& read, std::uint64_t start, std::uint64_t end,
-                                      std::uint64_t from, std::size_t blockSize) {
+                                      std::uint64_t from, std::size_t blockSize, Workspace& workspace,
+                                      std::vector<VolumeEntry> entries) {
     Result result;
+    result.entries = std::move(entries);
+    result.entries.clear();
     CellReader reader([&result](const VolumeEntry& entry) { result.entries.push_back(entry); });
-    CellFinder finder;
+    CellFinder& finder = workspace.finder;
+    finder.Restart();
     ZeroByteCut cut; // the stretch begins where a chunk does
     std::uint64_t offset = start;
     std::uint64_t text = 0; // bytes of text read, counted from the stretch's start

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CellFinder.h"
 #include "FileError.h"
 #include "PositionalRead.h"
 #include "VolumeEntry.h"
@@ -36,10 +37,16 @@ struct StretchScan {
         std::optional<FileError> failure;
     };
 
+    // What one thread keeps from one stretch to the next: the room its text took.
+    struct Workspace {
+        CellFinder finder;
+    };
+
     // Scans the stretch of the file from `start` (a multiple of the chunk size) to `end`, beginning
-    // with no cell open at `from` bytes of text into it, reading `blockSize` bytes at a time.
+    // with no cell open at `from` bytes of text into it, reading `blockSize` bytes at a time. The
+    // entries go into `entries`, emptied first, whose room is kept.
     static Result Scan(const ReadBytesAt& read, std::uint64_t start, std::uint64_t end, std::uint64_t from,
-                       std::size_t blockSize);
+                       std::size_t blockSize, Workspace& workspace, std::vector<VolumeEntry> entries = {});
 };
 
 } // namespace korvid
