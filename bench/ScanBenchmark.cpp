@@ -51,8 +51,6 @@ void BM_ScanInMemoryOnOneThread(benchmark::State& state, ReportShape shape) {
     std::ostringstream out;
     korvid::bench::WriteReport(out, 32u * 1024 * 1024, 1, shape);
     const std::string report = std::move(out).str();
-    korvid::ReportScanner::ReadingShape oneThread;
-    oneThread.thread = korvid::ReadAhead::Thread::Callers;
     std::int64_t entries = 0;
     for (auto _ : state) {
         const auto read = [&report, at = std::size_t{0}](char* into, std::size_t length) mutable {
@@ -61,8 +59,7 @@ void BM_ScanInMemoryOnOneThread(benchmark::State& state, ReportShape shape) {
             at += got;
             return korvid::ReadResult{got, 0};
         };
-        korvid::ReportScanner::Scan(
-            read, [&](const korvid::VolumeEntry&) { ++entries; }, oneThread);
+        korvid::ReportScanner::Scan(read, [&](const korvid::VolumeEntry&) { ++entries; });
         benchmark::DoNotOptimize(entries);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(report.size()));

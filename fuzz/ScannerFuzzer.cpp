@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report scanner on arbitrary bytes: never a crash, and the entries of the scanning rules written
-// out plainly, on every path the programs take: the reading in blocks (with the reading thread and
-// the short stand-in for a long cell), the scan in stretches on one thread or two with their joins,
+// out plainly, on every path the programs take: the scan in one pass in blocks of any size, the scan
+// in stretches on one thread or two with their joins,
 // and, for text without a zero byte, chunks fed in by the caller wherever they end. The first bytes
 // of an input choose how it is cut up.
 #include "ByteSource.h"
@@ -31,28 +31,13 @@ Entries FeedInPieces(std::string_view bytes, const std::vector<std::size_t>& pie
     return entries;
 }
 
-// How the programs' path is cut up, from three bytes: blocks of 1 to 128 bytes or of multiples of
-// 64 up to 8 KB, reads that stop short of a block, the cells found on a second thread or on the
-// caller's, and any bar for a long cell.
-struct Cut {
-    korvid::ReportScanner::ReadingShape shape;
-    std::size_t readStep;
-};
-
-Cut CutOf(std::uint8_t block, std::uint8_t step, std::uint8_t longCell) {
-    Cut cut;
-    cut.shape.blockSize = block < 128 ? 1u + block : 64u * (block - 127u);
-    cut.shape.longCell = longCell < 64 ? longCell : korvid::CellFinder::kLongCell;
-    cut.shape.thread = step % 2 == 0 ? korvid::ReadAhead::Thread::Own : korvid::ReadAhead::Thread::Callers;
-    cut.readStep = 1u + step / 2 * 64u;
-    return cut;
-}
-
-Entries ScanInBlocks(std::string_view bytes, const Cut& cut) {
+// The scan in one pass, cut up by two bytes: blocks of 1 to 128 bytes or of multiples of 64 up to
+// 8 KB, and reads that stop short of a block.
+Entries ScanInBlocks(std::string_view bytes, std::uint8_t block, std::uint8_t step) {
     Entries entries;
     const auto failure = korvid::ReportScanner::Scan(
-        korvid::test::SourceOf(bytes, cut.readStep), [&](const korvid::VolumeEntry& e) { entries.push_back(e); },
-        cut.shape);
+        korvid::test::SourceOf(bytes, 1u + step * 32u), [&](const korvid::VolumeEntry& e) { entries.push_back(e); },
+        block < 128 ? 1u + block : 64u * (block - 127u));
     if (failure)
         std::abort();
     return entries;
@@ -76,19 +61,18 @@ Entries ScanInStretches(std::string_view bytes, std::uint8_t stretch, std::uint8
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t kHeader = 9;
+    constexpr std::size_t kHeader = 8;
     if (size < kHeader)
         return 0;
     std::vector<std::size_t> pieces;
     for (std::size_t i = 0; i < 4; ++i)
         pieces.push_back(1 + data[i] % 64);
-    const Cut cut = CutOf(data[4], data[5], data[6]);
     const std::string_view report(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
 
     const Entries plain = korvid::test::PlainReportRules::EntriesOfFile(report);
-    if (ScanInBlocks(report, cut) != plain)
+    if (ScanInBlocks(report, data[4], data[5]) != plain)
         std::abort();
-    if (ScanInStretches(report, data[7], data[8]) != plain)
+    if (ScanInStretches(report, data[6], data[7]) != plain)
         std::abort();
     if (std::memchr(report.data(), 0, report.size()) == nullptr && FeedInPieces(report, pieces) != plain)
         std::abort();

@@ -5,10 +5,6 @@
 
 namespace korvid {
 
-void CellFinder::Grow(std::size_t length, CellTexts& cells) {
-    Grow(length, [&](const char* text, std::size_t textLength, const auto&) { AddCell(cells, text, textLength); });
-}
-
 CellFinder::CellEnd CellFinder::FindEnd(std::size_t from, bool table) const {
     const char* const text = m_buffer.data();
     const std::size_t size = m_buffer.size();
@@ -24,15 +20,6 @@ CellFinder::CellEnd CellFinder::FindEnd(std::size_t from, bool table) const {
         }
     }
     return {false, 0, std::max(from, size), table};
-}
-
-void CellFinder::AddShortEquivalent(CellTexts& cells, const char* text, std::size_t length) const {
-    const std::string shortText = m_shortEquivalent(std::string_view(text, length));
-    // Padded, as CellTexts::Add reads past the text.
-    std::array<char, kShortText + CellTexts::kShortCell> padded{};
-    const std::size_t shortLength = std::min(shortText.size(), kShortText);
-    std::copy_n(shortText.data(), shortLength, padded.data());
-    cells.Add(padded.data(), shortLength);
 }
 
 std::size_t CellFinder::TagBeginningAtTheEnd() const {

@@ -3,7 +3,6 @@
 
 #include "ByteGroups.h"
 #include "CaseFreeToken.h"
-#include "CellTexts.h"
 #include "ScanBuffer.h"
 #include "ThirtyTwoBytes.h"
 #include "WideInstructions.h"
@@ -21,21 +20,9 @@ namespace korvid {
 // Finds the table cells of a report's text as it arrives, by a handful of fixed tokens, not HTML:
 // a cell opens with "<TD>" or "<TD ALIGN="RIGHT">" (any case) and ends at "</TD>"; a cell holding
 // "<TABLE" is skipped in favour of the inner cells. It keeps only the unfinished cell (or the few
-// bytes that may begin a "<TD"); what a cell holds is not its business. It shares nothing with
-// other objects, so it may work on another thread than the one that reads the cells it finds.
+// bytes that may begin a "<TD"); what a cell holds is not its business.
 class CellFinder {
 public:
-    // A cell longer than this is handed over as the short text that reads the same way, when the
-    // finder is given a way to make one: the reading thread holds no second copy of a long cell.
-    static constexpr std::size_t kLongCell = 4096;
-    // The short text that reads as the cell text does; at most kShortText bytes.
-    using ShortEquivalent = std::string (*)(std::string_view cellText);
-    static constexpr std::size_t kShortText = 32;
-
-    // `longCell` moves the bar for a long cell; only tests lower it.
-    explicit CellFinder(ShortEquivalent shortEquivalent = nullptr, std::size_t longCell = kLongCell)
-        : m_shortEquivalent(shortEquivalent), m_longCell(longCell) {}
-
     // Begins again with no text, as a new finder would, keeping the room the text took.
     void Restart() {
         m_buffer.Clear();
@@ -62,8 +49,6 @@ public:
             FindCells<bytes::SixteenTwice>(read);
         DropConsumedText();
     }
-    // The same, adding the cells' texts to `cells` for another thread to read.
-    void Grow(std::size_t length, CellTexts& cells);
 
     // How many bytes are held back for cells not yet complete.
     std::size_t BufferedBytes() const {
@@ -131,13 +116,6 @@ private:
         const std::uint64_t inText = rest >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << rest) - 1;
         return bytes::MaskOf64(m_buffer.data() + from, '<') & inText;
     }
-    void AddCell(CellTexts& cells, const char* text, std::size_t length) const {
-        if (length > m_longCell && m_shortEquivalent)
-            AddShortEquivalent(cells, text, length);
-        else
-            cells.Add(text, length);
-    }
-    void AddShortEquivalent(CellTexts& cells, const char* text, std::size_t length) const;
     void DropConsumedText();
     // How many of the text's last bytes begin a "<TD" that the next bytes may complete: 0 to 3.
     std::size_t TagBeginningAtTheEnd() const;
@@ -149,8 +127,6 @@ private:
         return m_open ? m_open->tag : m_next;
     }
 
-    ShortEquivalent m_shortEquivalent;
-    std::size_t m_longCell;
     ScanBuffer m_buffer;             // text read but not yet dropped
     std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
     std::uint64_t m_next = 0;        // stream position where the next tag is looked for

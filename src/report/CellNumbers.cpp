@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CellNumbers.h"
 
-#include "CellKind.h"
 #include "CrtPrint.h"
 #include "CrtScan.h"
 
@@ -72,17 +71,6 @@ bool ReadThreeNumbers(std::string_view cell, char separator, const std::array<st
         break;
     }
     return crt::ScanUnsigned(cell, format, numbers) == 3;
-}
-
-// A field of a date cell, or the seconds of a time cell, as "%0<width>u" reads it back: its digits,
-// or a minus sign and the digits when the number came with one (and so wrapped).
-std::string FieldText(std::uint32_t value, unsigned width) {
-    const std::uint32_t largest = width == 2 ? 99 : 9999;
-    if (value <= largest)
-        return crt::ZeroPadded(value, width);
-    std::string text = std::to_string(0u - value);
-    text.insert(text.begin(), '-');
-    return text;
 }
 
 } // namespace
@@ -157,31 +145,6 @@ std::string DayKeyOf(const CellDate& date) {
     put(5, date.month, 2);
     put(8, date.day, 2);
     return key;
-}
-
-std::string ShortEquivalentOf(std::string_view cellText) {
-    const std::string_view cell = crt::TrimSpace(cellText);
-    const CellMarks marks = MarksOf(cell.data(), cell.size());
-    switch (KindOf(marks)) {
-    case CellKind::Date:
-        if (!CanBeginNumber(cell.front()))
-            return {};
-        if (const auto date = DateOfDateCell(cell))
-            return FieldText(date->day, 2) + "." + FieldText(date->month, 2) + "." + FieldText(date->year, 4);
-        return {};
-    case CellKind::Time:
-        if (!CanBeginNumber(cell.front()))
-            return {};
-        if (const auto time = TimeOfTimeCell(cell))
-            return std::to_string(time->minuteOfDay / 60) + ":" + crt::ZeroPadded(time->minuteOfDay % 60, 2) + ":" +
-                   FieldText(time->second, 2);
-        return {};
-    case CellKind::Volume:
-        return std::to_string(VolumeOf(cell.substr(0, marks.unitAt))) + " KB";
-    case CellKind::None:
-        break;
-    }
-    return {};
 }
 
 } // namespace korvid

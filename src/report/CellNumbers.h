@@ -49,10 +49,6 @@ std::int64_t VolumeOf(std::string_view textBeforeUnit);
 // "%04u.%02u.%02u" of year, month and day.
 std::string DayKeyOf(const CellDate& date);
 
-// The short text (at most 32 bytes) that reads exactly as `cellText` does: the same kind, the same
-// numbers, or nothing.
-std::string ShortEquivalentOf(std::string_view cellText);
-
 // The forms of plain digits, read from one group of bytes: numbers written as digits alone, joined
 // by their separators. Each reader decides only what the digits and separators decide; any other
 // text (a number after white space or a sign, a very long number) is Other, for the readers above.

@@ -3,7 +3,7 @@
 
 #include "CellReader.h"
 #include "FileError.h"
-#include "PositionalRead.h"
+#include "FileReads.h"
 #include "ZeroByteCut.h"
 
 #include <cstddef>

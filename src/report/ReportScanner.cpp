@@ -3,11 +3,8 @@
 
 #include "CellNumbers.h"
 #include "ParallelScan.h"
-#include "PositionalRead.h"
 #include "Processors.h"
-#include "ReadAhead.h"
 #include "RegularFile.h"
-#include "WideInstructions.h"
 #include "ZeroByteCut.h"
 
 #include <algorithm>
@@ -26,31 +23,8 @@ namespace korvid {
 
 namespace {
 
-// Reads the cells the other thread found, with the byte tests this processor is best at.
-template <typename Bytes> void ReadCellsWith(const CellTexts& cells, CellReader& reader) {
-    const Bytes tests;
-    cells.ForEach([&reader, &tests](const char* text, const char* textEnd) {
-        reader.Read(text, static_cast<std::size_t>(textEnd - text), tests);
-    });
-}
-
-#if KORVID_HAS_WIDE_PATH
-KORVID_WIDE_FUNCTION void ReadCellsWide(const CellTexts& cells, CellReader& reader) {
-    ReadCellsWith<bytes::ThirtyTwoAtOnce>(cells, reader);
-}
-#endif
-
-void ReadCells(const CellTexts& cells, CellReader& reader) {
-#if KORVID_HAS_WIDE_PATH
-    if (HasWideInstructions()) {
-        ReadCellsWide(cells, reader);
-        return;
-    }
-#endif
-    ReadCellsWith<bytes::SixteenTwice>(cells, reader);
-}
-
-// A failure on the reading thread, told as the reason a file could not be read.
+// Running out of memory, or any other failure thrown while scanning, told as the reason a file
+// could not be read.
 ScanFailure FailureOf(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
@@ -78,52 +52,37 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     // hand-overs, and a small report is one stretch.
     if (ProcessorsForThisProcess() > 1 && file.size >= 2 * ParallelScan::kStretchSize)
         return ParallelScan::Scan(ReadFromDescriptorAt(file.descriptor.get()), file.size, consumer, {});
-    ReadingShape shape;
-    shape.thread = ReadAhead::Thread::Callers;
-    return Scan(ReadFromDescriptor(file.descriptor.get()), consumer, shape);
+    return Scan(ReadFromDescriptor(file.descriptor.get()), consumer);
 }
 
-std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Consumer& consumer,
-                                               const ReadingShape& shape) {
-    CellReader reader(consumer);
-    // With a second thread, it also finds the cells of each block, a few blocks ahead, while this
-    // thread reads the cells found before: what a cell means depends on the cells before it, where a
-    // cell lies does not. On one thread each cell is read where it lies, as it is found.
-    const bool ownThread = shape.thread == ReadAhead::Thread::Own;
-    constexpr std::size_t kBlocksAhead = 4;
-    std::array<CellTexts, kBlocksAhead> cells;
-    CellFinder finder(&ShortEquivalentOf, shape.longCell);
-    ZeroByteCut zeroByteCut;
-    // Each block is read straight into the finder's running text, after what the blocks before left.
-    const auto findCells = [&](std::size_t slot, char* bytes, std::size_t length) {
-        length = zeroByteCut.Keep(bytes, length);
-        if (ownThread) {
-            cells[slot].Clear();
-            finder.Grow(length, cells[slot]);
-        } else {
-            finder.Grow(length, [&reader](const char* text, std::size_t textLength, const auto& tests) {
-                reader.Read(text, textLength, tests);
-            });
+std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Consumer& consumer, std::size_t blockSize) {
+    try {
+        CellReader reader(consumer);
+        CellFinder finder;
+        ZeroByteCut zeroByteCut;
+        for (;;) {
+            // Each block is read straight into the finder's running text, after what the blocks
+            // before left.
+            char* const room = finder.Room(blockSize);
+            std::size_t got = 0;
+            while (got < blockSize) {
+                const ReadResult result = read(room + got, blockSize - got);
+                if (result.error != 0)
+                    return FileErrorFromErrno(result.error); // a failing disk must not pass for the end
+                if (result.bytes == 0)
+                    break;
+                got += result.bytes;
+            }
+            finder.Grow(zeroByteCut.Keep(room, got),
+                        [&reader](const char* text, std::size_t length, const auto& tests) {
+                            reader.Read(text, length, tests);
+                        });
+            if (got < blockSize)
+                return std::nullopt;
         }
-        return length;
-    };
-    const auto room = [&](std::size_t) { return finder.Room(shape.blockSize); };
-    ReadAhead blocks(read, shape.blockSize, kBlocksAhead, findCells, shape.thread, room);
-    for (;;) {
-        ReadAhead::Block block;
-        try {
-            block = blocks.Next();
-        } catch (...) {
-            return FailureOf(std::current_exception());
-        }
-        if (block.error != 0)
-            return FileErrorFromErrno(block.error);
-        if (ownThread)
-            ReadCells(cells[block.slot], reader);
-        if (block.last)
-            break;
+    } catch (...) {
+        return FailureOf(std::current_exception());
     }
-    return std::nullopt;
 }
 
 ReportScanner::ReportScanner(Consumer consumer) : m_reader(std::move(consumer)) {}

@@ -4,7 +4,7 @@
 #include "CellFinder.h"
 #include "CellReader.h"
 #include "FileError.h"
-#include "ReadAhead.h"
+#include "FileReads.h"
 #include "VolumeEntry.h"
 #include "ZeroByteCut.h"
 
@@ -35,24 +35,17 @@ public:
     static constexpr std::size_t kReadSize = kChunkSize * 64;
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
-    // file order, on the caller's thread (where the process has more than one processor, a second
-    // thread reads the file a few blocks ahead and finds its cells).
+    // file order, on the caller's thread (where the process has more than one processor, a large
+    // report is scanned in stretches on a second thread too: see ParallelScan).
     // A path that cannot be opened as a regular file (missing, unreadable, a folder, a FIFO, a
     // device) yields no entries and a failure. So does a read error part way, or running out of
-    // memory on the reading thread; then the entries handed over before are not the report's
-    // and must be dropped.
+    // memory; then the entries handed over before are not the report's and must be dropped.
     static std::optional<ScanFailure> Scan(const std::string& path, const Consumer& consumer);
 
-    // How the reading is cut up, and where the cells are found. Tests choose small blocks and a low
-    // bar for a long cell, to meet block ends and the stand-in for long cells on small inputs.
-    struct ReadingShape {
-        std::size_t blockSize = kReadSize;
-        std::size_t longCell = CellFinder::kLongCell;
-        ReadAhead::Thread thread = ReadAhead::Thread::Own;
-    };
-
-    // The same scan of the bytes `read` gives.
-    static std::optional<ScanFailure> Scan(const ReadBytes& read, const Consumer& consumer, const ReadingShape& shape);
+    // The same scan, in one pass on the caller's thread, of the bytes `read` gives, `blockSize` bytes
+    // at a time (tests choose small blocks to meet their ends on small inputs).
+    static std::optional<ScanFailure> Scan(const ReadBytes& read, const Consumer& consumer,
+                                           std::size_t blockSize = kReadSize);
 
     explicit ReportScanner(Consumer consumer);
 

@@ -3,7 +3,7 @@
 
 #include "CellFinder.h"
 #include "FileError.h"
-#include "PositionalRead.h"
+#include "FileReads.h"
 #include "VolumeEntry.h"
 
 #include <cstddef>

@@ -157,19 +157,17 @@ std::string RandomReport(std::mt19937& random, std::size_t pieceCount, bool zero
     return report;
 }
 
-// The report at `path` scanned as the programs scan it, the same bytes scanned with every step on
-// the caller's thread, and scanned in stretches of a chunk or a few, on two threads and on one: all
-// must give the same entries.
+// The report at `path` scanned as the programs scan it, the same bytes scanned in one pass, and
+// scanned in stretches of a chunk or a few, on two threads and on one: all must give the same
+// entries.
 Entries ScanFile(const std::string& path) {
     Entries entries;
     EXPECT_FALSE(ReportScanner::Scan(path, [&](const VolumeEntry& e) { entries.push_back(e); }));
-    ReportScanner::ReadingShape oneThread;
-    oneThread.thread = ReadAhead::Thread::Callers;
     const std::string bytes = test::ReadFileBytes(path);
-    Entries entriesOnOneThread;
-    EXPECT_FALSE(ReportScanner::Scan(
-        test::SourceOf(bytes, 65536), [&](const VolumeEntry& e) { entriesOnOneThread.push_back(e); }, oneThread));
-    EXPECT_EQ(entriesOnOneThread, entries) << "on the caller's thread";
+    Entries entriesInOnePass;
+    EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(bytes, 65536),
+                                     [&](const VolumeEntry& e) { entriesInOnePass.push_back(e); }));
+    EXPECT_EQ(entriesInOnePass, entries) << "in one pass";
     for (const std::size_t chunks : {1, 3}) {
         for (const bool secondThread : {false, true}) {
             ParallelScan::Shape shape;
@@ -199,11 +197,11 @@ TEST(ReportScannerRules, scanOfAFileGivesTheEntriesOfThePlainRules) {
     }
 }
 
-TEST(ReportScannerRules, largeFilesReadAheadGiveTheEntriesOfThePlainRules) {
+TEST(ReportScannerRules, largeFilesGiveTheEntriesOfThePlainRules) {
     test::TempDir dir;
     std::mt19937 random(4096);
     for (int i = 0; i < 6; ++i) {
-        // Several of the blocks that are read ahead, the last one short.
+        // Several blocks of reading, the last one short.
         const std::string report = RandomReport(random, 12000 + static_cast<std::size_t>(i) * 3000, i % 2 == 1);
         const std::string path = dir.Write("large.htm", report);
         ASSERT_EQ(ScanFile(path), test::PlainReportRules::EntriesOfFile(report)) << "report " << i;

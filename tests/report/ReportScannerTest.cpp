@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportScanner.h"
 
+#include "ParallelScan.h"
+
 #include "ByteSource.h"
 #include "TempDir.h"
 
@@ -283,20 +285,30 @@ TEST_F(ReportScannerTest, aReadErrorOrRunningOutOfMemoryWhileReadingFailsTheScan
         test::ReadFault fault;
         int code;
     } faults[] = {{test::ReadFault::Error, EIO}, {test::ReadFault::OutOfMemory, ENOMEM}};
-    for (const auto thread : {ReadAhead::Thread::Own, ReadAhead::Thread::Callers}) {
-        ReportScanner::ReadingShape shape;
-        shape.thread = thread;
-        for (const auto& place : places) {
-            for (const auto& fault : faults) {
-                const auto failure = ReportScanner::Scan(
-                    test::SourceOf(report, 4096, fault.fault, place.bytesBefore), [](const VolumeEntry&) {}, shape);
-                ASSERT_TRUE(failure) << place.where;
-                EXPECT_EQ(failure->code, fault.code) << place.where;
-                EXPECT_EQ(failure->reason, std::strerror(fault.code)) << place.where;
+    const auto expectFailure = [](const std::optional<ScanFailure>& failure, int code, const std::string& where) {
+        ASSERT_TRUE(failure) << where;
+        EXPECT_EQ(failure->code, code) << where;
+        EXPECT_EQ(failure->reason, std::strerror(code)) << where;
+    };
+    for (const auto& place : places) {
+        for (const auto& fault : faults) {
+            expectFailure(ReportScanner::Scan(test::SourceOf(report, 4096, fault.fault, place.bytesBefore),
+                                              [](const VolumeEntry&) {}),
+                          fault.code, place.where);
+            // In stretches of a block, on the caller's thread alone and on two.
+            for (const bool secondThread : {false, true}) {
+                ParallelScan::Shape shape;
+                shape.stretchSize = kBlock;
+                shape.blockSize = kBlock / 4;
+                shape.secondThread = secondThread;
+                expectFailure(ParallelScan::Scan(
+                                  test::SourceAt(report, 4096, fault.fault, place.bytesBefore), report.size(),
+                                  [](const VolumeEntry&) {}, shape),
+                              fault.code, std::string(place.where) + " in stretches");
             }
         }
     }
-    EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(report, 4096), [](const VolumeEntry&) {}, {}));
+    EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(report, 4096), [](const VolumeEntry&) {}));
 }
 
 TEST_F(ReportScannerTest, pathsThatAreNoRegularFileFailWithoutEntries) {

@@ -4,8 +4,7 @@
 // Bytes in memory read as a file is, for the reading code's tests and fuzzers: in reads of any
 // size, and with a failure after a given number of bytes.
 
-#include "PositionalRead.h"
-#include "ReadAhead.h"
+#include "FileReads.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PositionalRead.h"
+#include "FileReads.h"
 
 #include <cerrno>
 
 #include <unistd.h>
 
 namespace korvid {
+
+ReadBytes ReadFromDescriptor(int fd) {
+    return [fd](char* into, std::size_t length) {
+        for (;;) {
+            const ssize_t got = ::read(fd, into, length);
+            if (got >= 0)
+                return ReadResult{static_cast<std::size_t>(got), 0};
+            if (errno != EINTR)
+                return ReadResult{0, errno};
+        }
+    };
+}
 
 ReadBytesAt ReadFromDescriptorAt(int fd) {
     return [fd](std::uint64_t offset, char* into, std::size_t length) {
