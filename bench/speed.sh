@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Speed and memory of korvid-count on generated reports, tidy (the sample's one shape) and mixed (the
 # many shapes of saved pages): its time beside the time of `wc -l` on the same file (both reading from
-# the page cache, run in turn so that both see the same load; medians of seven runs), on two cores and
-# pinned to one (what a busy machine gives a program), in wall and in CPU (user + system) time, its
+# the page cache, run in turn so that both see the same load; medians of seven runs), pinned to two
+# cores and to one (what a busy machine gives a program), in wall and in CPU (user + system) time, its
 # peak resident memory, and how the one-core CPU time grows from a 20 MB to a 200 MB report; then a
 # 1 GB report.
 #   Targets: korvid-count within 3 x wc -l on one core and 2.5 x on two; peak resident memory under
@@ -50,6 +50,9 @@ ratio() {
 }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+# Two of the processors this script may use (one where it may use only one), and the first of them.
+two_cores=$(taskset -cp $$ | sed 's/.*: //' | awk -F'[,-]' '{ print ($2 != "" ? $1 "," $2 : $1) }')
+one_core=${two_cores%%,*}
 declare -A took
 for shape in tidy mixed; do
     flag=()
@@ -63,10 +66,10 @@ for shape in tidy mixed; do
         wc_one_runs=()
         count_one_runs=()
         for ((i = 0; i < runs; i++)); do
-            wc_runs+=("$(run_time wc -l "$report")")
-            count_runs+=("$(run_time "$count" --no-settings "$report")")
-            wc_one_runs+=("$(run_time taskset -c 0 wc -l "$report")")
-            count_one_runs+=("$(run_time taskset -c 0 "$count" --no-settings "$report")")
+            wc_runs+=("$(run_time taskset -c "$two_cores" wc -l "$report")")
+            count_runs+=("$(run_time taskset -c "$two_cores" "$count" --no-settings "$report")")
+            wc_one_runs+=("$(run_time taskset -c "$one_core" wc -l "$report")")
+            count_one_runs+=("$(run_time taskset -c "$one_core" "$count" --no-settings "$report")")
         done
         # Medians: wall and CPU time, on two cores and on one.
         wc_ns=$(median $(field 1 "${wc_runs[@]}"))
