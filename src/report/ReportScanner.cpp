@@ -50,8 +50,13 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     const RegularFile& file = std::get<RegularFile>(opened);
     // Two processors scan a large report's stretches at once; on one, a second thread only adds its
     // hand-overs, and a small report is one stretch.
-    if (ProcessorsForThisProcess() > 1 && file.size >= 2 * ParallelScan::kStretchSize)
-        return ParallelScan::Scan(ReadFromDescriptorAt(file.descriptor.get()), file.size, consumer, {});
+    if (ProcessorsForThisProcess() > 1 && file.size >= 2 * ParallelScan::kStretchSize) {
+        try {
+            return ParallelScan::Scan(ReadFromDescriptorAt(file.descriptor.get()), file.size, consumer, {});
+        } catch (...) {
+            return FailureOf(std::current_exception()); // such as running out of memory for the entries
+        }
+    }
     return Scan(ReadFromDescriptor(file.descriptor.get()), consumer);
 }
 
