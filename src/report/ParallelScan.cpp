@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParallelScan.h"
 
+#include "CellNumbers.h"
 #include "StretchScan.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ public:
     // Scans `stretch` beginning `from` bytes of text into it, in the workspace of the thread; a
     // failure, or running out of memory, comes back as the result's failure.
     StretchScan::Result Scan(std::size_t stretch, std::uint64_t from, StretchScan::Workspace& workspace,
-                             std::vector<VolumeEntry> entries = {}) const {
+                             std::vector<StretchScan::Entry> entries = {}) const {
         try {
             return StretchScan::Scan(m_read, StartOf(stretch), EndOf(stretch), from, m_shape.blockSize, workspace,
                                      std::move(entries));
@@ -84,7 +85,7 @@ public:
     }
 
     // Room for the entries of a stretch to come, once those of one before are handed over.
-    void GiveBack(std::vector<VolumeEntry> entries) {
+    void GiveBack(std::vector<StretchScan::Entry> entries) {
         std::lock_guard lock(m_mutex);
         m_spareEntries.push_back(std::move(entries));
     }
@@ -106,7 +107,7 @@ private:
 
     void ScanNext(std::unique_lock<std::mutex>& lock, StretchScan::Workspace& workspace) {
         const auto stretch = static_cast<std::size_t>(m_nextToScan++);
-        std::vector<VolumeEntry> entries;
+        std::vector<StretchScan::Entry> entries;
         if (!m_spareEntries.empty()) {
             entries = std::move(m_spareEntries.back());
             m_spareEntries.pop_back();
@@ -128,7 +129,7 @@ private:
     std::uint64_t m_joined = 0; // stretches taken back
     bool m_stopping = false;
     std::map<std::size_t, StretchScan::Result> m_done;
-    std::vector<std::vector<VolumeEntry>> m_spareEntries;
+    std::vector<std::vector<StretchScan::Entry>> m_spareEntries;
 };
 
 // The second thread, stopped and waited for however the scan ends.
@@ -156,20 +157,68 @@ private:
     std::thread m_thread;
 };
 
-// The date and time a stretch's scan could not know, taken from those stated before the stretch.
-void FillIn(VolumeEntry& entry, const VolumeEntry& stated) {
-    if (entry.dayKey.empty()) {
-        entry.dayKey = stated.dayKey;
-        entry.day = stated.day;
-        entry.month = stated.month;
-        entry.year = stated.year;
+// The entries of the stretches, handed over in order as entries of the whole report: what a
+// stretch's scan could not know is taken from what the stretches before it stated.
+class Joined {
+public:
+    explicit Joined(const CellReader::Consumer& consumer) : m_consumer(consumer) {}
+
+    void HandOver(const StretchScan::Entry& entry) {
+        if (entry.hasDate)
+            SetDate(entry.day, entry.month, entry.year);
+        else if (m_entry.dayKey != m_stated.dayKey || m_entry.day != m_stated.day || m_entry.month != m_stated.month ||
+                 m_entry.year != m_stated.year) [[unlikely]]
+            SetDate(m_stated);
+        if (entry.hasTime) {
+            m_entry.minuteOfDay = entry.minuteOfDay;
+            m_entry.second = entry.second;
+            m_entry.hasTime = true;
+        } else {
+            m_entry.minuteOfDay = m_stated.minuteOfDay;
+            m_entry.second = m_stated.second;
+            m_entry.hasTime = m_stated.hasTime;
+        }
+        m_entry.kilobytes = entry.kilobytes;
+        m_consumer(m_entry);
     }
-    if (!entry.hasTime) {
-        entry.minuteOfDay = stated.minuteOfDay;
-        entry.second = stated.second;
-        entry.hasTime = stated.hasTime;
+
+    // After a stretch: what it stated last is what the next one could not know.
+    void Stated(const VolumeEntry& stated) {
+        if (!stated.dayKey.empty()) {
+            m_stated.dayKey = stated.dayKey;
+            m_stated.day = stated.day;
+            m_stated.month = stated.month;
+            m_stated.year = stated.year;
+        }
+        if (stated.hasTime) {
+            m_stated.minuteOfDay = stated.minuteOfDay;
+            m_stated.second = stated.second;
+            m_stated.hasTime = true;
+        }
     }
-}
+
+private:
+    // The key is made only when the day changes, as a scan in one pass makes it.
+    void SetDate(std::uint32_t day, std::uint32_t month, std::uint32_t year) {
+        if (m_entry.dayKey.empty() || day != m_entry.day || month != m_entry.month || year != m_entry.year)
+            [[unlikely]] {
+            m_entry.day = day;
+            m_entry.month = month;
+            m_entry.year = year;
+            m_entry.dayKey = DayKeyOf(CellDate{day, month, year});
+        }
+    }
+    void SetDate(const VolumeEntry& stated) {
+        m_entry.day = stated.day;
+        m_entry.month = stated.month;
+        m_entry.year = stated.year;
+        m_entry.dayKey = stated.dayKey;
+    }
+
+    const CellReader::Consumer& m_consumer;
+    VolumeEntry m_entry;  // the entry handed over last
+    VolumeEntry m_stated; // the date and time stated before the stretch being joined
+};
 
 } // namespace
 
@@ -178,7 +227,7 @@ std::optional<FileError> ParallelScan::Scan(const ReadBytesAt& read, std::uint64
     Stretches stretches(read, size, shape);
     const Helper helper(stretches, shape.secondThread);
     StretchScan::Workspace workspace;
-    VolumeEntry stated; // the date and time stated before the stretch being joined
+    Joined joined(consumer);
     // Where the report's next cell begins, in bytes of text from the stretch being joined; the first
     // stretch's own scan is the report's.
     std::uint64_t nextCell = 0;
@@ -198,13 +247,10 @@ std::optional<FileError> ParallelScan::Scan(const ReadBytesAt& read, std::uint64
                     return result.failure;
             }
         }
-        for (VolumeEntry& entry : result.entries) {
-            FillIn(entry, stated);
-            consumer(entry);
-        }
+        for (const StretchScan::Entry& entry : result.entries)
+            joined.HandOver(entry);
         stretches.GiveBack(std::move(result.entries));
-        FillIn(result.stated, stated);
-        stated = std::move(result.stated);
+        joined.Stated(result.stated);
         if (!result.cellAfter)
             return std::nullopt; // no cell begins after this stretch
         nextCell = *result.cellAfter - result.textLength;

@@ -12,11 +12,14 @@ namespace korvid {
 
 StretchScan::Result StretchScan::Scan(const ReadBytesAt& read, std::uint64_t start, std::uint64_t end,
                                       std::uint64_t from, std::size_t blockSize, Workspace& workspace,
-                                      std::vector<VolumeEntry> entries) {
+                                      std::vector<Entry> entries) {
     Result result;
     result.entries = std::move(entries);
     result.entries.clear();
-    CellReader reader([&result](const VolumeEntry& entry) { result.entries.push_back(entry); });
+    CellReader reader([&result](const VolumeEntry& entry) {
+        result.entries.push_back({entry.kilobytes, entry.day, entry.month, entry.year, entry.minuteOfDay, entry.second,
+                                  !entry.dayKey.empty(), entry.hasTime});
+    });
     CellFinder& finder = workspace.finder;
     finder.Restart();
     ZeroByteCut cut; // the stretch begins where a chunk does

@@ -21,12 +21,23 @@ namespace korvid {
 // Places are counted in bytes of text from the stretch's start: the bytes the zero-byte rule keeps,
 // which a stretch counts the same way whoever scans it, as stretches begin where chunks do.
 struct StretchScan {
+    // A volume entry as a stretch holds it, in a few words: its day key is made where it is handed
+    // over, once a day.
+    struct Entry {
+        std::int64_t kilobytes;
+        std::uint32_t day;
+        std::uint32_t month;
+        std::uint32_t year;
+        std::uint32_t minuteOfDay;
+        std::uint32_t second;
+        bool hasDate; // a date cell came before it in the stretch: the stretch could not know one before
+        bool hasTime; // the same for a time cell
+    };
+
     // What scanning one stretch found.
     struct Result {
-        // One per volume cell whose opening tag lies in the stretch. An entry before the stretch's
-        // first date cell has an empty day key, one before its first time cell no time: the stretch
-        // could not know them.
-        std::vector<VolumeEntry> entries;
+        // One per volume cell whose opening tag lies in the stretch.
+        std::vector<Entry> entries;
         // Where the first opening tag taken as a cell's begins, if the stretch holds one.
         std::optional<std::uint64_t> firstCell;
         // Where the first cell's opening tag at or after the stretch's end begins, if the report
@@ -46,7 +57,7 @@ struct StretchScan {
     // with no cell open at `from` bytes of text into it, reading `blockSize` bytes at a time. The
     // entries go into `entries`, emptied first, whose room is kept.
     static Result Scan(const ReadBytesAt& read, std::uint64_t start, std::uint64_t end, std::uint64_t from,
-                       std::size_t blockSize, Workspace& workspace, std::vector<VolumeEntry> entries = {});
+                       std::size_t blockSize, Workspace& workspace, std::vector<Entry> entries = {});
 };
 
 } // namespace korvid
