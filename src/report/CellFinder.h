@@ -64,6 +64,11 @@ public:
     std::optional<std::uint64_t> StoppedAt() const {
         return m_stoppedAt;
     }
+    // Whether every byte of the text so far is done with: no cell waits for its end, and no tag
+    // begun at the end waits for its last bytes.
+    bool AllTextTaken() const {
+        return !m_open && m_next == End();
+    }
     // Where the first opening tag it took as a cell's begins, once there is one.
     std::optional<std::uint64_t> FirstCellAt() const {
         return m_firstCell;

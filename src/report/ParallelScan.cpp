@@ -228,14 +228,15 @@ std::optional<FileError> ParallelScan::Scan(const ReadBytesAt& read, std::uint64
     const Helper helper(stretches, shape.secondThread);
     StretchScan::Workspace workspace;
     Joined joined(consumer);
-    // Where the report's next cell begins, in bytes of text from the stretch being joined; the first
-    // stretch's own scan is the report's.
+    // Whether the stretch being joined began with no cell open, as the first does: then its own scan
+    // is the report's. Otherwise the report's next cell begins `nextCell` bytes of text into it.
+    bool clean = true;
     std::uint64_t nextCell = 0;
     for (std::size_t stretch = 0; stretch < stretches.Count(); ++stretch) {
         StretchScan::Result result = stretches.Take(stretch, workspace);
         if (result.failure)
             return result.failure;
-        if (stretch > 0) {
+        if (!clean) {
             if (nextCell >= result.textLength) {
                 nextCell -= result.textLength; // the whole stretch lies inside one cell
                 continue;
@@ -251,6 +252,9 @@ std::optional<FileError> ParallelScan::Scan(const ReadBytesAt& read, std::uint64
             joined.HandOver(entry);
         stretches.GiveBack(std::move(result.entries));
         joined.Stated(result.stated);
+        clean = result.endsClean;
+        if (clean)
+            continue;
         if (!result.cellAfter)
             return std::nullopt; // no cell begins after this stretch
         nextCell = *result.cellAfter - result.textLength;

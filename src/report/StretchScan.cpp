@@ -56,6 +56,10 @@ StretchScan::Result StretchScan::Scan(const ReadBytesAt& read, std::uint64_t sta
         });
         if (finder.StoppedAt() || atTheEnd)
             break;
+        if (pastEnd && offset == end && finder.AllTextTaken()) {
+            result.endsClean = true;
+            break;
+        }
     }
     if (finder.StoppedAt())
         result.cellAfter = *finder.StoppedAt() + from;

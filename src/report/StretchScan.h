@@ -40,8 +40,11 @@ struct StretchScan {
         std::vector<Entry> entries;
         // Where the first opening tag taken as a cell's begins, if the stretch holds one.
         std::optional<std::uint64_t> firstCell;
-        // Where the first cell's opening tag at or after the stretch's end begins, if the report
-        // holds one: the scan reads on past the stretch to find it.
+        // Whether every byte of the stretch was done with at its end: no cell open, no tag begun.
+        // Then the next stretch's own scan is the report's, and this one reads no further.
+        bool endsClean = false;
+        // Otherwise, where the first cell's opening tag at or after the stretch's end begins, if the
+        // report holds one: the scan reads on past the stretch to find it.
         std::optional<std::uint64_t> cellAfter;
         std::uint64_t textLength = 0; // bytes of text in the stretch
         VolumeEntry stated;           // the date and time the stretch stated last

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -106,6 +107,28 @@ TEST(ParallelScan, aReadErrorOrRunningOutOfMemoryInALaterStretchFailsTheScan) {
                 ScanInStretches(test::SourceAt(report, 4096, fault, 5 * kChunk + 17), report.size(), 1, secondThread);
             ASSERT_TRUE(scanned.failure);
             EXPECT_EQ(scanned.failure->code, fault == test::ReadFault::Error ? EIO : ENOMEM);
+        }
+}
+
+TEST(ParallelScan, eachStretchReadsOnPastItsEndOnlyForACellOpenThere) {
+    // A page without any cell, and one cell that never ends: were every stretch to read on to the
+    // next cell, the reading would grow with the square of the report. Bytes read are counted, not
+    // timed.
+    const std::size_t size = 40 * kChunk;
+    const std::string pages[] = {std::string(size, '<'), "<td>" + std::string(size, '7')};
+    for (const std::string& page : pages)
+        for (const bool secondThread : {false, true}) {
+            std::atomic<std::uint64_t> bytesRead{0};
+            const ReadBytesAt source = test::SourceAt(page, 4096);
+            const ReadBytesAt counted = [&](std::uint64_t offset, char* into, std::size_t length) {
+                const ReadResult got = source(offset, into, length);
+                bytesRead += got.bytes;
+                return got;
+            };
+            const Scanned scanned = ScanInStretches(counted, page.size(), 2, secondThread);
+            EXPECT_FALSE(scanned.failure);
+            EXPECT_EQ(scanned.entries, Entries{});
+            EXPECT_LE(bytesRead.load(), 2 * page.size() + 2 * kChunk) << page.substr(0, 8);
         }
 }
 
