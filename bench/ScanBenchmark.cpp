@@ -45,12 +45,17 @@ void BM_Scan(benchmark::State& state, ReportShape shape) {
 BENCHMARK_CAPTURE(BM_Scan, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Scan, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
 
+// A generated report of 32 MB in memory.
+std::string ReportInMemory(ReportShape shape) {
+    std::ostringstream out;
+    korvid::bench::WriteReport(out, 32u * 1024 * 1024, 1, shape);
+    return std::move(out).str();
+}
+
 // The scan on the caller's thread of a report already in memory: the scanner's own work, without the
 // kernel's copy out of the page cache.
 void BM_ScanInMemoryOnOneThread(benchmark::State& state, ReportShape shape) {
-    std::ostringstream out;
-    korvid::bench::WriteReport(out, 32u * 1024 * 1024, 1, shape);
-    const std::string report = std::move(out).str();
+    const std::string report = ReportInMemory(shape);
     std::int64_t entries = 0;
     for (auto _ : state) {
         const auto read = [&report, at = std::size_t{0}](char* into, std::size_t length) mutable {
@@ -70,9 +75,7 @@ BENCHMARK_CAPTURE(BM_ScanInMemoryOnOneThread, mixed, ReportShape::Mixed)->Unit(b
 // Only the finding of the cells, on the caller's thread, of a report already in memory: what the
 // cells cost before anything reads them.
 void BM_FindCellsInMemory(benchmark::State& state, ReportShape shape) {
-    std::ostringstream out;
-    korvid::bench::WriteReport(out, 32u * 1024 * 1024, 1, shape);
-    const std::string report = std::move(out).str();
+    const std::string report = ReportInMemory(shape);
     std::size_t cells = 0;
     for (auto _ : state) {
         korvid::CellFinder finder;

@@ -66,6 +66,17 @@ bool BeginsCaseFree(const std::string& text, std::string_view token) {
     return true;
 }
 
+// `token` in a random letter case, then (two times in three) one byte changed at random.
+std::string NearlyTheToken(std::mt19937& random, std::string_view token, int round) {
+    std::string text(token);
+    for (char& c : text)
+        if (random() % 2 == 0 && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            c = static_cast<char>(c ^ 0x20);
+    if (round % 3 != 0)
+        text[random() % text.size()] = RandomText(random, 1)[0];
+    return text;
+}
+
 TEST(WideReaders, caseFreeTokensMatchTheirPlainMeaning) {
     static constexpr std::array<std::string_view, 5> kTokens = {"<TD", "<TD>", "</TD>", "<TABLE",
                                                                 "<TD ALIGN=\"RIGHT\">"};
@@ -73,15 +84,9 @@ TEST(WideReaders, caseFreeTokensMatchTheirPlainMeaning) {
     for (std::string_view token : kTokens) {
         const CaseFreeToken caseFree(token);
         for (int round = 0; round < 5000; ++round) {
-            // The token in a random letter case, then one byte changed at random (or none), then
-            // room for the word loads.
-            std::string text(token);
-            for (char& c : text)
-                if (random() % 2 == 0 && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-                    c = static_cast<char>(c ^ 0x20);
-            if (round % 3 != 0)
-                text[random() % text.size()] = RandomText(random, 1)[0];
-            text += RandomText(random, CaseFreeToken::kMaxLength);
+            // Room for the word loads after the token.
+            const std::string text =
+                NearlyTheToken(random, token, round) + RandomText(random, CaseFreeToken::kMaxLength);
             ASSERT_EQ(caseFree.IsAt(text.data()), BeginsCaseFree(text, token)) << token << " in " << text;
         }
         // Bytes that fold onto a letter's code only by bit 5 are not letters: '@' is not '`'.
@@ -106,12 +111,7 @@ TEST(WideReaders, caseFreeSixteenBytesMatchTheirPlainMeaning) {
     }
     std::mt19937 random(6);
     for (int round = 0; round < 20000; ++round) {
-        std::string text(kRest);
-        for (char& c : text)
-            if (random() % 2 == 0 && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-                c = static_cast<char>(c ^ 0x20);
-        if (round % 3 != 0)
-            text[random() % text.size()] = RandomText(random, 1)[0];
+        const std::string text = NearlyTheToken(random, kRest, round);
         ASSERT_EQ(kCaseFree.IsAt(text.data()), BeginsCaseFree(text, kRest)) << text;
         ASSERT_EQ(bytes::EqualFolded(text.data(), lower.data(), fold.data()),
                   bytes::plain::EqualFolded(text.data(), lower.data(), fold.data()))
