@@ -16,6 +16,17 @@ ctest --preset sanitize -j "$(nproc)"
 
 scripts/build.sh threads
 export TSAN_OPTIONS=halt_on_error=1
-build-threads/tests/platform_tests --gtest_brief=1
-build-threads/tests/report_tests --gtest_brief=1
+# Each suite runs in one process per core, each process a share of its tests (GoogleTest's shards):
+# under ThreadSanitizer a few large scans take seconds, and one process would leave the other cores idle.
+shards=$(nproc)
+processes=()
+for suite in platform_tests report_tests; do
+    for ((shard = 0; shard < shards; shard++)); do
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard build-threads/tests/$suite --gtest_brief=1 &
+        processes+=($!)
+    done
+done
+for process in "${processes[@]}"; do
+    wait "$process"
+done
 echo "All tests passed."
