@@ -31,6 +31,7 @@ public:
         m_stopAt = UINT64_MAX;
         m_stoppedAt.reset();
         m_firstCell.reset();
+        m_afterLastCell = 0;
     }
 
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
@@ -64,10 +65,11 @@ public:
     std::optional<std::uint64_t> StoppedAt() const {
         return m_stoppedAt;
     }
-    // Whether every byte of the text so far is done with: no cell waits for its end, and no tag
-    // begun at the end waits for its last bytes.
-    bool AllTextTaken() const {
-        return !m_open && m_next == End();
+    // Whether the finder has looked at all text up to `position` and past it, with no cell open
+    // across it and none found after it: then a finder that began at `position` would find what
+    // this one finds from there.
+    bool ClosedAt(std::uint64_t position) const {
+        return !m_open && !m_stoppedAt && m_afterLastCell <= position && m_next >= position;
     }
     // Where the first opening tag it took as a cell's begins, once there is one.
     std::optional<std::uint64_t> FirstCellAt() const {
@@ -139,6 +141,7 @@ private:
     std::uint64_t m_stopAt = UINT64_MAX;
     std::optional<std::uint64_t> m_stoppedAt;
     std::optional<std::uint64_t> m_firstCell;
+    std::uint64_t m_afterLastCell = 0; // where the finder took up the search after the cell it took last
 };
 
 template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read) {
@@ -152,10 +155,11 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
     const auto take = [&](std::size_t cellText, const CellEnd& end) {
         if (end.table) {
             next = cellText; // only the inner table's own cells are read
-            return;
+        } else {
+            read(text + cellText, end.at - cellText, tests);
+            next = end.at + kCellEnd.size();
         }
-        read(text + cellText, end.at - cellText, tests);
-        next = end.at + kCellEnd.size();
+        m_afterLastCell = m_bufferStart + next;
     };
     if (m_open) {
         const std::size_t cellText = static_cast<std::size_t>(m_open->text - m_bufferStart);

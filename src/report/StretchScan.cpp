@@ -56,7 +56,7 @@ StretchScan::Result StretchScan::Scan(const ReadBytesAt& read, std::uint64_t sta
         });
         if (finder.StoppedAt() || atTheEnd)
             break;
-        if (pastEnd && offset == end && finder.AllTextTaken()) {
+        if (pastEnd && finder.ClosedAt(result.textLength - std::min(result.textLength, from))) {
             result.endsClean = true;
             break;
         }

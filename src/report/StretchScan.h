@@ -40,8 +40,8 @@ struct StretchScan {
         std::vector<Entry> entries;
         // Where the first opening tag taken as a cell's begins, if the stretch holds one.
         std::optional<std::uint64_t> firstCell;
-        // Whether every byte of the stretch was done with at its end: no cell open, no tag begun.
-        // Then the next stretch's own scan is the report's, and this one reads no further.
+        // Whether no cell of the report is open across the stretch's end. Then the next stretch's
+        // own scan is the report's, and this one reads no further than it needed to tell.
         bool endsClean = false;
         // Otherwise, where the first cell's opening tag at or after the stretch's end begins, if the
         // report holds one: the scan reads on past the stretch to find it.
