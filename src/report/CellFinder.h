@@ -29,6 +29,7 @@ public:
         m_bufferStart = m_next = 0;
         m_open.reset();
         m_stopAt = UINT64_MAX;
+        m_watchFrom = 0;
         m_stoppedAt.reset();
         m_firstCell.reset();
         m_afterLastCell = 0;
@@ -60,6 +61,7 @@ public:
     // text from the first): neither it nor any cell after it is handed over.
     void StopAtCellFrom(std::uint64_t position) {
         m_stopAt = position;
+        m_watchFrom = std::min(m_watchFrom, position);
     }
     // Where the cell it stopped at begins, once it has.
     std::optional<std::uint64_t> StoppedAt() const {
@@ -139,6 +141,9 @@ private:
     std::uint64_t m_next = 0;        // stream position where the next tag is looked for
     std::optional<OpenCell> m_open;  // a cell waiting for its end
     std::uint64_t m_stopAt = UINT64_MAX;
+    // A cell taken from here on is looked at closer: the first is noted, one past m_stopAt stops
+    // the finder. One compare a cell, and then only at those.
+    std::uint64_t m_watchFrom = 0;
     std::optional<std::uint64_t> m_stoppedAt;
     std::optional<std::uint64_t> m_firstCell;
     std::uint64_t m_afterLastCell = 0; // where the finder took up the search after the cell it took last
@@ -207,12 +212,14 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
             }
             if (!plain && !kRightAlignedRest.IsAt(text + p + 2))
                 continue; // some other tag beginning with "<TD ": never read
-            if (m_bufferStart + p >= m_stopAt || !m_firstCell) [[unlikely]] {
+            if (m_bufferStart + p >= m_watchFrom) [[unlikely]] {
                 if (m_bufferStart + p >= m_stopAt) {
                     m_stoppedAt = m_next = m_bufferStart + p;
                     return;
                 }
-                m_firstCell = m_bufferStart + p;
+                if (!m_firstCell)
+                    m_firstCell = m_bufferStart + p;
+                m_watchFrom = m_stopAt;
             }
             const std::size_t tagLength = plain ? kPlainTagLength : kRightAlignedTag.size();
             const std::size_t cellText = p + tagLength;
