@@ -43,8 +43,10 @@ StretchScan::Result StretchScan::Scan(const ReadBytesAt& read, std::uint64_t sta
         if (text < from)
             skipped = static_cast<std::size_t>(std::min<std::uint64_t>(from - text, length));
         text += length;
-        std::memmove(room, room + skipped, length - skipped);
-        length -= skipped;
+        if (skipped != 0) {
+            std::memmove(room, room + skipped, length - skipped);
+            length -= skipped;
+        }
         const bool atTheEnd = got.bytes < want;
         if (!pastEnd && (offset >= end || atTheEnd)) {
             result.textLength = text;
