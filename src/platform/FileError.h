@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace korvid {
@@ -12,5 +13,8 @@ struct FileError {
 };
 
 FileError FileErrorFromErrno(int code);
+// A failure thrown while reading, told as a reason the file could not be read: running out of
+// memory is ENOMEM, a system error its own code, anything else EIO.
+FileError FileErrorFromException(const std::exception_ptr& exception);
 
 } // namespace korvid

@@ -31,6 +31,10 @@ ReadBytesAt ReadFromDescriptorAt(int fd) {
     };
 }
 
+ReadResult ReadFully(const ReadBytes& read, char* into, std::size_t length) {
+    return ReadFully([&read](std::uint64_t, char* at, std::size_t rest) { return read(at, rest); }, 0, into, length);
+}
+
 ReadResult ReadFully(const ReadBytesAt& read, std::uint64_t offset, char* into, std::size_t length) {
     std::size_t total = 0;
     while (total < length) {

@@ -26,7 +26,9 @@ ReadBytes ReadFromDescriptor(int fd);
 // The same at any offset, without moving the descriptor's own.
 ReadBytesAt ReadFromDescriptorAt(int fd);
 
-// Reads `length` bytes from `offset`, fewer only at the end of the file or when a read fails.
+// Reads `length` bytes (from `offset`), fewer only at the end of the file or when a read fails;
+// then the error comes with the bytes read before it.
+ReadResult ReadFully(const ReadBytes& read, char* into, std::size_t length);
 ReadResult ReadFully(const ReadBytesAt& read, std::uint64_t offset, char* into, std::size_t length);
 
 } // namespace korvid

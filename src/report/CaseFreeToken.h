@@ -12,6 +12,12 @@
 
 namespace korvid {
 
+// Whether `c` is an ASCII letter: then setting bit 5 folds it onto its small letter, and no other
+// byte lands on one.
+constexpr bool IsAsciiLetter(unsigned char c) {
+    return (c | 0x20u) >= 'a' && (c | 0x20u) <= 'z';
+}
+
 // A fixed token of the report's markup, matched whatever the letter case of the text, eight bytes
 // at a time. Setting bit 5 folds an ASCII capital onto its small letter and lands no other byte on
 // a letter, so only the token's letter positions are folded.
@@ -22,7 +28,7 @@ public:
     constexpr CaseFreeToken(std::string_view token) : m_size(token.size()) {
         for (std::size_t i = 0; i < token.size() && i < kMaxLength; ++i) {
             const auto c = static_cast<unsigned char>(token[i]);
-            const bool letter = (c | 0x20u) >= 'a' && (c | 0x20u) <= 'z';
+            const bool letter = IsAsciiLetter(c);
             const std::size_t word = i / 8;
             const unsigned shift = std::endian::native == std::endian::little ? 8 * (i % 8) : 8 * (7 - i % 8);
             m_lower[word] |= std::uint64_t{letter ? (c | 0x20u) : c} << shift;
@@ -61,7 +67,7 @@ public:
     constexpr CaseFreeSixteen(std::string_view bytes) {
         for (std::size_t i = 0; i < kLength && i < bytes.size(); ++i) {
             const auto c = static_cast<unsigned char>(bytes[i]);
-            const bool letter = (c | 0x20u) >= 'a' && (c | 0x20u) <= 'z';
+            const bool letter = IsAsciiLetter(c);
             m_lower[i] = static_cast<char>(letter ? (c | 0x20u) : c);
             m_fold[i] = static_cast<char>(letter ? 0x20 : 0);
         }

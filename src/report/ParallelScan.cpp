@@ -5,12 +5,9 @@
 #include "StretchScan.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
-#include <exception>
 #include <map>
 #include <mutex>
-#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -44,12 +41,10 @@ public:
         try {
             return StretchScan::Scan(m_read, StartOf(stretch), EndOf(stretch), from, m_shape.blockSize, workspace,
                                      std::move(entries));
-        } catch (const std::bad_alloc&) {
-            return Failed(ENOMEM);
-        } catch (const std::length_error&) {
-            return Failed(ENOMEM);
         } catch (...) {
-            return Failed(EIO);
+            StretchScan::Result failed;
+            failed.failure = FileErrorFromException(std::current_exception());
+            return failed;
         }
     }
 
@@ -97,12 +92,6 @@ public:
     }
 
 private:
-    static StretchScan::Result Failed(int error) {
-        StretchScan::Result result;
-        result.failure = FileErrorFromErrno(error);
-        return result;
-    }
-
     bool MayTake() const { return m_nextToScan < m_count && m_nextToScan < m_joined + kStretchesAhead; }
 
     void ScanNext(std::unique_lock<std::mutex>& lock, StretchScan::Workspace& workspace) {

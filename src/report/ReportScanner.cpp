@@ -1,47 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportScanner.h"
 
-#include "CellNumbers.h"
 #include "ParallelScan.h"
 #include "Processors.h"
 #include "RegularFile.h"
 #include "ZeroByteCut.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <exception>
-#include <new>
 #include <optional>
-#include <stdexcept>
-#include <system_error>
-#include <vector>
 
 namespace korvid {
-
-namespace {
-
-// Running out of memory, or any other failure thrown while scanning, told as the reason a file
-// could not be read.
-ScanFailure FailureOf(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::bad_alloc&) {
-        return FileErrorFromErrno(ENOMEM);
-    } catch (const std::length_error&) {
-        return FileErrorFromErrno(ENOMEM);
-    } catch (const std::system_error& error) {
-        return FileError{error.code().value(), error.what()};
-    } catch (const std::exception& error) {
-        return FileError{EIO, error.what()};
-    } catch (...) {
-        return FileErrorFromErrno(EIO);
-    }
-}
-
-} // namespace
 
 std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Consumer& consumer) {
     auto opened = OpenRegularFile(path);
@@ -54,7 +23,7 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
         try {
             return ParallelScan::Scan(ReadFromDescriptorAt(file.descriptor.get()), file.size, consumer, {});
         } catch (...) {
-            return FailureOf(std::current_exception()); // such as running out of memory for the entries
+            return FileErrorFromException(std::current_exception()); // such as running out of memory for the entries
         }
     }
     return Scan(ReadFromDescriptor(file.descriptor.get()), consumer);
@@ -69,24 +38,18 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
             // Each block is read straight into the finder's running text, after what the blocks
             // before left.
             char* const room = finder.Room(blockSize);
-            std::size_t got = 0;
-            while (got < blockSize) {
-                const ReadResult result = read(room + got, blockSize - got);
-                if (result.error != 0)
-                    return FileErrorFromErrno(result.error); // a failing disk must not pass for the end
-                if (result.bytes == 0)
-                    break;
-                got += result.bytes;
-            }
-            finder.Grow(zeroByteCut.Keep(room, got),
+            const ReadResult got = ReadFully(read, room, blockSize);
+            if (got.error != 0)
+                return FileErrorFromErrno(got.error);
+            finder.Grow(zeroByteCut.Keep(room, got.bytes),
                         [&reader](const char* text, std::size_t length, const auto& tests) {
                             reader.Read(text, length, tests);
                         });
-            if (got < blockSize)
+            if (got.bytes < blockSize)
                 return std::nullopt;
         }
     } catch (...) {
-        return FailureOf(std::current_exception());
+        return FileErrorFromException(std::current_exception());
     }
 }
 
