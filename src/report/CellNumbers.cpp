@@ -133,10 +133,18 @@ std::int64_t VolumeOf(std::string_view textBeforeUnit) {
 }
 
 std::string DayKeyOf(const CellDate& date) {
-    if (date.year > 9999 || date.month > 99 || date.day > 99)
-        return crt::ZeroPadded(date.year, 4) + "." + crt::ZeroPadded(date.month, 2) + "." +
-               crt::ZeroPadded(date.day, 2);
-    std::string key = "0000.00.00";
+    std::string key;
+    PutDayKey(date, key);
+    return key;
+}
+
+void PutDayKey(const CellDate& date, std::string& key) {
+    if (date.year > 9999 || date.month > 99 || date.day > 99) {
+        key = crt::ZeroPadded(date.year, 4) + "." + crt::ZeroPadded(date.month, 2) + "." +
+              crt::ZeroPadded(date.day, 2);
+        return;
+    }
+    key.assign("0000.00.00");
     const auto put = [&key](std::size_t at, std::uint32_t value, std::size_t digits) {
         for (std::size_t i = at + digits; i-- > at; value /= 10)
             key[i] = static_cast<char>('0' + value % 10);
@@ -144,7 +152,6 @@ std::string DayKeyOf(const CellDate& date) {
     put(0, date.year, 4);
     put(5, date.month, 2);
     put(8, date.day, 2);
-    return key;
 }
 
 } // namespace korvid

@@ -48,6 +48,8 @@ std::int64_t VolumeOf(std::string_view textBeforeUnit);
 
 // "%04u.%02u.%02u" of year, month and day.
 std::string DayKeyOf(const CellDate& date);
+// The same key, written over `key`: a key that changes often keeps its room.
+void PutDayKey(const CellDate& date, std::string& key);
 
 // The forms of plain digits, read from one group of bytes: numbers written as digits alone, joined
 // by their separators. Each reader decides only what the digits and separators decide; any other

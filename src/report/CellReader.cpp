@@ -82,7 +82,7 @@ void CellReader::SetDate(const CellDate& date, const char* text, std::size_t len
         m_current.day = date.day;
         m_current.month = date.month;
         m_current.year = date.year;
-        m_current.dayKey = DayKeyOf(date);
+        PutDayKey(date, m_current.dayKey);
     }
     m_dateCell.Remember(text, length);
 }

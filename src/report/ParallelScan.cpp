@@ -194,7 +194,7 @@ private:
             m_entry.day = day;
             m_entry.month = month;
             m_entry.year = year;
-            m_entry.dayKey = DayKeyOf(CellDate{day, month, year});
+            PutDayKey(CellDate{day, month, year}, m_entry.dayKey);
         }
     }
     void SetDate(const VolumeEntry& stated) {

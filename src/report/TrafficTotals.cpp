@@ -6,6 +6,7 @@
 #include "SaturatingSum.h"
 #include "Translation.h"
 
+#include <bit>
 #include <cstring>
 
 namespace korvid {
@@ -27,14 +28,26 @@ std::string SummaryLine(const std::string& title, std::int64_t kb) {
 }
 
 std::int64_t& TrafficTotals::OtherDayTotal(DayTotals& days, RecentDays& recent, const std::string& key) {
-    const DayTotals::iterator none;
-    if (recent.beforeLast != none && SameDayKey(recent.beforeLast->first, key)) {
-        std::swap(recent.last, recent.beforeLast);
-        return recent.last->second;
-    }
-    recent.beforeLast = recent.last;
-    recent.last = days.try_emplace(key, 0).first;
-    return recent.last->second;
+    DayTotals::iterator& slot = recent.byKey[SlotOf(key)];
+    if (slot == DayTotals::iterator() || !SameDayKey(slot->first, key))
+        slot = days.try_emplace(key, 0).first;
+    recent.last = slot;
+    return slot->second;
+}
+
+std::size_t TrafficTotals::SlotOf(const std::string& key) {
+    // A usual key, "yyyy.mm.dd", is read as two overlapping words: every byte counts, as a date
+    // written with a short year ("dd.mm.yy") differs from the same day's key only in its century.
+    // One multiplication spreads them over the slots.
+    constexpr std::size_t kKeyLength = 10;
+    if (key.size() != kKeyLength)
+        return key.size() % RecentDays::kSlots;
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::memcpy(&head, key.data(), sizeof head);
+    std::memcpy(&tail, key.data() + kKeyLength - sizeof tail, sizeof tail);
+    static_assert(RecentDays::kSlots == 64);
+    return static_cast<std::size_t>(((head ^ std::rotl(tail, 29)) * 0x9E3779B97F4A7C15ull) >> 58);
 }
 
 std::int64_t TrafficTotals::TotalKb() const {

@@ -55,16 +55,20 @@ struct TrafficTotals {
 
 private:
     // The days that took the last entries on one side, so that an entry seldom looks its day up:
-    // entries come day by day, now and then one booked under the day before. They point into the
-    // maps they were taken from, so a copy of the totals starts without them.
+    // entries come day by day, now and then one booked under another day (the day before, or a date
+    // written in another form), and those few days come back again and again. The last one is
+    // compared first; the others are found in a small table by a hash of the key. They point into
+    // the maps they were taken from, so a copy of the totals starts without them.
     struct RecentDays {
+        static constexpr std::size_t kSlots = 64;
         DayTotals::iterator last{};
-        DayTotals::iterator beforeLast{};
+        std::array<DayTotals::iterator, kSlots> byKey{};
 
         RecentDays() = default;
         RecentDays(const RecentDays&) {}
         RecentDays& operator=(const RecentDays&) {
-            last = beforeLast = DayTotals::iterator();
+            last = DayTotals::iterator();
+            byKey.fill(DayTotals::iterator());
             return *this;
         }
     };
@@ -77,6 +81,8 @@ private:
         return OtherDayTotal(days, recent, key);
     }
     static std::int64_t& OtherDayTotal(DayTotals& days, RecentDays& recent, const std::string& key);
+    // The slot of RecentDays where the day of `key` is kept.
+    static std::size_t SlotOf(const std::string& key);
     // Day keys are nearly always ten bytes long: compared as such, they need no library call per entry.
     static bool SameDayKey(const std::string& a, const std::string& b) {
         constexpr std::size_t kKeyLength = 10; // "yyyy.mm.dd"

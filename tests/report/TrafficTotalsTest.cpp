@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrafficTotals.h"
 
+#include "CellNumbers.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace korvid {
 namespace {
@@ -40,6 +44,24 @@ TEST(TrafficTotals, entriesGoingBackAndForthBetweenDaysLandOnTheirOwnDays) {
     totals.Add(On("2012.03.16", 5), true);
     EXPECT_EQ(totals.limitedDays, (DayTotals{{"", 1}, {"2012.03.15", 3}, {"2012.03.16", 2}, {"2012.03.17", 1}}));
     EXPECT_EQ(totals.unlimitedDays, (DayTotals{{"2012.03.15", 7}, {"2012.03.16", 10}}));
+}
+
+// More days than the totals keep at hand, coming back in turn, and keys that differ only in the
+// century or in their length.
+TEST(TrafficTotals, manyDaysComingBackInTurnKeepTheirOwnSums) {
+    std::vector<std::string> keys = {"", "2005.01.01", "0005.01.01", "12005.01.01", "2005.13.41"};
+    for (int day = 1; day <= 28; ++day)
+        for (int year : {2005, 2006, 5})
+            keys.push_back(DayKeyOf(CellDate{static_cast<std::uint32_t>(day), 2, static_cast<std::uint32_t>(year)}));
+    TrafficTotals totals;
+    DayTotals expected;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            totals.Add(On(keys[i], static_cast<std::int64_t>(i + 1)), false);
+            expected[keys[i]] += static_cast<std::int64_t>(i + 1);
+        }
+    EXPECT_EQ(totals.limitedDays, expected);
+    EXPECT_EQ(totals.limitedKb, 3 * static_cast<std::int64_t>(keys.size() * (keys.size() + 1) / 2));
 }
 
 TEST(TrafficTotals, aCopyCountsOnIntoItsOwnDaysOnly) {
