@@ -193,11 +193,16 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
             if (i == 0 && next > runStart)
                 bits &= ~std::uint64_t{0} << (next - runStart);
             const auto base = static_cast<std::uint16_t>(i * 64);
+            const auto inWord = static_cast<std::size_t>(std::popcount(bits));
             for (std::size_t k = 0; k < 4; ++k) {
-                places[count] = static_cast<std::uint16_t>(base + std::countr_zero(bits));
-                count += bits != 0;
+                places[count + k] = static_cast<std::uint16_t>(base + std::countr_zero(bits));
                 bits &= bits - 1;
+                // Hidden from the compiler, which would otherwise leave the loop once the bits run
+                // out: a branch on how many places a word holds, which the processor often guesses
+                // wrong.
+                asm("" : "+r"(bits));
             }
+            count += std::min<std::size_t>(inWord, 4);
             for (; bits != 0; bits &= bits - 1)
                 places[count++] = static_cast<std::uint16_t>(base + std::countr_zero(bits));
         }
