@@ -26,10 +26,16 @@ StretchScan::Result StretchScan::Scan(const ReadBytesAt& read, std::uint64_t sta
     std::uint64_t offset = start;
     std::uint64_t text = 0; // bytes of text read, counted from the stretch's start
     bool pastEnd = false;
+    // Past its end a stretch reads only until the cell open there ends and the next one begins,
+    // mostly a few hundred bytes on: small blocks first, each twice the one before.
+    std::size_t blockPastEnd = std::min(kFirstBlockPastEnd, blockSize);
     for (;;) {
         // The stretch's own blocks end at its end, so that its length in text is known there.
-        const std::size_t want =
-            offset < end ? static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, end - offset)) : blockSize;
+        std::size_t want = blockPastEnd;
+        if (offset < end)
+            want = static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, end - offset));
+        else
+            blockPastEnd = std::min(blockPastEnd * 2, blockSize);
         char* const room = finder.Room(want);
         const ReadResult got = ReadFully(read, offset, room, want);
         if (got.error != 0) {

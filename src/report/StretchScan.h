@@ -51,6 +51,9 @@ struct StretchScan {
         std::optional<FileError> failure;
     };
 
+    // The first block read past a stretch's end.
+    static constexpr std::size_t kFirstBlockPastEnd = 4096;
+
     // What one thread keeps from one stretch to the next: the room its text took.
     struct Workspace {
         CellFinder finder;

@@ -7,6 +7,7 @@
 #include "ByteSource.h"
 #include "PlainReportRules.h"
 #include "ReportScanner.h"
+#include "StretchScan.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,29 @@ TEST(ParallelScan, eachStretchReadsOnPastItsEndOnlyForACellOpenThere) {
             EXPECT_EQ(scanned.entries, Entries{});
             EXPECT_LE(bytesRead.load(), 2 * page.size() + 2 * kChunk) << page.substr(0, 8);
         }
+}
+
+TEST(ParallelScan, aStretchReadsPastItsEndInSmallBlocks) {
+    // Cells of 41 bytes, so that most stretch ends fall inside one: the stretch then reads on to the
+    // next cell, a few bytes away, and not a whole block of its own size.
+    std::string report;
+    for (int row = 0; report.size() < 60 * kChunk; ++row)
+        report += "<td>01.02.2012</td><td>" + std::to_string(100000 + row) + " KB</td>\r\n";
+    ParallelScan::Shape shape;
+    shape.stretchSize = shape.blockSize = 4 * kChunk;
+    shape.secondThread = false;
+    std::uint64_t bytesRead = 0;
+    const ReadBytesAt source = test::SourceAt(report, 1 << 20);
+    const ReadBytesAt counted = [&](std::uint64_t offset, char* into, std::size_t length) {
+        const ReadResult got = source(offset, into, length);
+        bytesRead += got.bytes;
+        return got;
+    };
+    Entries entries;
+    EXPECT_FALSE(ParallelScan::Scan(counted, report.size(), [&](const VolumeEntry& e) { entries.push_back(e); }, shape));
+    EXPECT_EQ(entries, test::PlainReportRules::EntriesOfFile(report));
+    const std::size_t stretches = (report.size() + shape.stretchSize - 1) / shape.stretchSize;
+    EXPECT_LE(bytesRead, report.size() + stretches * StretchScan::kFirstBlockPastEnd);
 }
 
 TEST(ParallelScan, aFileThatGrewIsReadToItsEnd) {
