@@ -20,8 +20,8 @@ namespace korvid {
 // scan cannot tell, is scanned again from the first cell the stretch before it found there: that
 // scan read on past its own end to find it.
 struct ParallelScan {
-    static constexpr std::size_t kBlockSize = ZeroByteCut::kChunkSize * 64;
-    static constexpr std::size_t kStretchSize = kBlockSize * 3;
+    static constexpr std::size_t kBlockSize = ZeroByteCut::kChunkSize * 32;
+    static constexpr std::size_t kStretchSize = kBlockSize * 6;
 
     // How the report is cut up and who scans it. Tests choose small stretches, and the caller's
     // thread alone, to meet the joins on small reports.
