@@ -32,7 +32,7 @@ public:
 
     static constexpr std::size_t kChunkSize = ZeroByteCut::kChunkSize;
     // Whole chunks are read several at a time; each still counts on its own for the zero-byte rule.
-    static constexpr std::size_t kReadSize = kChunkSize * 64;
+    static constexpr std::size_t kReadSize = kChunkSize * 32;
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
     // file order, on the caller's thread (where the process has more than one processor, a large
