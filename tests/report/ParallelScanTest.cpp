@@ -156,6 +156,24 @@ TEST(ParallelScan, aStretchReadsPastItsEndInSmallBlocks) {
     EXPECT_LE(bytesRead, report.size() + stretches * StretchScan::kFirstBlockPastEnd);
 }
 
+TEST(ParallelScan, aLongCellAcrossAStretchsEndIsReadInGrowingBlocksPastIt) {
+    // A cell of 30 000 bytes over a stretch's end: the blocks past the end grow to the stretch's
+    // own block size, and the cell and those after it read as in one pass.
+    std::string report = "<td>01.02.2012</td><td>5 KB</td>";
+    report = PaddedTo(report, 4 * kChunk - 100) + "<td>7 KB" + std::string(30000, ' ') + "</td><td>9 KB</td>";
+    for (int row = 0; report.size() < 16 * kChunk; ++row)
+        report += "<td>" + std::to_string(row) + " KB</td>";
+    ParallelScan::Shape shape;
+    shape.stretchSize = shape.blockSize = 4 * kChunk;
+    for (const bool secondThread : {false, true}) {
+        shape.secondThread = secondThread;
+        Entries entries;
+        EXPECT_FALSE(ParallelScan::Scan(test::SourceAt(report, 1 << 20), report.size(),
+                                        [&](const VolumeEntry& e) { entries.push_back(e); }, shape));
+        EXPECT_EQ(entries, test::PlainReportRules::EntriesOfFile(report)) << "second thread " << secondThread;
+    }
+}
+
 TEST(ParallelScan, aFileThatGrewIsReadToItsEnd) {
     std::string report;
     while (report.size() < 4 * kChunk)
