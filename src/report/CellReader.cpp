@@ -17,7 +17,7 @@ void CellReader::RememberedCell::Remember(const char* cell, std::size_t cellLeng
     length = cellLength;
 }
 
-void CellReader::ReadLong(const char* text, std::size_t length) {
+bool CellReader::ReadLong(const char* text, std::size_t length) {
     // Sixteen bytes at each end tell how much to trim; only a longer run is walked.
     const char* textEnd = text + length;
     while (text < textEnd) {
@@ -41,25 +41,24 @@ void CellReader::ReadLong(const char* text, std::size_t length) {
     }
     length = static_cast<std::size_t>(textEnd - text);
     if (length == 0)
-        return; // nothing but white space: no kind applies
-    if (length <= kShortCell) {
-        Read(text, length);
-        return;
-    }
+        return false; // nothing but white space: no kind applies
+    if (length <= kShortCell)
+        return ReadShort(text, length, bytes::SixteenTwice{});
     const CellMarks marks = MarksOf(text, length);
     switch (KindOf(marks)) {
     case CellKind::Date:
         ReadDate(text, length);
-        break;
+        return false;
     case CellKind::Time:
         ReadTime(text, length);
-        break;
+        return false;
     case CellKind::Volume:
         ReadVolume(text, marks.unitAt);
-        break;
+        return true;
     case CellKind::None:
-        break;
+        return false;
     }
+    return false;
 }
 
 void CellReader::ReadUnusualDate(const char* text, std::size_t length) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace korvid {
 
@@ -19,45 +20,22 @@ namespace korvid {
 // it holds (see CellKind); where it lies is the finder's business.
 class CellReader {
 public:
+    // Where the volumes go, for callers that choose the receiver at run time.
     using Consumer = std::function<void(const VolumeEntry&)>;
-
-    explicit CellReader(Consumer consumer) : m_consumer(std::move(consumer)) {}
 
     // Reads the text of one cell, the `length` bytes at `text`, as it stands between its tags; at
     // least 32 bytes after it must be readable. `tests` are the 32-byte tests the caller is built
-    // with (see ThirtyTwoBytes.h); each gives the same reading.
-    template <typename Bytes>
-    [[gnu::always_inline]] void Read(const char* text, std::size_t length, const Bytes& tests) {
-        // Nearly every cell is at most 32 bytes long: its kind, and where its text begins and ends
-        // without the white space around it, then come from one set of tests, without a loop.
+    // with (see ThirtyTwoBytes.h); each gives the same reading. A volume cell is handed to
+    // `take(entry)`, which the compiler builds into the caller's loop.
+    template <typename Bytes, typename Take>
+    [[gnu::always_inline]] void Read(const char* text, std::size_t length, const Bytes& tests, Take&& take) {
         if (length > kShortCell) [[unlikely]] {
-            ReadLong(text, length);
-            return;
+            if (ReadLong(text, length))
+                take(std::as_const(m_current));
+        } else if (ReadShort(text, length, tests)) {
+            take(std::as_const(m_current));
         }
-        const auto inCell = static_cast<std::uint32_t>((std::uint64_t{1} << length) - 1);
-        const std::uint32_t filled = ~tests.SpaceMaskOf(text) & inCell;
-        if (filled == 0)
-            return; // nothing but white space: no kind applies
-        const auto first = static_cast<std::size_t>(std::countr_zero(filled));
-        const auto end = static_cast<std::size_t>(32 - std::countl_zero(filled));
-        using bytes::Compared;
-        if ((tests.template MaskOf<Compared::FullStop>(text) & inCell) != 0) {
-            ReadDate(text + first, end - first);
-            return;
-        }
-        if ((tests.template MaskOf<Compared::Colon>(text) & inCell) != 0 &&
-            (tests.template MaskOf<Compared::Plus>(text) & inCell) == 0) {
-            ReadTime(text + first, end - first);
-            return;
-        }
-        // Bit i: a K at i and a B right after it, both in the cell.
-        const std::uint32_t units = tests.template MaskOf<Compared::LetterK>(text) &
-                                    (tests.template MaskOf<Compared::LetterB>(text) >> 1) & (inCell >> 1);
-        if (units)
-            ReadVolume(text + first, static_cast<std::size_t>(std::countr_zero(units)) - first);
     }
-
-    void Read(const char* text, std::size_t length) { Read(text, length, bytes::SixteenTwice{}); }
 
     // The date and time stated last, as an entry would carry them.
     const VolumeEntry& Stated() const { return m_current; }
@@ -79,8 +57,39 @@ private:
         void Remember(const char* cell, std::size_t cellLength);
     };
 
+    // The two readers of a cell's text tell whether it was a volume; the current entry then holds
+    // its kilobytes.
+    // Nearly every cell is at most 32 bytes long: its kind, and where its text begins and ends
+    // without the white space around it, then come from one set of tests, without a loop.
+    template <typename Bytes>
+    [[gnu::always_inline]] bool ReadShort(const char* text, std::size_t length, const Bytes& tests) {
+        const auto inCell = static_cast<std::uint32_t>((std::uint64_t{1} << length) - 1);
+        const std::uint32_t filled = ~tests.SpaceMaskOf(text) & inCell;
+        if (filled == 0)
+            return false; // nothing but white space: no kind applies
+        const auto first = static_cast<std::size_t>(std::countr_zero(filled));
+        const auto end = static_cast<std::size_t>(32 - std::countl_zero(filled));
+        using bytes::Compared;
+        if ((tests.template MaskOf<Compared::FullStop>(text) & inCell) != 0) {
+            ReadDate(text + first, end - first);
+            return false;
+        }
+        if ((tests.template MaskOf<Compared::Colon>(text) & inCell) != 0 &&
+            (tests.template MaskOf<Compared::Plus>(text) & inCell) == 0) {
+            ReadTime(text + first, end - first);
+            return false;
+        }
+        // Bit i: a K at i and a B right after it, both in the cell.
+        const std::uint32_t units = tests.template MaskOf<Compared::LetterK>(text) &
+                                    (tests.template MaskOf<Compared::LetterB>(text) >> 1) & (inCell >> 1);
+        if (units == 0)
+            return false;
+        ReadVolume(text + first, static_cast<std::size_t>(std::countr_zero(units)) - first);
+        return true;
+    }
+
     // A text longer than two groups: trimmed first, and its kind found over its whole length.
-    void ReadLong(const char* text, std::size_t length);
+    bool ReadLong(const char* text, std::size_t length);
 
     // The readers of a trimmed text of each kind.
     void ReadDate(const char* text, std::size_t length) {
@@ -129,7 +138,6 @@ private:
             m_current.kilobytes = *kilobytes;
         else
             m_current.kilobytes = CanBeginNumber(text[0]) ? VolumeOf(std::string_view(text, unitAt)) : 0;
-        m_consumer(m_current);
     }
 
     void ReadUnusualDate(const char* text, std::size_t length);
@@ -141,7 +149,6 @@ private:
         m_current.hasTime = true;
     }
 
-    Consumer m_consumer;
     // The date and time stated last.
     VolumeEntry m_current;
     RememberedCell m_dateCell;        // the text that set the current date

@@ -31,7 +31,7 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
 
 std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Consumer& consumer, std::size_t blockSize) {
     try {
-        CellReader reader(consumer);
+        CellReader reader;
         CellFinder finder;
         ZeroByteCut zeroByteCut;
         for (;;) {
@@ -42,8 +42,8 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
             if (got.error != 0)
                 return FileErrorFromErrno(got.error);
             finder.Grow(zeroByteCut.Keep(room, got.bytes),
-                        [&reader](const char* text, std::size_t length, const auto& tests) {
-                            reader.Read(text, length, tests);
+                        [&reader, &consumer](const char* text, std::size_t length, const auto& tests) {
+                            reader.Read(text, length, tests, consumer);
                         });
             if (got.bytes < blockSize)
                 return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
     }
 }
 
-ReportScanner::ReportScanner(Consumer consumer) : m_reader(std::move(consumer)) {}
+ReportScanner::ReportScanner(Consumer consumer) : m_consumer(std::move(consumer)) {}
 
 void ReportScanner::FeedChunk(std::string_view chunk) {
     const void* zero = std::memchr(chunk.data(), 0, chunk.size());
@@ -61,7 +61,7 @@ void ReportScanner::FeedChunk(std::string_view chunk) {
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chunk.data()) : chunk.size();
     std::memcpy(m_finder.Room(length), chunk.data(), length);
     m_finder.Grow(length, [this](const char* text, std::size_t textLength, const auto& tests) {
-        m_reader.Read(text, textLength, tests);
+        m_reader.Read(text, textLength, tests, m_consumer);
     });
 }
 

@@ -59,6 +59,7 @@ public:
 private:
     CellFinder m_finder; // for chunks fed by the caller
     CellReader m_reader;
+    Consumer m_consumer;
 };
 
 } // namespace korvid

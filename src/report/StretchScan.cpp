@@ -16,10 +16,11 @@ StretchScan::Result StretchScan::Scan(const ReadBytesAt& read, std::uint64_t sta
     Result result;
     result.entries = std::move(entries);
     result.entries.clear();
-    CellReader reader([&result](const VolumeEntry& entry) {
+    CellReader reader;
+    const auto keep = [&result](const VolumeEntry& entry) {
         result.entries.push_back({entry.kilobytes, entry.day, entry.month, entry.year, entry.minuteOfDay, entry.second,
                                   !entry.dayKey.empty(), entry.hasTime});
-    });
+    };
     CellFinder& finder = workspace.finder;
     finder.Restart();
     ZeroByteCut cut; // the stretch begins where a chunk does
@@ -59,8 +60,8 @@ StretchScan::Result StretchScan::Scan(const ReadBytesAt& read, std::uint64_t sta
             finder.StopAtCellFrom(text - std::min(text, from));
             pastEnd = true;
         }
-        finder.Grow(length, [&reader](const char* cell, std::size_t cellLength, const auto& tests) {
-            reader.Read(cell, cellLength, tests);
+        finder.Grow(length, [&reader, &keep](const char* cell, std::size_t cellLength, const auto& tests) {
+            reader.Read(cell, cellLength, tests, keep);
         });
         if (finder.StoppedAt() || atTheEnd)
             break;
