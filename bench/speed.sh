@@ -8,6 +8,11 @@
 # 1 GB report.
 #   Targets: korvid-count within 3 x wc -l on one core and 2.5 x on two; peak resident memory under
 #   16 MB; 10 x the input costing at most 11 x the time.
+# The one-core line also gives both programs' rates in bytes per CPU second. wc -l costs little more
+# than the kernel's copy out of the page cache, and that copy's cost changes with the host's load and
+# with how the cache holds the file (a file just written copies slower than one read back in): the
+# same time is added to both programs, so the ratio moves while korvid-count's own work does not.
+# The rates show which of the two moved.
 # Usage: bench/speed.sh   (builds the bench preset of CMakePresets.json, in build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,8 +50,46 @@ seconds() {
     awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'
 }
 
+# Gigabytes (10^9 bytes) per second of `bytes` in `ns` nanoseconds.
+rate() {
+    awk -v b="$1" -v ns="$2" 'BEGIN { printf "%.2f", (ns > 0 ? b / ns : 0) }'
+}
+
 ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
+}
+
+# Runs korvid-count and wc -l on "$1" in turn, on two cores and on one, and prints their medians
+# under the heading "$2"; leaves korvid-count's one-core CPU nanoseconds in count_one_cpu.
+compare() {
+    local report=$1 heading=$2 bytes i
+    local wc_runs=() count_runs=() wc_one_runs=() count_one_runs=()
+    bytes=$(stat -c %s "$report")
+    for ((i = 0; i < runs; i++)); do
+        wc_runs+=("$(run_time taskset -c "$two_cores" wc -l "$report")")
+        count_runs+=("$(run_time taskset -c "$two_cores" "$count" --no-settings "$report")")
+        wc_one_runs+=("$(run_time taskset -c "$one_core" wc -l "$report")")
+        count_one_runs+=("$(run_time taskset -c "$one_core" "$count" --no-settings "$report")")
+    done
+    # Medians: wall and CPU time, on two cores and on one.
+    local wc_ns count_ns wc_one_ns count_one_ns wc_cpu count_cpu wc_one_cpu
+    wc_ns=$(median $(field 1 "${wc_runs[@]}"))
+    count_ns=$(median $(field 1 "${count_runs[@]}"))
+    wc_one_ns=$(median $(field 1 "${wc_one_runs[@]}"))
+    count_one_ns=$(median $(field 1 "${count_one_runs[@]}"))
+    wc_cpu=$(median $(field 2 "${wc_runs[@]}"))
+    count_cpu=$(median $(field 2 "${count_runs[@]}"))
+    wc_one_cpu=$(median $(field 2 "${wc_one_runs[@]}"))
+    count_one_cpu=$(median $(field 2 "${count_one_runs[@]}"))
+    echo "      $heading"
+    printf '        two cores: wall %ss %ss (%sx), cpu %ss %ss (%sx)\n' \
+        "$(seconds "$count_ns")" "$(seconds "$wc_ns")" "$(ratio "$count_ns" "$wc_ns")" \
+        "$(seconds "$count_cpu")" "$(seconds "$wc_cpu")" "$(ratio "$count_cpu" "$wc_cpu")"
+    printf '        one core:  wall %ss %ss (%sx), cpu %ss %ss (%sx)\n' \
+        "$(seconds "$count_one_ns")" "$(seconds "$wc_one_ns")" "$(ratio "$count_one_ns" "$wc_one_ns")" \
+        "$(seconds "$count_one_cpu")" "$(seconds "$wc_one_cpu")" "$(ratio "$count_one_cpu" "$wc_one_cpu")"
+    printf '        one core, bytes per CPU second: %s GB/s %s GB/s\n' \
+        "$(rate "$bytes" "$count_one_cpu")" "$(rate "$bytes" "$wc_one_cpu")"
 }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
@@ -61,38 +104,21 @@ for shape in tidy mixed; do
         report="$work/report.html"
         "$build/bench/korvid-make-report" "${flag[@]}" "$megabytes" >"$report"
         cat "$report" >/dev/null # into the page cache
-        wc_runs=()
-        count_runs=()
-        wc_one_runs=()
-        count_one_runs=()
-        for ((i = 0; i < runs; i++)); do
-            wc_runs+=("$(run_time taskset -c "$two_cores" wc -l "$report")")
-            count_runs+=("$(run_time taskset -c "$two_cores" "$count" --no-settings "$report")")
-            wc_one_runs+=("$(run_time taskset -c "$one_core" wc -l "$report")")
-            count_one_runs+=("$(run_time taskset -c "$one_core" "$count" --no-settings "$report")")
-        done
-        # Medians: wall and CPU time, on two cores and on one.
-        wc_ns=$(median $(field 1 "${wc_runs[@]}"))
-        count_ns=$(median $(field 1 "${count_runs[@]}"))
-        wc_one_ns=$(median $(field 1 "${wc_one_runs[@]}"))
-        count_one_ns=$(median $(field 1 "${count_one_runs[@]}"))
-        wc_cpu=$(median $(field 2 "${wc_runs[@]}"))
-        count_cpu=$(median $(field 2 "${count_runs[@]}"))
-        wc_one_cpu=$(median $(field 2 "${wc_one_runs[@]}"))
-        count_one_cpu=$(median $(field 2 "${count_one_runs[@]}"))
-        took[$shape-$megabytes]=$count_one_cpu
         peak_kb=$(/usr/bin/time -f %M "$count" --no-settings "$report" 2>&1 >/dev/null | tail -n 1)
         printf '%-5s %4d MB report (korvid-count, wc -l, ratio), peak memory %s KB\n' "$shape" "$megabytes" "$peak_kb"
-        printf '      two cores: wall %ss %ss (%sx), cpu %ss %ss (%sx)\n' \
-            "$(seconds "$count_ns")" "$(seconds "$wc_ns")" "$(ratio "$count_ns" "$wc_ns")" \
-            "$(seconds "$count_cpu")" "$(seconds "$wc_cpu")" "$(ratio "$count_cpu" "$wc_cpu")"
-        printf '      one core:  wall %ss %ss (%sx), cpu %ss %ss (%sx)\n' \
-            "$(seconds "$count_one_ns")" "$(seconds "$wc_one_ns")" "$(ratio "$count_one_ns" "$wc_one_ns")" \
-            "$(seconds "$count_one_cpu")" "$(seconds "$wc_one_cpu")" "$(ratio "$count_one_cpu" "$wc_one_cpu")"
+        compare "$report" "just written"
+        took[$shape-$megabytes]=$count_one_cpu
+        if [ "$megabytes" = 200 ]; then
+            # Written out, dropped from the page cache and read back in, as a report saved earlier.
+            dd if="$report" of="$report" oflag=nocache conv=notrunc,fdatasync count=0 status=none
+            dd if="$report" iflag=nocache count=0 status=none
+            cat "$report" >/dev/null
+            compare "$report" "read back in"
+        fi
         rm -f "$report"
     done
     awk -v small="${took[$shape-20]}" -v large="${took[$shape-200]}" -v shape="$shape" \
-        'BEGIN { printf "%-5s 10 x the input costs %.2f x the CPU time (one core)\n", shape, (small > 0 ? large / small : 0) }'
+        'BEGIN { printf "%-5s 10 x the input costs %.2f x the CPU time (one core, just written)\n", shape, (small > 0 ? large / small : 0) }'
 done
 
 "$build/bench/scan_benchmark" --benchmark_min_time=1
