@@ -2,7 +2,7 @@
 // korvid-make-report [--mixed] MEGABYTES [SEED] > report.html
 // Writes a large call-detail report for benchmarks: in the sample's one tidy shape, or with
 // --mixed in the many shapes that saved pages take.
-#include "ReportGenerator.h"
+#include "bench/ReportGenerator.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReportGenerator.h"
+#include "bench/ReportGenerator.h"
 
 #include <array>
 #include <cstdio>

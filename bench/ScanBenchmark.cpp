@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReportGenerator.h"
-#include "ReportScanner.h"
-#include "TrafficCount.h"
+#include "bench/ReportGenerator.h"
+#include "report/ReportScanner.h"
+#include "report/TrafficCount.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DaySeries.h"
-#include "PlanForecast.h"
+#include "plan/PlanForecast.h"
+#include "report/DaySeries.h"
 
 #include <benchmark/benchmark.h>
 

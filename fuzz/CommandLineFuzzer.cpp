@@ -3,10 +3,10 @@
 // the report the window opens is always one of the arguments, never a switch; a chart request
 // names two of the arguments and a size within the limits, and its image name has a format or none;
 // a refusal always says why.
-#include "ArgumentList.h"
-#include "CommandLine.h"
-#include "ImageFileFormat.h"
-#include "StartRequest.h"
+#include "app/CommandLine.h"
+#include "app/StartRequest.h"
+#include "chart/ImageFileFormat.h"
+#include "fuzz/ArgumentList.h"
 
 #include <algorithm>
 #include <cstdint>

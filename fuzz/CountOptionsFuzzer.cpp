@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // korvid-count's option reading on arbitrary argument lists (zero bytes separate the arguments).
-#include "ArgumentList.h"
-#include "CountOptions.h"
-#include "PlanSettings.h"
+#include "cli/CountOptions.h"
+#include "fuzz/ArgumentList.h"
+#include "plan/PlanSettings.h"
 
 #include <cstdint>
 #include <string>

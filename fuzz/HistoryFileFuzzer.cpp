@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes opened as a report history: every answer is a value (a history, an empty one, or
 // an error naming the file), never a crash, and a file that is refused is never changed.
-#include "FuzzFolder.h"
-#include "HistoryPeriods.h"
-#include "HistoryStore.h"
+#include "fuzz/FuzzFolder.h"
+#include "history/HistoryPeriods.h"
+#include "history/HistoryStore.h"
 
 #include <cstdint>
 #include <cstdlib>

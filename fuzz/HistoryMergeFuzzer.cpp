@@ -4,10 +4,10 @@
 // and its new-session counts must be what the model says.
 // Input: byte 0 the number of reports (1 to 4); per report a count of rows and four bytes a row
 // (date, time, seconds, KB); then one byte per step (add, forget, forget all).
-#include "FuzzFolder.h"
-#include "HistoryStore.h"
-#include "KeptSession.h"
-#include "ReportScanner.h"
+#include "fuzz/FuzzFolder.h"
+#include "history/HistoryStore.h"
+#include "history/KeptSession.h"
+#include "report/ReportScanner.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 // and a write followed by a removal leaves every line they did not concern as it was. The chart
 // window's stored place, read from the same text, either reads back as written or is ignored, and
 // the window it places stays on a screen and readable.
-#include "IniFile.h"
-#include "KeepHistoryText.h"
-#include "WindowPlacement.h"
+#include "settings/IniFile.h"
+#include "settings/KeepHistoryText.h"
+#include "settings/WindowPlacement.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A stored period text that reads must print back to a text that reads to the same record.
-#include "PeriodText.h"
+#include "periods/PeriodText.h"
 
 #include <cstdint>
 #include <cstdlib>

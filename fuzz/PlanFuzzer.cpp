@@ -3,14 +3,14 @@
 // day keys and kilobytes, also as the history of one report.
 // Input: line 1 the stored PlanLimitMB, line 2 the stored BillingDay, then one entry per line,
 // "KEY KB" ("+KEY KB" for traffic without limit).
-#include "ChartModel.h"
-#include "ChartTable.h"
-#include "CrtScan.h"
-#include "DaySeries.h"
-#include "HistoryPlan.h"
-#include "MonthsChart.h"
-#include "PlanSettingsText.h"
-#include "PlanSummary.h"
+#include "chart/ChartModel.h"
+#include "chart/ChartTable.h"
+#include "chart/MonthsChart.h"
+#include "crt/CrtScan.h"
+#include "plan/HistoryPlan.h"
+#include "plan/PlanSummary.h"
+#include "report/DaySeries.h"
+#include "settings/PlanSettingsText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,10 +4,10 @@
 // in stretches on one thread or two with their joins,
 // and, for text without a zero byte, chunks fed in by the caller wherever they end. The first bytes
 // of an input choose how it is cut up.
-#include "ByteSource.h"
-#include "ParallelScan.h"
-#include "PlainReportRules.h"
-#include "ReportScanner.h"
+#include "report/ParallelScan.h"
+#include "report/ReportScanner.h"
+#include "support/ByteSource.h"
+#include "support/PlainReportRules.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A translated text takes paths, reasons and numbers from outside into its %1.. places: the
 // text, then up to three arguments, apart by zero bytes.
-#include "TextArguments.h"
+#include "text/TextArguments.h"
 
 #include <cstdint>
 #include <cstdlib>

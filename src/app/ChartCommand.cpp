@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartCommand.h"
+#include "app/ChartCommand.h"
 
-#include "ChartImage.h"
-#include "ChartModel.h"
-#include "ContentHash.h"
-#include "HistoryLine.h"
-#include "HistoryReading.h"
-#include "ImageFileFormat.h"
-#include "PeriodMembership.h"
-#include "ReportFingerprint.h"
-#include "SettingsLocation.h"
-#include "SettingsStore.h"
-#include "TextArguments.h"
-#include "TrafficCount.h"
-#include "Translation.h"
+#include "chart/ChartModel.h"
+#include "chart/ImageFileFormat.h"
+#include "history/ContentHash.h"
+#include "history/HistoryLine.h"
+#include "history/HistoryReading.h"
+#include "history/ReportFingerprint.h"
+#include "periods/PeriodMembership.h"
+#include "report/TrafficCount.h"
+#include "settings/SettingsLocation.h"
+#include "settings/SettingsStore.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
+#include "ui/ChartImage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "StartRequest.h"
+#include "app/StartRequest.h"
 
 #include <string>
 

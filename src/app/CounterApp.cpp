@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CounterApp.h"
+#include "app/CounterApp.h"
 
-#include "AtomicFile.h"
-#include "CommandLine.h"
-#include "MainWindow.h"
-#include "ProgramIcon.h"
-#include "SettingsLocation.h"
-#include "WindowClaim.h"
+#include "app/CommandLine.h"
+#include "app/WindowClaim.h"
+#include "platform/AtomicFile.h"
+#include "settings/SettingsLocation.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramIcon.h"
 
 #include <QGuiApplication>
 

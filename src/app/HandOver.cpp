@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HandOver.h"
+#include "app/HandOver.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LockRecord.h"
+#include "app/LockRecord.h"
 
 namespace korvid::app {
 

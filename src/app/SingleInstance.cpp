@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "LockRecord.h"
-#include "SocketFolder.h"
+#include "app/LockRecord.h"
+#include "app/SocketFolder.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

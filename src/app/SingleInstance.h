@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "HandOver.h"
-#include "InstanceLock.h"
+#include "app/HandOver.h"
+#include "app/InstanceLock.h"
 
 #include <QByteArray>
 #include <QObject>

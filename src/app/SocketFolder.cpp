@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SocketFolder.h"
+#include "app/SocketFolder.h"
 
-#include "Environment.h"
-#include "HandOver.h"
-#include "PathText.h"
+#include "app/HandOver.h"
+#include "platform/Environment.h"
+#include "platform/PathText.h"
 
 #include <cerrno>
 #include <climits>

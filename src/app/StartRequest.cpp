@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StartRequest.h"
+#include "app/StartRequest.h"
 
-#include "KorvidVersion.h"
-#include "TextArguments.h"
-#include "Translation.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
+#include "version/KorvidVersion.h"
 
 #include <charconv>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowClaim.h"
+#include "app/WindowClaim.h"
 
-#include "DisplayPath.h"
-#include "Folder.h"
-#include "InstanceLock.h"
-#include "MessageBox.h"
-#include "SettingsLocation.h"
-#include "SocketFolder.h"
+#include "app/InstanceLock.h"
+#include "app/SocketFolder.h"
+#include "platform/Folder.h"
+#include "settings/SettingsLocation.h"
+#include "ui/DisplayPath.h"
+#include "ui/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

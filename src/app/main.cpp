@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartCommand.h"
-#include "CounterApp.h"
-#include "ProgramTranslation.h"
-#include "QtTranslation.h"
-#include "StartRequest.h"
+#include "app/ChartCommand.h"
+#include "app/CounterApp.h"
+#include "app/StartRequest.h"
+#include "translation/ProgramTranslation.h"
+#include "ui/QtTranslation.h"
 
 #include <QApplication>
 

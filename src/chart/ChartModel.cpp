@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartModel.h"
+#include "chart/ChartModel.h"
 
-#include "ChartTexts.h"
-#include "DayGrouping.h"
-#include "DayLabel.h"
-#include "DaySeries.h"
-#include "HistoryPlan.h"
-#include "MonthsChart.h"
-#include "PlanForecast.h"
-#include "PlanSummary.h"
-#include "SaturatingSum.h"
-#include "WideInteger.h"
+#include "chart/ChartTexts.h"
+#include "chart/DayGrouping.h"
+#include "chart/DayLabel.h"
+#include "chart/MonthsChart.h"
+#include "plan/HistoryPlan.h"
+#include "plan/PlanForecast.h"
+#include "plan/PlanSummary.h"
+#include "plan/WideInteger.h"
+#include "report/DaySeries.h"
+#include "report/SaturatingSum.h"
 
 #include <algorithm>
 

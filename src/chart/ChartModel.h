@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ChartTexts.h"
-#include "DayKey.h"
-#include "DaySeries.h"
-#include "LabelStep.h"
-#include "PlanForecast.h"
-#include "PlanSettings.h"
-#include "TrafficTotals.h"
-#include "Translation.h"
-#include "ValueScale.h"
+#include "chart/ChartTexts.h"
+#include "chart/LabelStep.h"
+#include "chart/ValueScale.h"
+#include "plan/PlanForecast.h"
+#include "plan/PlanSettings.h"
+#include "report/DayKey.h"
+#include "report/DaySeries.h"
+#include "report/TrafficTotals.h"
+#include "text/Translation.h"
 
 #include <cstdint>
 #include <optional>

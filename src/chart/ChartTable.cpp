@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartTable.h"
+#include "chart/ChartTable.h"
 
-#include "ChartModel.h"
-#include "MegabytesText.h"
+#include "chart/ChartModel.h"
+#include "report/MegabytesText.h"
 
 #include <algorithm>
 #include <cstdint>

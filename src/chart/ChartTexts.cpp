@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartTexts.h"
+#include "chart/ChartTexts.h"
 
-#include "CrtPrint.h"
-#include "MegabytesText.h"
-#include "TextArguments.h"
-#include "Translation.h"
+#include "crt/CrtPrint.h"
+#include "report/MegabytesText.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
 
 namespace korvid {
 

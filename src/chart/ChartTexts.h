@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BillingPeriod.h"
-#include "DayGrouping.h"
-#include "DaySeries.h"
-#include "TrafficTotals.h"
+#include "chart/DayGrouping.h"
+#include "plan/BillingPeriod.h"
+#include "report/DaySeries.h"
+#include "report/TrafficTotals.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DayGrouping.h"
+#include "chart/DayGrouping.h"
 
-#include "DayNumber.h"
-#include "SaturatingSum.h"
+#include "periods/DayNumber.h"
+#include "report/SaturatingSum.h"
 
 #include <optional>
 

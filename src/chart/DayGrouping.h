@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DaySeries.h"
+#include "report/DaySeries.h"
 
 #include <cstdint>
 #include <vector>

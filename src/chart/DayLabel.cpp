@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DayLabel.h"
+#include "chart/DayLabel.h"
 
-#include "CrtPrint.h"
-#include "DayNumber.h"
+#include "crt/CrtPrint.h"
+#include "periods/DayNumber.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ImageFileFormat.h"
+#include "chart/ImageFileFormat.h"
 
 #include <algorithm>
 #include <filesystem>

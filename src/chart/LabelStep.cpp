@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LabelStep.h"
+#include "chart/LabelStep.h"
 
 #include <algorithm>
 

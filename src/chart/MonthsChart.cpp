@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MonthsChart.h"
+#include "chart/MonthsChart.h"
 
-#include "ChartTexts.h"
-#include "DayLabel.h"
-#include "HistoryPeriods.h"
-#include "WideInteger.h"
+#include "chart/ChartTexts.h"
+#include "chart/DayLabel.h"
+#include "history/HistoryPeriods.h"
+#include "plan/WideInteger.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ChartModel.h"
-#include "DaySeries.h"
-#include "PlanSettings.h"
+#include "chart/ChartModel.h"
+#include "plan/PlanSettings.h"
+#include "report/DaySeries.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlaceOfValue.h"
+#include "chart/PlaceOfValue.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SvgText.h"
+#include "chart/SvgText.h"
 
 namespace korvid {
 

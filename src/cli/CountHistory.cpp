@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountHistory.h"
+#include "cli/CountHistory.h"
 
-#include "CountJson.h"
-#include "HistoryPeriods.h"
-#include "HistoryStore.h"
-#include "MegabytesText.h"
-#include "PlanSummary.h"
-#include "TrafficTotals.h"
+#include "cli/CountJson.h"
+#include "history/HistoryPeriods.h"
+#include "history/HistoryStore.h"
+#include "plan/PlanSummary.h"
+#include "report/MegabytesText.h"
+#include "report/TrafficTotals.h"
 
 #include <ctime>
 #include <ostream>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CountOptions.h"
-#include "CountSettings.h"
+#include "cli/CountOptions.h"
+#include "cli/CountSettings.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountJson.h"
+#include "cli/CountJson.h"
 
 #include <cstdio>
 

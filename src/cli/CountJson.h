@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PlanForecast.h"
+#include "plan/PlanForecast.h"
 
 #include <optional>
 #include <string>

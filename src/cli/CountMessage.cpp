@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountMessage.h"
+#include "cli/CountMessage.h"
 
-#include "TextArguments.h"
+#include "text/TextArguments.h"
 
 namespace korvid::cli {
 

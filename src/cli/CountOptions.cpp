@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountOptions.h"
+#include "cli/CountOptions.h"
 
-#include "CountMessage.h"
-#include "PeriodText.h"
-#include "PlanSettingsText.h"
+#include "cli/CountMessage.h"
+#include "periods/PeriodText.h"
+#include "settings/PlanSettingsText.h"
 
 namespace korvid::cli {
 

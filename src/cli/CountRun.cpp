@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountRun.h"
+#include "cli/CountRun.h"
 
-#include "CountHistory.h"
-#include "CountJson.h"
-#include "CountMessage.h"
-#include "CountSettings.h"
-#include "KorvidVersion.h"
-#include "PeriodMembership.h"
-#include "PeriodText.h"
-#include "PlanSummary.h"
-#include "SettingsLocation.h"
-#include "SettingsStore.h"
-#include "TrafficCount.h"
-#include "Translation.h"
+#include "cli/CountHistory.h"
+#include "cli/CountJson.h"
+#include "cli/CountMessage.h"
+#include "cli/CountSettings.h"
+#include "periods/PeriodMembership.h"
+#include "periods/PeriodText.h"
+#include "plan/PlanSummary.h"
+#include "report/TrafficCount.h"
+#include "settings/SettingsLocation.h"
+#include "settings/SettingsStore.h"
+#include "text/Translation.h"
+#include "version/KorvidVersion.h"
 
 #include <ostream>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CountHistory.h"
-#include "CountOptions.h"
-#include "PlanForecast.h"
-#include "TrafficTotals.h"
+#include "cli/CountHistory.h"
+#include "cli/CountOptions.h"
+#include "plan/PlanForecast.h"
+#include "report/TrafficTotals.h"
 
 #include <iosfwd>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountSettings.h"
+#include "cli/CountSettings.h"
 
-#include "CountMessage.h"
-#include "SettingsStore.h"
+#include "cli/CountMessage.h"
+#include "settings/SettingsStore.h"
 
 namespace korvid::cli {
 

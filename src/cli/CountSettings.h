@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CountOptions.h"
+#include "cli/CountOptions.h"
 
-#include "Period.h"
-#include "PlanSettings.h"
+#include "periods/Period.h"
+#include "plan/PlanSettings.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountRun.h"
+#include "cli/CountRun.h"
 
 #ifdef KORVID_TRANSLATED
-#include "ProgramTranslation.h"
+#include "translation/ProgramTranslation.h"
 #endif
 
 #include <iostream>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CrtScan.h"
+#include "crt/CrtScan.h"
 
-#include "TextTrim.h"
+#include "crt/TextTrim.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentHash.h"
+#include "history/ContentHash.h"
 
 namespace korvid {
 

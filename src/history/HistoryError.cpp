@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryError.h"
+#include "history/HistoryError.h"
 
-#include "TextArguments.h"
-#include "Translation.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
 
 namespace korvid {
 

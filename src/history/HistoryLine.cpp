@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryLine.h"
+#include "history/HistoryLine.h"
 
-#include "HistoryPlan.h"
-#include "TextArguments.h"
-#include "Translation.h"
+#include "plan/HistoryPlan.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
 
 namespace korvid {
 

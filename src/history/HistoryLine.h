@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "HistoryError.h"
-#include "HistoryReading.h"
+#include "history/HistoryError.h"
+#include "history/HistoryReading.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryPeriods.h"
+#include "history/HistoryPeriods.h"
 
-#include "SaturatingSum.h"
+#include "report/SaturatingSum.h"
 
 #include <deque>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BillingPeriod.h"
-#include "DaySeries.h"
+#include "plan/BillingPeriod.h"
+#include "report/DaySeries.h"
 
 #include <cstdint>
 #include <functional>

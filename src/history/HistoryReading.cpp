@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryReading.h"
+#include "history/HistoryReading.h"
 
-#include "PeriodMembership.h"
+#include "periods/PeriodMembership.h"
 
 namespace korvid {
 

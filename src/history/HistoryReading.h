@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DaySeries.h"
-#include "HistoryError.h"
-#include "HistoryStore.h"
-#include "Period.h"
+#include "history/HistoryError.h"
+#include "history/HistoryStore.h"
+#include "periods/Period.h"
+#include "report/DaySeries.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistorySchema.h"
+#include "history/HistorySchema.h"
 
-#include "HistoryStore.h"
-#include "SqliteStatement.h"
-#include "SqliteTransaction.h"
+#include "history/HistoryStore.h"
+#include "history/SqliteStatement.h"
+#include "history/SqliteTransaction.h"
 
 #include <sqlite3.h>
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryStore.h"
+#include "history/HistoryStore.h"
 
-#include "Folder.h"
-#include "HistorySchema.h"
-#include "KeptSession.h"
-#include "ReportFingerprint.h"
-#include "ReportScanner.h"
-#include "SaturatingSum.h"
-#include "SqliteStatement.h"
-#include "SqliteTransaction.h"
-#include "TrafficCount.h"
-#include "WideInteger.h"
+#include "history/HistorySchema.h"
+#include "history/KeptSession.h"
+#include "history/ReportFingerprint.h"
+#include "history/SqliteStatement.h"
+#include "history/SqliteTransaction.h"
+#include "plan/WideInteger.h"
+#include "platform/Folder.h"
+#include "report/ReportScanner.h"
+#include "report/SaturatingSum.h"
+#include "report/TrafficCount.h"
 
 #include <cerrno>
 #include <ctime>

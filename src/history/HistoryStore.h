@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DaySeries.h"
-#include "HistoryError.h"
-#include "PeriodMembership.h"
-#include "PlanForecast.h"
-#include "ReportScanner.h"
-#include "SqliteConnection.h"
+#include "history/HistoryError.h"
+#include "history/SqliteConnection.h"
+#include "periods/PeriodMembership.h"
+#include "plan/PlanForecast.h"
+#include "report/DaySeries.h"
+#include "report/ReportScanner.h"
 
 #include <cstdint>
 #include <functional>

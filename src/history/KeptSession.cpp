@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "KeptSession.h"
+#include "history/KeptSession.h"
 
-#include "DayNumber.h"
+#include "periods/DayNumber.h"
 
 namespace korvid {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DayKey.h"
-#include "VolumeEntry.h"
+#include "report/DayKey.h"
+#include "report/VolumeEntry.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReportFingerprint.h"
+#include "history/ReportFingerprint.h"
 
-#include "RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
 #include <memory>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentHash.h"
-#include "FileError.h"
+#include "history/ContentHash.h"
+#include "platform/FileError.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SqliteStatement.h"
+#include "history/SqliteStatement.h"
 
-#include "SqliteConnection.h"
+#include "history/SqliteConnection.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SqliteTransaction.h"
+#include "history/SqliteTransaction.h"
 
-#include "SqliteConnection.h"
+#include "history/SqliteConnection.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SqliteError.h"
+#include "history/SqliteError.h"
 
 #include <optional>
 

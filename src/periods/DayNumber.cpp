@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DayNumber.h"
+#include "periods/DayNumber.h"
 
 namespace korvid {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SystemTime.h"
+#include "periods/SystemTime.h"
 
 #include <ctime>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Period.h"
+#include "periods/Period.h"
 
 namespace korvid {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SystemTime.h"
+#include "periods/SystemTime.h"
 
 #include <cstdint>
 #include <vector>

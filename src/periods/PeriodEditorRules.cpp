@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodEditorRules.h"
+#include "periods/PeriodEditorRules.h"
 
-#include "CrtPrint.h"
-#include "DayNumber.h"
-#include "Translation.h"
+#include "crt/CrtPrint.h"
+#include "periods/DayNumber.h"
+#include "text/Translation.h"
 
 namespace korvid {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodMembership.h"
+#include "periods/PeriodMembership.h"
 
-#include "DayNumber.h"
+#include "periods/DayNumber.h"
 
 #include <algorithm>
 #include <limits>

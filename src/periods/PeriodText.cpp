@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodText.h"
+#include "periods/PeriodText.h"
 
-#include "CrtPrint.h"
-#include "CrtScan.h"
-#include "TextArguments.h"
-#include "Translation.h"
+#include "crt/CrtPrint.h"
+#include "crt/CrtScan.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
 
 #include <array>
 

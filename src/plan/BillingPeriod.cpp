@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BillingPeriod.h"
+#include "plan/BillingPeriod.h"
 
-#include "DayNumber.h"
+#include "periods/DayNumber.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DayKey.h"
+#include "report/DayKey.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryPlan.h"
+#include "plan/HistoryPlan.h"
 
-#include "TextArguments.h"
-#include "Translation.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 

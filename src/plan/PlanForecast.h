@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BillingPeriod.h"
-#include "DaySeries.h"
-#include "PlanSettings.h"
+#include "plan/BillingPeriod.h"
+#include "plan/PlanSettings.h"
+#include "report/DaySeries.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlanSummary.h"
+#include "plan/PlanSummary.h"
 
-#include "CrtPrint.h"
-#include "DayNumber.h"
-#include "MegabytesText.h"
-#include "TextArguments.h"
-#include "Translation.h"
-#include "WideInteger.h"
+#include "crt/CrtPrint.h"
+#include "periods/DayNumber.h"
+#include "plan/WideInteger.h"
+#include "report/MegabytesText.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
 
 namespace korvid {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AtomicFile.h"
+#include "platform/AtomicFile.h"
 
-#include "Folder.h"
+#include "platform/Folder.h"
 
 #include <atomic>
 #include <cerrno>

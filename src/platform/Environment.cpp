@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Environment.h"
+#include "platform/Environment.h"
 
 #include <cstdlib>
 

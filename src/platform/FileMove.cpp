@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileMove.h"
+#include "platform/FileMove.h"
 
-#include "Folder.h"
+#include "platform/Folder.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileReads.h"
+#include "platform/FileReads.h"
 
 #include <cerrno>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Folder.h"
+#include "platform/Folder.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PathText.h"
+#include "platform/PathText.h"
 
 namespace korvid {
 

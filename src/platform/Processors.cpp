@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Processors.h"
+#include "platform/Processors.h"
 
 #include <sched.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FileError.h"
+#include "platform/FileError.h"
 
 #include <cstdint>
 #include <string>

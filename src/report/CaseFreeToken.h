@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ByteGroups.h"
+#include "report/ByteGroups.h"
 
 #include <array>
 #include <bit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CellFinder.h"
+#include "report/CellFinder.h"
 
 #include <algorithm>
 

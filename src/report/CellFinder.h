@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ByteGroups.h"
-#include "CaseFreeToken.h"
-#include "ScanBuffer.h"
-#include "ThirtyTwoBytes.h"
-#include "WideInstructions.h"
+#include "report/ByteGroups.h"
+#include "report/CaseFreeToken.h"
+#include "report/ScanBuffer.h"
+#include "report/ThirtyTwoBytes.h"
+#include "report/WideInstructions.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CellNumbers.h"
+#include "report/CellNumbers.h"
 
-#include "CrtPrint.h"
-#include "CrtScan.h"
+#include "crt/CrtPrint.h"
+#include "crt/CrtScan.h"
 
 #include <algorithm>
 #include <array>

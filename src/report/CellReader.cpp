@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CellReader.h"
+#include "report/CellReader.h"
 
-#include "CellKind.h"
+#include "report/CellKind.h"
 
 #include <cstring>
 

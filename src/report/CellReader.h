@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ByteGroups.h"
-#include "CellNumbers.h"
-#include "ThirtyTwoBytes.h"
-#include "VolumeEntry.h"
+#include "report/ByteGroups.h"
+#include "report/CellNumbers.h"
+#include "report/ThirtyTwoBytes.h"
+#include "report/VolumeEntry.h"
 
 #include <array>
 #include <bit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DayKey.h"
+#include "report/DayKey.h"
 
-#include "CrtPrint.h"
-#include "DayNumber.h"
+#include "crt/CrtPrint.h"
+#include "periods/DayNumber.h"
 
 namespace korvid {
 

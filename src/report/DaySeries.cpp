@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DaySeries.h"
+#include "report/DaySeries.h"
 
-#include "SaturatingSum.h"
+#include "report/SaturatingSum.h"
 
 #include <algorithm>
 

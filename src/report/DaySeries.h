@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DayKey.h"
-#include "TrafficTotals.h"
+#include "report/DayKey.h"
+#include "report/TrafficTotals.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MegabytesText.h"
+#include "report/MegabytesText.h"
 
-#include "CrtPrint.h"
+#include "crt/CrtPrint.h"
 
 namespace korvid {
 

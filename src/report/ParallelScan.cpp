@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ParallelScan.h"
+#include "report/ParallelScan.h"
 
-#include "CellNumbers.h"
-#include "StretchScan.h"
+#include "report/CellNumbers.h"
+#include "report/StretchScan.h"
 
 #include <algorithm>
 #include <condition_variable>

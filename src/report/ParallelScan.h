@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CellReader.h"
-#include "FileError.h"
-#include "FileReads.h"
-#include "ZeroByteCut.h"
+#include "platform/FileError.h"
+#include "platform/FileReads.h"
+#include "report/CellReader.h"
+#include "report/ZeroByteCut.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReportScanner.h"
+#include "report/ReportScanner.h"
 
-#include "ParallelScan.h"
-#include "Processors.h"
-#include "RegularFile.h"
-#include "ZeroByteCut.h"
+#include "platform/Processors.h"
+#include "platform/RegularFile.h"
+#include "report/ParallelScan.h"
+#include "report/ZeroByteCut.h"
 
 #include <cstring>
 #include <exception>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CellFinder.h"
-#include "CellReader.h"
-#include "FileError.h"
-#include "FileReads.h"
-#include "VolumeEntry.h"
-#include "ZeroByteCut.h"
+#include "platform/FileError.h"
+#include "platform/FileReads.h"
+#include "report/CellFinder.h"
+#include "report/CellReader.h"
+#include "report/VolumeEntry.h"
+#include "report/ZeroByteCut.h"
 
 #include <cstdint>
 #include <functional>

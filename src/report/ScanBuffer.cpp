@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScanBuffer.h"
+#include "report/ScanBuffer.h"
 
 #include <algorithm>
 #include <cstring>

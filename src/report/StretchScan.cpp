@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StretchScan.h"
+#include "report/StretchScan.h"
 
-#include "CellFinder.h"
-#include "CellReader.h"
-#include "ZeroByteCut.h"
+#include "report/CellFinder.h"
+#include "report/CellReader.h"
+#include "report/ZeroByteCut.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CellFinder.h"
-#include "FileError.h"
-#include "FileReads.h"
-#include "VolumeEntry.h"
+#include "platform/FileError.h"
+#include "platform/FileReads.h"
+#include "report/CellFinder.h"
+#include "report/VolumeEntry.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -10,8 +10,8 @@
 // holds the bytes to compare with, made once, where the compiler would otherwise make each again in
 // every pass (three instructions a test, more than the test itself).
 
-#include "ByteGroups.h"
-#include "WideInstructions.h"
+#include "report/ByteGroups.h"
+#include "report/WideInstructions.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrafficCount.h"
+#include "report/TrafficCount.h"
 
 namespace korvid {
 

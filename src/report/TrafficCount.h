@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PeriodMembership.h"
-#include "ReportScanner.h"
-#include "TrafficTotals.h"
+#include "periods/PeriodMembership.h"
+#include "report/ReportScanner.h"
+#include "report/TrafficTotals.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrafficTotals.h"
+#include "report/TrafficTotals.h"
 
-#include "CrtPrint.h"
-#include "MegabytesText.h"
-#include "SaturatingSum.h"
-#include "Translation.h"
+#include "crt/CrtPrint.h"
+#include "report/MegabytesText.h"
+#include "report/SaturatingSum.h"
+#include "text/Translation.h"
 
 #include <bit>
 #include <cstring>

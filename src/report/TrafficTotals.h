@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SaturatingSum.h"
-#include "VolumeEntry.h"
+#include "report/SaturatingSum.h"
+#include "report/VolumeEntry.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WideInstructions.h"
+#include "report/WideInstructions.h"
 
 #if KORVID_HAS_WIDE_PATH
 #include <cpuid.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
-#include "TextTrim.h"
+#include "crt/TextTrim.h"
 
 namespace korvid {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "KeepHistoryText.h"
+#include "settings/KeepHistoryText.h"
 
-#include "CrtScan.h"
+#include "crt/CrtScan.h"
 
 namespace korvid {
 

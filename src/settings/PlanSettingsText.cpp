@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlanSettingsText.h"
+#include "settings/PlanSettingsText.h"
 
-#include "CrtScan.h"
+#include "crt/CrtScan.h"
 
 namespace korvid {
 

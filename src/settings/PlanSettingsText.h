@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PlanSettings.h"
+#include "plan/PlanSettings.h"
 
 #include <cstdint>
 #include <optional>

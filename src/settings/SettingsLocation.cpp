@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsLocation.h"
+#include "settings/SettingsLocation.h"
 
-#include "Environment.h"
-#include "Folder.h"
-#include "PathText.h"
-#include "SettingsStore.h"
+#include "platform/Environment.h"
+#include "platform/Folder.h"
+#include "platform/PathText.h"
+#include "settings/SettingsStore.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

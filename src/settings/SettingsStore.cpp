@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "AtomicFile.h"
-#include "CrtScan.h"
-#include "FileBytes.h"
-#include "Folder.h"
-#include "IniFile.h"
-#include "KeepHistoryText.h"
-#include "PeriodText.h"
-#include "PlanSettingsText.h"
+#include "crt/CrtScan.h"
+#include "periods/PeriodText.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileBytes.h"
+#include "platform/Folder.h"
+#include "settings/IniFile.h"
+#include "settings/KeepHistoryText.h"
+#include "settings/PlanSettingsText.h"
 
 #include <algorithm>
 #include <cerrno>

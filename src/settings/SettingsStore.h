@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Period.h"
-#include "PlanSettings.h"
-#include "WindowPlacement.h"
+#include "periods/Period.h"
+#include "plan/PlanSettings.h"
+#include "settings/WindowPlacement.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowPlacement.h"
+#include "settings/WindowPlacement.h"
 
-#include "CrtScan.h"
+#include "crt/CrtScan.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextArguments.h"
+#include "text/TextArguments.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramLanguage.h"
+#include "translation/ProgramLanguage.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramTranslation.h"
+#include "translation/ProgramTranslation.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

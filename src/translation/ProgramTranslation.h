@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ProgramLanguage.h"
-#include "Translation.h"
+#include "text/Translation.h"
+#include "translation/ProgramLanguage.h"
 
 #include <initializer_list>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AboutDialog.h"
+#include "ui/AboutDialog.h"
 
 #include "ui_AboutDialog.h"
 
-#include "AccessibleInterfaces.h"
-#include "DialogUnits.h"
-#include "KorvidVersion.h"
-#include "ProgramIcon.h"
+#include "ui/AccessibleInterfaces.h"
+#include "ui/DialogUnits.h"
+#include "ui/ProgramIcon.h"
+#include "version/KorvidVersion.h"
 
 #include <QPushButton>
 

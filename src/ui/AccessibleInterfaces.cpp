@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleInterfaces.h"
+#include "ui/AccessibleInterfaces.h"
 
-#include "AboutDialog.h"
-#include "ChartPlot.h"
-#include "ChartWindow.h"
-#include "DatePicker.h"
-#include "DatePickerAccessible.h"
-#include "DialogAccessible.h"
-#include "HyperLink.h"
-#include "HyperLinkAccessible.h"
-#include "MainWindow.h"
-#include "PeriodDialog.h"
-#include "StatusLine.h"
-#include "StatusLineAccessible.h"
+#include "ui/AboutDialog.h"
+#include "ui/ChartPlot.h"
+#include "ui/ChartWindow.h"
+#include "ui/DatePicker.h"
+#include "ui/DatePickerAccessible.h"
+#include "ui/DialogAccessible.h"
+#include "ui/HyperLink.h"
+#include "ui/HyperLinkAccessible.h"
+#include "ui/MainWindow.h"
+#include "ui/PeriodDialog.h"
+#include "ui/StatusLine.h"
+#include "ui/StatusLineAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

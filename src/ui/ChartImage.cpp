@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartImage.h"
+#include "ui/ChartImage.h"
 
-#include "AtomicFile.h"
-#include "ChartPlot.h"
-#include "ChartView.h"
-#include "ImageFileFormat.h"
-#include "SvgText.h"
+#include "chart/ImageFileFormat.h"
+#include "chart/SvgText.h"
+#include "platform/AtomicFile.h"
+#include "ui/ChartPlot.h"
+#include "ui/ChartView.h"
 
 #include <QBuffer>
 #include <QChart>

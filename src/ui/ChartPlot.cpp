@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartPlot.h"
+#include "ui/ChartPlot.h"
 
-#include "AccessibleInterfaces.h"
-#include "PlaceOfValue.h"
+#include "chart/PlaceOfValue.h"
+#include "ui/AccessibleInterfaces.h"
 
 #include <QAbstractAxis>
 #include <QGraphicsRectItem>

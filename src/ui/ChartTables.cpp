@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartTables.h"
+#include "ui/ChartTables.h"
 
-#include "ChartTable.h"
-#include "NumberTable.h"
+#include "chart/ChartTable.h"
+#include "ui/NumberTable.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartView.h"
+#include "ui/ChartView.h"
 
-#include "ChartPlot.h"
+#include "ui/ChartPlot.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ChartModel.h"
-#include "DayGrouping.h"
+#include "chart/ChartModel.h"
+#include "chart/DayGrouping.h"
 
 #include <QString>
 #include <QWidget>

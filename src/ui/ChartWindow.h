@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ChartTables.h"
-#include "ChartView.h"
-#include "HistorySnapshot.h"
-#include "PlanSettings.h"
-#include "SettingsLocation.h"
-#include "TrafficTotals.h"
-#include "WindowPlacement.h"
+#include "history/HistorySnapshot.h"
+#include "plan/PlanSettings.h"
+#include "report/TrafficTotals.h"
+#include "settings/SettingsLocation.h"
+#include "settings/WindowPlacement.h"
+#include "ui/ChartTables.h"
+#include "ui/ChartView.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DatePicker.h"
+#include "ui/DatePicker.h"
 
-#include "AccessibleInterfaces.h"
+#include "ui/AccessibleInterfaces.h"
 
 #include <QCalendarWidget>
 #include <QEvent>

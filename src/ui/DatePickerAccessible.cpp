@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DatePickerAccessible.h"
+#include "ui/DatePickerAccessible.h"
 
-#include "DatePicker.h"
+#include "ui/DatePicker.h"
 
 #include <QDate>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayPath.h"
+#include "ui/DisplayPath.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FieldValidator.h"
+#include "ui/FieldValidator.h"
 
 namespace korvid::ui {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryKeeper.h"
+#include "ui/HistoryKeeper.h"
 
-#include "HistoryStore.h"
+#include "history/HistoryStore.h"
 
 namespace korvid::ui {
 

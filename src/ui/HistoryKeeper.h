@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "HistorySnapshot.h"
-#include "Period.h"
-#include "SettingsLocation.h"
+#include "history/HistorySnapshot.h"
+#include "periods/Period.h"
+#include "settings/SettingsLocation.h"
 
 #include <QObject>
 #include <QThread>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HyperLink.h"
+#include "ui/HyperLink.h"
 
-#include "AccessibleInterfaces.h"
-#include "MessageBox.h"
+#include "ui/AccessibleInterfaces.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HyperLinkAccessible.h"
+#include "ui/HyperLinkAccessible.h"
 
-#include "HyperLink.h"
+#include "ui/HyperLink.h"
 
 namespace korvid::ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ListBoxInput.h"
+#include "ui/ListBoxInput.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SettingsLocation.h"
-#include "TrafficCount.h"
-#include "TrafficTotals.h"
+#include "report/TrafficCount.h"
+#include "report/TrafficTotals.h"
+#include "settings/SettingsLocation.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberTable.h"
+#include "ui/NumberTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

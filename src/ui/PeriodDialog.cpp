@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodDialog.h"
+#include "ui/PeriodDialog.h"
 
 #include "ui_PeriodDialog.h"
 
-#include "AccessibleInterfaces.h"
-#include "DialogUnits.h"
-#include "MessageBox.h"
+#include "ui/AccessibleInterfaces.h"
+#include "ui/DialogUnits.h"
+#include "ui/MessageBox.h"
 
 #include <QPushButton>
 #include <QRegularExpressionValidator>

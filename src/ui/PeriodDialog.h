@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Period.h"
-#include "PeriodEditorRules.h"
+#include "periods/Period.h"
+#include "periods/PeriodEditorRules.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodEditor.h"
+#include "ui/PeriodEditor.h"
 
-#include "PeriodDialog.h"
+#include "ui/PeriodDialog.h"
 
 namespace korvid::ui {
 

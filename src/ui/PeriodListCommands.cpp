@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodListCommands.h"
+#include "ui/PeriodListCommands.h"
 
-#include "ListBoxInput.h"
-#include "MessageBox.h"
-#include "PeriodEditor.h"
-#include "PeriodText.h"
-#include "SettingsWriteMessage.h"
-#include "UnfocusedListCursor.h"
+#include "periods/PeriodText.h"
+#include "ui/ListBoxInput.h"
+#include "ui/MessageBox.h"
+#include "ui/PeriodEditor.h"
+#include "ui/SettingsWriteMessage.h"
+#include "ui/UnfocusedListCursor.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Period.h"
-#include "SettingsLocation.h"
-#include "SettingsStore.h"
+#include "periods/Period.h"
+#include "settings/SettingsLocation.h"
+#include "settings/SettingsStore.h"
 
 #include <QObject>
 

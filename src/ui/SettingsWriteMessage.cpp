@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsWriteMessage.h"
+#include "ui/SettingsWriteMessage.h"
 
-#include "DisplayPath.h"
-#include "MessageBox.h"
+#include "ui/DisplayPath.h"
+#include "ui/MessageBox.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SpinButton.h"
+#include "ui/SpinButton.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

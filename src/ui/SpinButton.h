@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PeriodEditorRules.h"
+#include "periods/PeriodEditorRules.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StatusLineAccessible.h"
+#include "ui/StatusLineAccessible.h"
 
-#include "StatusLine.h"
+#include "ui/StatusLine.h"
 
 namespace korvid::ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnfocusedListCursor.h"
+#include "ui/UnfocusedListCursor.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

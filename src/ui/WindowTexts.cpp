@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowTexts.h"
+#include "ui/WindowTexts.h"
 
-#include "BuildSettings.h"
+#include "ui/BuildSettings.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HandOver.h"
-#include "SocketFolder.h"
+#include "app/HandOver.h"
+#include "app/SocketFolder.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

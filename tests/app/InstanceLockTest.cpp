@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "InstanceLock.h"
-#include "AtomicFile.h"
+#include "app/InstanceLock.h"
+#include "platform/AtomicFile.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

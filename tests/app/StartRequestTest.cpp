@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StartRequest.h"
+#include "app/StartRequest.h"
 
-#include "KorvidVersion.h"
+#include "version/KorvidVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartModel.h"
+#include "chart/ChartModel.h"
 
-#include "ChartTexts.h"
-#include "PlanForecast.h"
-#include "PlanSummary.h"
+#include "chart/ChartTexts.h"
+#include "plan/PlanForecast.h"
+#include "plan/PlanSummary.h"
 
 #include <gtest/gtest.h>
 

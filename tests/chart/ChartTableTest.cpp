@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartTable.h"
+#include "chart/ChartTable.h"
 
-#include "ChartModel.h"
-#include "TrafficTotals.h"
+#include "chart/ChartModel.h"
+#include "report/TrafficTotals.h"
 
 #include <gtest/gtest.h>
 

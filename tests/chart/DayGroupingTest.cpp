@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DayGrouping.h"
+#include "chart/DayGrouping.h"
 
-#include "ChartModel.h"
-#include "DayRows.h"
+#include "chart/ChartModel.h"
+#include "support/DayRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MonthsChart.h"
+#include "chart/MonthsChart.h"
 
-#include "ChartTable.h"
-#include "DayRows.h"
+#include "chart/ChartTable.h"
+#include "support/DayRows.h"
 
 #include <gtest/gtest.h>
 

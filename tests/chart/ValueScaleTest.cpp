@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ValueScale.h"
+#include "chart/ValueScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandOutput.h"
-#include "CountHarness.h"
-#include "HistoryStore.h"
-#include "TempDir.h"
+#include "history/HistoryStore.h"
+#include "support/CommandOutput.h"
+#include "support/CountHarness.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

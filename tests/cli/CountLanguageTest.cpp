@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandOutput.h"
-#include "CountRun.h"
-#include "Translation.h"
+#include "cli/CountRun.h"
+#include "support/CommandOutput.h"
+#include "text/Translation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountOptions.h"
+#include "cli/CountOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountHarness.h"
-#include "TempDir.h"
+#include "support/CountHarness.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // korvid-count on a report whose reading fails part way, with the failure really happening: the
 // built program runs with a library preloaded that makes read() of the report fail with EIO.
-#include "ParallelScan.h"
-#include "ReportScanner.h"
-#include "TempDir.h"
+#include "report/ParallelScan.h"
+#include "report/ReportScanner.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

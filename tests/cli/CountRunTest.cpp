@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountHarness.h"
-#include "KorvidVersion.h"
-#include "TempDir.h"
+#include "support/CountHarness.h"
+#include "support/TempDir.h"
+#include "version/KorvidVersion.h"
 
 #include <gtest/gtest.h>
 

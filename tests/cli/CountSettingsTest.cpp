@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountSettings.h"
-#include "CommandOutput.h"
-#include "CountRun.h"
+#include "cli/CountRun.h"
+#include "cli/CountSettings.h"
+#include "support/CommandOutput.h"
 
-#include "PeriodText.h"
-#include "TempDir.h"
+#include "periods/PeriodText.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

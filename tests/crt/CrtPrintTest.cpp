@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CrtPrint.h"
+#include "crt/CrtPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CrtScan.h"
-#include "TextTrim.h"
+#include "crt/CrtScan.h"
+#include "crt/TextTrim.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryTestSupport.h"
-#include "ReportGenerator.h"
+#include "bench/ReportGenerator.h"
+#include "support/HistoryTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryTestSupport.h"
+#include "support/HistoryTestSupport.h"
 
-#include "PeriodText.h"
-#include "TrafficCount.h"
+#include "periods/PeriodText.h"
+#include "report/TrafficCount.h"
 
 #include <gtest/gtest.h>
 

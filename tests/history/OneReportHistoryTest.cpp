@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A history made from one report gives every figure of that report's own, apart from the entries
 // that have no calendar date: the day sums, both sums and the plan.
-#include "HistoryPlan.h"
-#include "HistoryTestSupport.h"
-#include "PeriodText.h"
-#include "ReportGenerator.h"
-#include "TrafficCount.h"
+#include "bench/ReportGenerator.h"
+#include "periods/PeriodText.h"
+#include "plan/HistoryPlan.h"
+#include "report/TrafficCount.h"
+#include "support/HistoryTestSupport.h"
 
 #include <gtest/gtest.h>
 

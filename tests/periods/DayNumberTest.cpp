@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DayNumber.h"
+#include "periods/DayNumber.h"
 
-#include "PeriodTestSupport.h"
+#include "support/PeriodTestSupport.h"
 
 #include <gtest/gtest.h>
 

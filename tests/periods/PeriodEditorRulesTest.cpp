@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodEditorRules.h"
+#include "periods/PeriodEditorRules.h"
 
-#include "PeriodTestSupport.h"
+#include "support/PeriodTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodMembership.h"
+#include "periods/PeriodMembership.h"
 
-#include "PeriodTestSupport.h"
+#include "support/PeriodTestSupport.h"
 
 #include <gtest/gtest.h>
 

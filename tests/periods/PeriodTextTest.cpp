@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodText.h"
+#include "periods/PeriodText.h"
 
-#include "PeriodTestSupport.h"
+#include "support/PeriodTestSupport.h"
 
 #include <gtest/gtest.h>
 

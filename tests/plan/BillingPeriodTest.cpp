@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BillingPeriod.h"
+#include "plan/BillingPeriod.h"
 
-#include "CalendarDayOf.h"
+#include "support/CalendarDayOf.h"
 
 #include <gtest/gtest.h>
 

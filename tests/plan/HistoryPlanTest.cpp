@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryPlan.h"
+#include "plan/HistoryPlan.h"
 
-#include "DayRows.h"
+#include "support/DayRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlanForecast.h"
+#include "plan/PlanForecast.h"
 
-#include "DayRows.h"
+#include "support/DayRows.h"
 
 #include <gtest/gtest.h>
 

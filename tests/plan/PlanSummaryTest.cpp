@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlanSummary.h"
+#include "plan/PlanSummary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileMove.h"
+#include "platform/FileMove.h"
 
-#include "TempDir.h"
-#include "Unwritable.h"
+#include "support/TempDir.h"
+#include "support/Unwritable.h"
 
 #include <gtest/gtest.h>
 

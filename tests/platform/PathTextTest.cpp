@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PathText.h"
-#include "Environment.h"
+#include "platform/Environment.h"
+#include "platform/PathText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DayKey.h"
+#include "report/DayKey.h"
 
-#include "DayNumber.h"
+#include "periods/DayNumber.h"
 
 #include <gtest/gtest.h>
 

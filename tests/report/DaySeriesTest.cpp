@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DaySeries.h"
+#include "report/DaySeries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MegabytesText.h"
+#include "report/MegabytesText.h"
 
 #include <gtest/gtest.h>
 

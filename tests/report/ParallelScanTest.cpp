@@ -2,12 +2,12 @@
 // The scan in stretches at its joins: a stretch that begins inside a cell, a cell over several
 // stretches, a stretch without its own date or time, a failing read in a later stretch. Each is
 // checked against the scanning rules written out plainly, on the caller's thread alone and on two.
-#include "ParallelScan.h"
+#include "report/ParallelScan.h"
 
-#include "ByteSource.h"
-#include "PlainReportRules.h"
-#include "ReportScanner.h"
-#include "StretchScan.h"
+#include "report/ReportScanner.h"
+#include "report/StretchScan.h"
+#include "support/ByteSource.h"
+#include "support/PlainReportRules.h"
 
 #include <gtest/gtest.h>
 

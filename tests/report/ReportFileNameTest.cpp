@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReportFileName.h"
+#include "report/ReportFileName.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // cell texts of each kind in their usual and unusual forms, white space, long texts without markup
 // (and cells longer than a few kilobytes, which the reading thread hands over in short), and zero
 // bytes.
-#include "ByteSource.h"
-#include "ParallelScan.h"
-#include "PlainReportRules.h"
-#include "ReportScanner.h"
-#include "TempDir.h"
+#include "report/ParallelScan.h"
+#include "report/ReportScanner.h"
+#include "support/ByteSource.h"
+#include "support/PlainReportRules.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

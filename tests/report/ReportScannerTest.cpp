@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReportScanner.h"
+#include "report/ReportScanner.h"
 
-#include "ParallelScan.h"
+#include "report/ParallelScan.h"
 
-#include "ByteSource.h"
-#include "TempDir.h"
+#include "support/ByteSource.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

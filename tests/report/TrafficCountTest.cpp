@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrafficCount.h"
+#include "report/TrafficCount.h"
 
-#include "PeriodTestSupport.h"
-#include "TempDir.h"
+#include "support/PeriodTestSupport.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

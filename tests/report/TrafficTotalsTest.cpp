@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrafficTotals.h"
+#include "report/TrafficTotals.h"
 
-#include "CellNumbers.h"
+#include "report/CellNumbers.h"
 
 #include <gtest/gtest.h>
 

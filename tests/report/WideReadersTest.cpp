@@ -2,10 +2,10 @@
 // The scanner's wide routines (sixteen bytes or a word at a time) against their plain meaning, on
 // random bytes and on the shapes that trip such routines: every letter case, bytes with the top
 // bit set, zero bytes, white space of every kind, and texts that end anywhere in a group.
-#include "ByteGroups.h"
-#include "CaseFreeToken.h"
-#include "CellNumbers.h"
-#include "CrtScan.h"
+#include "crt/CrtScan.h"
+#include "report/ByteGroups.h"
+#include "report/CaseFreeToken.h"
+#include "report/CellNumbers.h"
 
 #include <gtest/gtest.h>
 

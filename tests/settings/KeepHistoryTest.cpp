@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "KeepHistoryText.h"
+#include "settings/KeepHistoryText.h"
 
-#include "SettingsStore.h"
-#include "TempDir.h"
+#include "settings/SettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

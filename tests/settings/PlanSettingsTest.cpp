@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlanSettingsText.h"
+#include "settings/PlanSettingsText.h"
 
-#include "SettingsStore.h"
-#include "TempDir.h"
-#include "Unwritable.h"
+#include "settings/SettingsStore.h"
+#include "support/TempDir.h"
+#include "support/Unwritable.h"
 
 #include <gtest/gtest.h>
 

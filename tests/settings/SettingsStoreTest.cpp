@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "IniFile.h"
-#include "PeriodText.h"
-#include "TempDir.h"
-#include "Unwritable.h"
+#include "periods/PeriodText.h"
+#include "settings/IniFile.h"
+#include "support/TempDir.h"
+#include "support/Unwritable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowPlacement.h"
+#include "settings/WindowPlacement.h"
 
-#include "SettingsStore.h"
-#include "TempDir.h"
+#include "settings/SettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

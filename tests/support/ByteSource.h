@@ -4,7 +4,7 @@
 // Bytes in memory read as a file is, for the reading code's tests and fuzzers: in reads of any
 // size, and with a failure after a given number of bytes.
 
-#include "FileReads.h"
+#include "platform/FileReads.h"
 
 #include <algorithm>
 #include <cerrno>

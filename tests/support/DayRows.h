@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CalendarDayOf.h"
-#include "DaySeries.h"
+#include "report/DaySeries.h"
+#include "support/CalendarDayOf.h"
 
 #include <cstdint>
 #include <vector>

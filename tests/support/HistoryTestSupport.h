@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "HistoryStore.h"
-#include "SqliteStatement.h"
-#include "TempDir.h"
+#include "history/HistoryStore.h"
+#include "history/SqliteStatement.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

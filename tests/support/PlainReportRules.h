@@ -6,8 +6,8 @@
 // running buffer is cut from its front after every cell, and every search starts again at its
 // front. Nothing here is fast; it is meant to be plainly right.
 
-#include "CrtScan.h"
-#include "VolumeEntry.h"
+#include "crt/CrtScan.h"
+#include "report/VolumeEntry.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ProgramTranslation.h"
+#include "translation/ProgramTranslation.h"
 
 #include <QByteArray>
 #include <QtGlobal>

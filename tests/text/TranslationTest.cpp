@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Translation.h"
-#include "TextArguments.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // context menu event.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "AboutDialog.h"
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
+#include "ui/AboutDialog.h"
 
-#include "DialogUnits.h"
-#include "MessageBox.h"
-#include "TestLanguage.h"
+#include "support/TestLanguage.h"
+#include "ui/DialogUnits.h"
+#include "ui/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools find in the main window, the period editor and the about box, read through
 // Qt's accessibility interfaces as a screen reader's bridge reads them.
-#include "AboutDialog.h"
-#include "DatePicker.h"
-#include "HyperLink.h"
-#include "MainWindowHarness.h"
-#include "MessageBox.h"
-#include "PeriodDialog.h"
-#include "PeriodTestSupport.h"
-#include "SpinButton.h"
-#include "WindowTexts.h"
+#include "support/MainWindowHarness.h"
+#include "support/PeriodTestSupport.h"
+#include "ui/AboutDialog.h"
+#include "ui/DatePicker.h"
+#include "ui/HyperLink.h"
+#include "ui/MessageBox.h"
+#include "ui/PeriodDialog.h"
+#include "ui/SpinButton.h"
+#include "ui/WindowTexts.h"
 
 #include <QAccessible>
 #include <QApplication>

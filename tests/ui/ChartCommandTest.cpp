@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // korvid --chart, --help and --version run as a user runs them: the built program, with no display.
-#include "HistoryStore.h"
-#include "KorvidVersion.h"
-#include "TempDir.h"
-#include "Unwritable.h"
+#include "history/HistoryStore.h"
+#include "support/TempDir.h"
+#include "support/Unwritable.h"
+#include "version/KorvidVersion.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the chart window's picture when something goes wrong: a picture too large for memory, a
 // disk that fills up, and a click or a report that arrives while a save is under way.
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "ChartImage.h"
-#include "ChartView.h"
-#include "ChartWindow.h"
-#include "FileChooser.h"
-#include "MessageBox.h"
+#include "ui/ChartImage.h"
+#include "ui/ChartView.h"
+#include "ui/ChartWindow.h"
+#include "ui/FileChooser.h"
+#include "ui/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "ChartPlot.h"
-#include "ChartView.h"
-#include "ChartWindow.h"
-#include "FileChooser.h"
-#include "MessageBox.h"
-#include "NumberTable.h"
-#include "PlanForecast.h"
-#include "PlanSummary.h"
-#include "Unwritable.h"
+#include "plan/PlanForecast.h"
+#include "plan/PlanSummary.h"
+#include "support/Unwritable.h"
+#include "ui/ChartPlot.h"
+#include "ui/ChartView.h"
+#include "ui/ChartWindow.h"
+#include "ui/FileChooser.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberTable.h"
 
 #include <QAccessible>
 #include <QAction>

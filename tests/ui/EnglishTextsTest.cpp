@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "ChartView.h"
-#include "MessageBox.h"
-#include "PeriodDialog.h"
-#include "PeriodTestSupport.h"
-#include "ProgramTranslation.h"
+#include "support/PeriodTestSupport.h"
+#include "translation/ProgramTranslation.h"
+#include "ui/ChartView.h"
+#include "ui/MessageBox.h"
+#include "ui/PeriodDialog.h"
 
 #include <QBarSet>
 #include <QChart>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileChooser.h"
+#include "ui/FileChooser.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
 #include <QComboBox>

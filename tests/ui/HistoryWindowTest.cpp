@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report history in the windows: every scan added on a worker thread, and what the chart window
 // shows and changes of it.
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "ChartModel.h"
-#include "ChartView.h"
-#include "HistoryStore.h"
-#include "MessageBox.h"
-#include "PlanForecast.h"
-#include "PlanSummary.h"
-#include "TrafficCount.h"
+#include "chart/ChartModel.h"
+#include "history/HistoryStore.h"
+#include "plan/PlanForecast.h"
+#include "plan/PlanSummary.h"
+#include "report/TrafficCount.h"
+#include "ui/ChartView.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QBarSet>

@@ -2,11 +2,11 @@
 // Mouse events go through the window, as real ones do: enter and leave reach the links.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "HyperLink.h"
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
+#include "ui/HyperLink.h"
 
-#include "MessageBox.h"
-#include "WindowTexts.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowTexts.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "DialogUnits.h"
-#include "MessageBox.h"
-#include "PeriodMembership.h"
-#include "PeriodText.h"
-#include "SettingsStore.h"
-#include "TestLanguage.h"
-#include "TrafficCount.h"
-#include "WindowTexts.h"
+#include "periods/PeriodMembership.h"
+#include "periods/PeriodText.h"
+#include "report/TrafficCount.h"
+#include "settings/SettingsStore.h"
+#include "support/TestLanguage.h"
+#include "ui/DialogUnits.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowTexts.h"
 
 #include <QApplication>
 #include <QLabel>

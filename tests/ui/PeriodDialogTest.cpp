@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PeriodDialog.h"
+#include "ui/PeriodDialog.h"
 
-#include "DatePicker.h"
-#include "MessageBox.h"
-#include "PeriodTestSupport.h"
-#include "SpinButton.h"
-#include "TestLanguage.h"
+#include "support/PeriodTestSupport.h"
+#include "support/TestLanguage.h"
+#include "ui/DatePicker.h"
+#include "ui/MessageBox.h"
+#include "ui/SpinButton.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

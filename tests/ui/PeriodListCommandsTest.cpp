@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "FileChooser.h"
-#include "MessageBox.h"
-#include "PeriodDialog.h"
-#include "SettingsStore.h"
-#include "Unwritable.h"
+#include "settings/SettingsStore.h"
+#include "support/Unwritable.h"
+#include "ui/FileChooser.h"
+#include "ui/MessageBox.h"
+#include "ui/PeriodDialog.h"
 
-#include "ChartView.h"
+#include "ui/ChartView.h"
 
 #include <QAccessible>
 #include <QApplication>

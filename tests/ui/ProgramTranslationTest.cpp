@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramTranslation.h"
-#include "PeriodEditorRules.h"
-#include "PeriodTestSupport.h"
-#include "PeriodText.h"
-#include "StartRequest.h"
-#include "TrafficTotals.h"
+#include "app/StartRequest.h"
+#include "periods/PeriodEditorRules.h"
+#include "periods/PeriodText.h"
+#include "report/TrafficTotals.h"
+#include "support/PeriodTestSupport.h"
+#include "translation/ProgramTranslation.h"
 
 #include <QCoreApplication>
 #include <QTest>

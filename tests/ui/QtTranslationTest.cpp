@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "MessageBox.h"
-#include "QtTranslation.h"
+#include "ui/MessageBox.h"
+#include "ui/QtTranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

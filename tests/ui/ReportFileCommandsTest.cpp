@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "FileChooser.h"
-#include "MessageBox.h"
+#include "ui/FileChooser.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one-window guard between real processes: the built korvid, started as a desktop, an ssh
 // session or a file manager would start it, on the offscreen platform.
-#include "InstanceLock.h"
-#include "LockRecord.h"
+#include "app/InstanceLock.h"
+#include "app/LockRecord.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <QProcess>
 #include <QTest>

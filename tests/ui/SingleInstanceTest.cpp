@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "HandOver.h"
-#include "InstanceLock.h"
-#include "LockRecord.h"
-#include "MessageBox.h"
-#include "SettingsLocation.h"
-#include "SingleInstance.h"
-#include "SocketFolder.h"
-#include "WindowClaim.h"
+#include "app/HandOver.h"
+#include "app/InstanceLock.h"
+#include "app/LockRecord.h"
+#include "app/SingleInstance.h"
+#include "app/SocketFolder.h"
+#include "app/WindowClaim.h"
+#include "settings/SettingsLocation.h"
+#include "ui/MessageBox.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

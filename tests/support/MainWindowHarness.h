@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ChartWindow.h"
-#include "HistoryKeeper.h"
-#include "HyperLink.h"
-#include "MainWindow.h"
-#include "PeriodEditor.h"
-#include "PeriodText.h"
-#include "TempDir.h"
+#include "periods/PeriodText.h"
+#include "support/TempDir.h"
+#include "ui/ChartWindow.h"
+#include "ui/HistoryKeeper.h"
+#include "ui/HyperLink.h"
+#include "ui/MainWindow.h"
+#include "ui/PeriodEditor.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CountRun.h"
+#include "cli/CountRun.h"
 
 #include <sstream>
 #include <string>
