@@ -13,7 +13,7 @@
 #include "settings/SettingsStore.h"
 #include "text/TextArguments.h"
 #include "text/Translation.h"
-#include "ui/ChartImage.h"
+#include "ui/chart/ChartImage.h"
 
 #include <algorithm>
 #include <cstdio>

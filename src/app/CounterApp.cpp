@@ -5,8 +5,8 @@
 #include "app/WindowClaim.h"
 #include "platform/AtomicFile.h"
 #include "settings/SettingsLocation.h"
-#include "ui/MainWindow.h"
-#include "ui/ProgramIcon.h"
+#include "ui/common/ProgramIcon.h"
+#include "ui/main/MainWindow.h"
 
 #include <QGuiApplication>
 

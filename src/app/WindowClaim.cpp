@@ -5,8 +5,8 @@
 #include "app/SocketFolder.h"
 #include "platform/Folder.h"
 #include "settings/SettingsLocation.h"
-#include "ui/DisplayPath.h"
-#include "ui/MessageBox.h"
+#include "ui/common/DisplayPath.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

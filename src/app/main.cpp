@@ -3,7 +3,7 @@
 #include "app/CounterApp.h"
 #include "app/StartRequest.h"
 #include "translation/ProgramTranslation.h"
-#include "ui/QtTranslation.h"
+#include "ui/common/QtTranslation.h"
 
 #include <QApplication>
 

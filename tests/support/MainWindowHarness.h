@@ -3,11 +3,11 @@
 
 #include "periods/PeriodText.h"
 #include "support/TempDir.h"
-#include "ui/ChartWindow.h"
-#include "ui/HistoryKeeper.h"
-#include "ui/HyperLink.h"
-#include "ui/MainWindow.h"
-#include "ui/PeriodEditor.h"
+#include "ui/chart/ChartWindow.h"
+#include "ui/controls/HyperLink.h"
+#include "ui/main/HistoryKeeper.h"
+#include "ui/main/MainWindow.h"
+#include "ui/seams/PeriodEditor.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

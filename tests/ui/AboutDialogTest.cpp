@@ -4,11 +4,11 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "support/MainWindowHarness.h"
-#include "ui/AboutDialog.h"
+#include "ui/about/AboutDialog.h"
 
 #include "support/TestLanguage.h"
-#include "ui/DialogUnits.h"
-#include "ui/MessageBox.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>

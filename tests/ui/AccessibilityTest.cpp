@@ -3,13 +3,13 @@
 // Qt's accessibility interfaces as a screen reader's bridge reads them.
 #include "support/MainWindowHarness.h"
 #include "support/PeriodTestSupport.h"
-#include "ui/AboutDialog.h"
-#include "ui/DatePicker.h"
-#include "ui/HyperLink.h"
-#include "ui/MessageBox.h"
-#include "ui/PeriodDialog.h"
-#include "ui/SpinButton.h"
-#include "ui/WindowTexts.h"
+#include "ui/about/AboutDialog.h"
+#include "ui/controls/DatePicker.h"
+#include "ui/controls/HyperLink.h"
+#include "ui/controls/SpinButton.h"
+#include "ui/main/WindowTexts.h"
+#include "ui/period/PeriodDialog.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QAccessible>
 #include <QApplication>

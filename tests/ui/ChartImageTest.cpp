@@ -3,11 +3,11 @@
 // disk that fills up, and a click or a report that arrives while a save is under way.
 #include "support/MainWindowHarness.h"
 
-#include "ui/ChartImage.h"
-#include "ui/ChartView.h"
-#include "ui/ChartWindow.h"
-#include "ui/FileChooser.h"
-#include "ui/MessageBox.h"
+#include "ui/chart/ChartImage.h"
+#include "ui/chart/ChartView.h"
+#include "ui/chart/ChartWindow.h"
+#include "ui/seams/FileChooser.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,12 +4,12 @@
 #include "plan/PlanForecast.h"
 #include "plan/PlanSummary.h"
 #include "support/Unwritable.h"
-#include "ui/ChartPlot.h"
-#include "ui/ChartView.h"
-#include "ui/ChartWindow.h"
-#include "ui/FileChooser.h"
-#include "ui/MessageBox.h"
-#include "ui/NumberTable.h"
+#include "ui/chart/ChartPlot.h"
+#include "ui/chart/ChartView.h"
+#include "ui/chart/ChartWindow.h"
+#include "ui/chart/NumberTable.h"
+#include "ui/seams/FileChooser.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,9 +3,9 @@
 
 #include "support/PeriodTestSupport.h"
 #include "translation/ProgramTranslation.h"
-#include "ui/ChartView.h"
-#include "ui/MessageBox.h"
-#include "ui/PeriodDialog.h"
+#include "ui/chart/ChartView.h"
+#include "ui/period/PeriodDialog.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QBarSet>
 #include <QChart>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/FileChooser.h"
+#include "ui/seams/FileChooser.h"
 
 #include "support/TempDir.h"
 

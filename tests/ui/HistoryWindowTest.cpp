@@ -8,8 +8,8 @@
 #include "plan/PlanForecast.h"
 #include "plan/PlanSummary.h"
 #include "report/TrafficCount.h"
-#include "ui/ChartView.h"
-#include "ui/MessageBox.h"
+#include "ui/chart/ChartView.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QApplication>
 #include <QBarSet>

@@ -3,10 +3,10 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "support/MainWindowHarness.h"
-#include "ui/HyperLink.h"
+#include "ui/controls/HyperLink.h"
 
-#include "ui/MessageBox.h"
-#include "ui/WindowTexts.h"
+#include "ui/main/WindowTexts.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QApplication>
 #include <QTest>

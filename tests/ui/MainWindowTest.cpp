@@ -6,9 +6,9 @@
 #include "report/TrafficCount.h"
 #include "settings/SettingsStore.h"
 #include "support/TestLanguage.h"
-#include "ui/DialogUnits.h"
-#include "ui/MessageBox.h"
-#include "ui/WindowTexts.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/main/WindowTexts.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/MessageBox.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/PeriodDialog.h"
+#include "ui/period/PeriodDialog.h"
 
 #include "support/PeriodTestSupport.h"
 #include "support/TestLanguage.h"
-#include "ui/DatePicker.h"
-#include "ui/MessageBox.h"
-#include "ui/SpinButton.h"
+#include "ui/controls/DatePicker.h"
+#include "ui/controls/SpinButton.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -3,11 +3,11 @@
 
 #include "settings/SettingsStore.h"
 #include "support/Unwritable.h"
-#include "ui/FileChooser.h"
-#include "ui/MessageBox.h"
-#include "ui/PeriodDialog.h"
+#include "ui/period/PeriodDialog.h"
+#include "ui/seams/FileChooser.h"
+#include "ui/seams/MessageBox.h"
 
-#include "ui/ChartView.h"
+#include "ui/chart/ChartView.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowHarness.h"
 
-#include "ui/MessageBox.h"
-#include "ui/QtTranslation.h"
+#include "ui/common/QtTranslation.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

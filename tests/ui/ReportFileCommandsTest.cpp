@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowHarness.h"
 
-#include "ui/FileChooser.h"
-#include "ui/MessageBox.h"
+#include "ui/seams/FileChooser.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "app/SocketFolder.h"
 #include "app/WindowClaim.h"
 #include "settings/SettingsLocation.h"
-#include "ui/MessageBox.h"
+#include "ui/seams/MessageBox.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

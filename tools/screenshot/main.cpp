@@ -4,9 +4,9 @@
 //   QT_QPA_PLATFORM=offscreen korvid-screenshot [--chart] [--history FILE] OUTPUT.png REPORT SETTINGS.ini
 // Without --history the windows keep no report history, so drawing a picture never adds to the
 // user's own; with it, the report is added to FILE and the picture waits for the history's answer.
-#include "ui/ChartWindow.h"
-#include "ui/HistoryKeeper.h"
-#include "ui/MainWindow.h"
+#include "ui/chart/ChartWindow.h"
+#include "ui/main/HistoryKeeper.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/chart/ChartWindow.h"
+
+#include "chart/ImageFileFormat.h"
+#include "history/HistoryLine.h"
+#include "report/ReportFileName.h"
+#include "settings/PlanSettingsText.h"
+#include "settings/SettingsStore.h"
+#include "ui/accessibility/AccessibleInterfaces.h"
+#include "ui/chart/ChartImage.h"
+#include "ui/chart/ChartPlot.h"
+#include "ui/chart/NumberTable.h"
+#include "ui/common/DisplayPath.h"
+#include "ui/common/SettingsWriteMessage.h"
+#include "ui/controls/FieldValidator.h"
+#include "ui/seams/FileChooser.h"
+#include "ui/seams/MessageBox.h"
+#include "ui_ChartWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+
+#include <cstdio>
+
+namespace korvid::ui {
+
+namespace {
+
+const QColor kRefusedFieldColor(0xff, 0xd8, 0xd8);
+
+// The size the window asks for at its first opening, and the size below which some text of it
+// would no longer be readable.
+constexpr WindowSize kPreferredSize{1080, 800};
+constexpr WindowSize kMinimumSize{900, 620};
+
+ScreenRect RectOf(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// The screens' areas free of panels, the one holding `near` first.
+std::vector<ScreenRect> ScreenAreas(const QWidget* near) {
+    std::vector<ScreenRect> areas;
+    const QScreen* first = near ? near->screen() : QGuiApplication::primaryScreen();
+    if (first)
+        areas.push_back(RectOf(first->availableGeometry()));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        if (screen != first)
+            areas.push_back(RectOf(screen->availableGeometry()));
+    }
+    return areas;
+}
+
+// What the window manager adds around a window, as it does around `shown`. A frame is known only
+// once the window manager has framed the window and told Qt; until then, room for a title bar and
+// borders is left all the same, so that the bottom row never ends up below the screen's edge.
+WindowSize FrameOf(const QWidget* shown) {
+    constexpr WindowSize kFrameNotYetKnown{8, 40};
+    if (!shown || !shown->isVisible())
+        return kFrameNotYetKnown;
+    const QSize frame = shown->frameGeometry().size() - shown->geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return kFrameNotYetKnown;
+    return {std::max(0, frame.width()), std::max(0, frame.height())};
+}
+
+const QColor kProblemTextColor(0xb0, 0x00, 0x00);
+
+template <typename Value> std::optional<QString> ProblemOf(const std::variant<Value, std::string>& checked) {
+    if (const auto* problem = std::get_if<std::string>(&checked))
+        return QString::fromStdString(*problem);
+    return std::nullopt;
+}
+
+std::optional<QString> PlanLimitProblem(const QString& text) {
+    return ProblemOf(PlanLimitMbOfField(text.toStdString()));
+}
+
+std::optional<QString> BillingDayProblem(const QString& text) {
+    return ProblemOf(BillingDayOfField(text.toStdString()));
+}
+
+// Puts `replacement` where `shown` was in `area`, or into the empty area.
+void ReplaceIn(QWidget* area, QWidget* shown, QWidget* replacement) {
+    if (shown) {
+        // The layout hands back the old widget's item, which is ours to delete.
+        delete area->layout()->replaceWidget(shown, replacement);
+        delete shown;
+    } else {
+        area->layout()->addWidget(replacement);
+    }
+}
+
+} // namespace
+
+ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::ChartWindow>()), m_settingsFile(std::move(settingsFile)) {
+    InstallAccessibleInterfaces();
+    m_ui->setupUi(this);
+    m_ui->planLimitEdit->setValidator(new FieldValidator(PlanLimitProblem, this));
+    m_ui->billingDayEdit->setValidator(new FieldValidator(BillingDayProblem, this));
+    QPalette problemPalette = m_ui->planProblem->palette();
+    problemPalette.setColor(QPalette::WindowText, kProblemTextColor);
+    m_ui->planProblem->setPalette(problemPalette);
+    m_ui->planProblem->hide();
+    // Only an acceptable text finishes an edit, so a refused one is never stored.
+    connect(m_ui->planLimitEdit, &QLineEdit::editingFinished, this, &ChartWindow::onPlanLimitEdited);
+    connect(m_ui->billingDayEdit, &QLineEdit::editingFinished, this, &ChartWindow::onBillingDayEdited);
+    connect(m_ui->planLimitEdit, &QLineEdit::textChanged, this, &ChartWindow::showFieldProblems);
+    connect(m_ui->billingDayEdit, &QLineEdit::textChanged, this, &ChartWindow::showFieldProblems);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &ChartWindow::onSaveClicked);
+
+    // Esc and Ctrl+W close it, as they close other windows of the desktop; a focused button takes
+    // Enter (the buttons are auto-default in the form).
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+
+    const StoredSettings stored = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load();
+    m_plan = stored.plan;
+    setMinimumSize(kMinimumSize.width, kMinimumSize.height);
+    place(stored.chartWindow);
+    m_ui->keepHistoryCheck->setChecked(stored.keepHistory);
+    connect(m_ui->keepHistoryCheck, &QCheckBox::toggled, this, &ChartWindow::onKeepHistoryToggled);
+    connect(m_ui->clearHistoryButton, &QPushButton::clicked, this, &ChartWindow::onClearHistoryClicked);
+    showHistoryLine();
+    showPlanFields();
+    redraw();
+    // Not in a field, where a stray key would change the plan.
+    m_ui->saveButton->setFocus();
+}
+
+ChartWindow::~ChartWindow() {
+    // A field that loses the focus while its window is torn down must not reach this half-destroyed
+    // window; closing the window has already taken in what was typed.
+    m_ui->planLimitEdit->disconnect(this);
+    m_ui->billingDayEdit->disconnect(this);
+    // Nor a chart that gives up the focus or the pointer on the way, and says so.
+    if (m_view)
+        m_view->disconnect(this);
+}
+
+void ChartWindow::place(const std::optional<WindowPlacement>& stored) {
+    const WindowPlacement placement =
+        PlaceWindow(stored, kPreferredSize, kMinimumSize, FrameOf(parentWidget()), ScreenAreas(parentWidget()));
+    resize(placement.normal.width, placement.normal.height);
+    move(placement.normal.x, placement.normal.y);
+    if (placement.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+WindowPlacement ChartWindow::placement() const {
+    const bool maximized = isMaximized();
+    const QRect normal = maximized && normalGeometry().isValid() ? normalGeometry() : geometry();
+    // pos() is where the frame begins, geometry() where the window inside it does.
+    const QPoint frame = geometry().topLeft() - pos();
+    return {{normal.x() - frame.x(), normal.y() - frame.y(), normal.width(), normal.height()}, maximized};
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    // Not worth a message box on the way out: the next opening merely starts at the usual place.
+    if (const SettingsWriteResult failure =
+            SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreChartWindow(placement())) {
+        std::fprintf(stderr, "korvid: the chart window's place was not stored in %s: %s\n", failure->path.c_str(),
+                     failure->reason.c_str());
+    }
+    QWidget::closeEvent(event);
+}
+
+void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals,
+                             std::uint64_t scan) {
+    m_reportPath = reportPath;
+    m_totals = std::move(totals);
+    m_scan = scan;
+    setWindowTitle(tr("График — %1").arg(DecodedPath(FileNamePart(reportPath))));
+    redraw();
+}
+
+// Without a plan the allowance stays empty; the billing day is shown all the same, since it stays
+// stored for the next allowance.
+void ChartWindow::showPlanFields() {
+    m_ui->planLimitEdit->setText(m_plan.HasPlan() ? QString::number(m_plan.limitMb) : QString());
+    m_ui->billingDayEdit->setText(QString::number(m_plan.billingDay));
+}
+
+void ChartWindow::showFieldProblems() {
+    QStringList problems;
+    for (QLineEdit* field : {m_ui->planLimitEdit, m_ui->billingDayEdit}) {
+        const auto* validator = static_cast<const FieldValidator*>(field->validator());
+        const std::optional<QString> problem = validator->problemOf(field->text());
+        // An empty palette takes the window's colours again.
+        QPalette palette;
+        if (problem)
+            palette.setColor(QPalette::Base, kRefusedFieldColor);
+        field->setPalette(palette);
+        field->setAccessibleDescription(problem.value_or(QString()));
+        if (problem)
+            problems.append(*problem);
+    }
+    m_ui->planProblem->setText(problems.join(QLatin1Char('\n')));
+    m_ui->planProblem->setVisible(!problems.isEmpty());
+}
+
+void ChartWindow::onPlanLimitEdited() {
+    const auto typed = PlanLimitMbOfField(m_ui->planLimitEdit->text().toStdString());
+    const auto* limitMb = std::get_if<std::int64_t>(&typed);
+    if (!limitMb || *limitMb == m_plan.limitMb)
+        return;
+    m_plan.limitMb = *limitMb;
+    redraw();
+    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StorePlanLimitMb(*limitMb));
+}
+
+void ChartWindow::onBillingDayEdited() {
+    const auto typed = BillingDayOfField(m_ui->billingDayEdit->text().toStdString());
+    const auto* billingDay = std::get_if<int>(&typed);
+    if (!billingDay || *billingDay == m_plan.billingDay)
+        return;
+    m_plan.billingDay = *billingDay;
+    redraw();
+    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreBillingDay(*billingDay));
+}
+
+void ChartWindow::showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot) {
+    m_historyPath = path;
+    m_history = std::move(snapshot);
+    showHistoryLine();
+    redraw();
+    if (m_history && m_history->clearError) {
+        MessageBox::Show(this, tr("Невозможно очистить историю:\n%1.")
+                                   .arg(QString::fromStdString(HistoryErrorMessage(*m_history->clearError))));
+    }
+}
+
+void ChartWindow::showHistoryLine() {
+    for (QWidget* part : {static_cast<QWidget*>(m_ui->historyLine), static_cast<QWidget*>(m_ui->keepHistoryCheck),
+                          static_cast<QWidget*>(m_ui->clearHistoryButton)})
+        part->setVisible(m_historyPath.has_value());
+    const bool keep = m_ui->keepHistoryCheck->isChecked();
+    const std::string line = HistoryLineText(keep, m_history ? &m_history->reading : nullptr,
+                                             m_history ? m_history->lastAddError : std::nullopt);
+    m_ui->historyLine->setText(QString::fromStdString(line));
+}
+
+ChartModel ChartWindow::model() const {
+    if (!m_historyPath || !m_ui->keepHistoryCheck->isChecked() || !m_history || m_history->reading.error)
+        return ChartModelOf(*m_totals, m_plan);
+    HistoryCharts history;
+    history.traffic = m_history->reading.traffic;
+    history.reportSpans = CoveredSpansOf(m_history->reading.reports);
+    // A snapshot of an earlier scan may lack this report's sessions, or split them otherwise.
+    history.holdsReport = m_history->holdsReport && m_history->scan == m_scan;
+    return ChartModelOf(*m_totals, m_plan, history);
+}
+
+void ChartWindow::onKeepHistoryToggled(bool keepHistory) {
+    showHistoryLine();
+    redraw();
+    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreKeepHistory(keepHistory));
+    emit keepHistoryChanged(keepHistory);
+}
+
+void ChartWindow::onClearHistoryClicked() {
+    const MessageBox::Answer answer = MessageBox::Show(this,
+                                                       tr("Удалить из истории все отчёты и их сеансы?\n(%1)\n"
+                                                          "Сами файлы отчётов останутся на месте.")
+                                                           .arg(FullDisplayPath(m_historyPath.value_or(std::string()))),
+                                                       MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
+    if (answer == MessageBox::Answer::Yes)
+        emit clearHistoryRequested();
+}
+
+void ChartWindow::redraw() {
+    const ChartModel model = this->model();
+    auto* view = new ChartView(model, m_ui->chartArea);
+    connect(view, &ChartView::barHovered, this, &ChartWindow::showHoverText);
+    auto* tables = new ChartTables(model, m_ui->tableArea);
+    QWidget* focus = focusWidget();
+    const bool chartFocused = m_view && m_view->isAncestorOf(focus);
+    const bool tableFocused = m_tables && m_tables->isAncestorOf(focus);
+    ReplaceIn(m_ui->chartArea, m_view, view);
+    ReplaceIn(m_ui->tableArea, m_tables, tables);
+    m_view = view;
+    m_tables = tables;
+    // New widgets join the end of the window's focus chain, after the buttons. Moved behind the
+    // tabs, the keyboard visits the tabs, the charts or the tables shown, then the fields and the
+    // buttons, whichever it starts from.
+    QWidget* previous = m_ui->viewTabs->tabBar();
+    for (ChartPlot* plot : view->plots()) {
+        setTabOrder(previous, plot);
+        previous = plot;
+    }
+    for (NumberTable* table : tables->tables()) {
+        setTabOrder(previous, table);
+        previous = table;
+    }
+    // Shown and laid out now rather than when the event loop next runs, so that the focus can go
+    // to them at once and the charts are read at the size they are shown at. Where their page is
+    // not shown, they are left to show with it: hiding them would keep them hidden.
+    for (QWidget* shown : {static_cast<QWidget*>(view), static_cast<QWidget*>(tables)}) {
+        if (shown->parentWidget()->isVisible())
+            shown->show();
+    }
+    if (isVisible())
+        layout()->activate();
+    if (chartFocused)
+        view->plots().constFirst()->setFocus();
+    if (tableFocused && !tables->tables().isEmpty())
+        tables->tables().constFirst()->setFocus();
+    showHoverText(QString());
+}
+
+// One line for the pointer and the keyboard alike: a tooltip would stand under the pointer and
+// take the chart's hover away, and the keyboard has no pointer to show it at.
+void ChartWindow::showHoverText(const QString& text) {
+    m_ui->hoverText->showStatus(text);
+}
+
+void ChartWindow::onSaveClicked() {
+    const FileChooser::Request request{
+        tr("Сохранить график"),
+        DecodedPath(SuggestedImagePath(m_reportPath)),
+        {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")},
+    };
+    const std::optional<FileChooser::SaveChoice> chosen = FileChooser::GetSaveFileName(this, request);
+    if (!chosen)
+        return;
+    const ImageFileFormat chosenType = chosen->filter == 1 ? ImageFileFormat::Svg : ImageFileFormat::Png;
+    const std::string path = ImagePathForChosenType(EncodedPath(chosen->path), chosenType);
+    // The picture is what the window shows, at the window's size.
+    const std::optional<ChartImageError> failure = WriteChartImage(model(), size(), path);
+    if (!failure)
+        return;
+    if (failure->unknownFormat) {
+        MessageBox::Show(this, tr("Неизвестный формат изображения\n(%1).\n"
+                                  "Имя файла должно кончаться на .png или .svg.")
+                                   .arg(FullDisplayPath(path)));
+    } else {
+        MessageBox::Show(this, tr("Невозможно сохранить график в файл\n(%1):\n%2.")
+                                   .arg(FullDisplayPath(path), QString::fromStdString(failure->reason)));
+    }
+}
+
+} // namespace korvid::ui

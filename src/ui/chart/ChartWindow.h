@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "history/HistorySnapshot.h"
+#include "plan/PlanSettings.h"
+#include "report/TrafficTotals.h"
+#include "settings/SettingsLocation.h"
+#include "settings/WindowPlacement.h"
+#include "ui/chart/ChartTables.h"
+#include "ui/chart/ChartView.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ui {
+class ChartWindow;
+}
+
+namespace korvid::ui {
+
+// The chart window: the charts of the main window's last scan, the plan's two settings and the
+// command that saves the picture. It opens where it was last closed (stored in the settings file),
+// fitted into the screen, and closes on Esc and Ctrl+W. It shows what it is given and draws nothing of its own: the
+// numbers come from the scan, the charts from ChartView.
+class ChartWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the plan from `settingsFile` and stores its changes there.
+    explicit ChartWindow(SettingsFile settingsFile, QWidget* parent = nullptr);
+    ~ChartWindow() override;
+
+    // The charts of the scan of `reportPath` that gave `totals`, in place of the ones shown. `scan`
+    // tells which of the history's snapshots answers this scan.
+    void showReport(const std::string& reportPath, std::shared_ptr<const TrafficTotals> totals, std::uint64_t scan = 0);
+
+    // What the report history at `path` holds now: the months chart, the history's line and, once
+    // the history holds the shown report, the plan counted over its sessions. A null snapshot: not
+    // read yet. Until the first call the window offers no history.
+    void showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot);
+
+    ChartView* view() const { return m_view; }
+    // The "Таблица" view: the same numbers as the charts, in tables.
+    ChartTables* tables() const { return m_tables; }
+    // Where the window stands now, as it is stored when it closes.
+    WindowPlacement placement() const;
+
+protected:
+    // Stores where the window stood, for its next opening.
+    void closeEvent(QCloseEvent* event) override;
+
+signals:
+    // "Хранить историю отчётов" changed, after the setting was stored.
+    void keepHistoryChanged(bool keepHistory);
+    // "Очистить историю...", confirmed.
+    void clearHistoryRequested();
+
+private slots:
+    // "Сохранить...": asks for a file and writes the picture there as PNG or SVG.
+    void onSaveClicked();
+    void onPlanLimitEdited();
+    void onBillingDayEdited();
+    // Marks each field whose text is refused and says why under them.
+    void showFieldProblems();
+    void showHoverText(const QString& text);
+    void onKeepHistoryToggled(bool keepHistory);
+    void onClearHistoryClicked();
+
+private:
+    // Opens where it was last closed, or fitted into the screen of the main window.
+    void place(const std::optional<WindowPlacement>& stored);
+    void showPlanFields();
+    void redraw();
+    // What the window draws and saves: the scan's charts, with the history's while it is kept.
+    ChartModel model() const;
+    void showHistoryLine();
+
+    std::unique_ptr<Ui::ChartWindow> m_ui;
+    SettingsFile m_settingsFile;
+    std::string m_reportPath;
+    // The sums of the scan shown, as its result text was made, and the plan the settings hold.
+    std::shared_ptr<const TrafficTotals> m_totals = std::make_shared<const TrafficTotals>();
+    PlanSettings m_plan;
+    ChartView* m_view = nullptr;
+    ChartTables* m_tables = nullptr;
+    std::uint64_t m_scan = 0;
+    std::optional<std::string> m_historyPath; // none: the window offers no history
+    std::shared_ptr<const HistorySnapshot> m_history;
+};
+
+} // namespace korvid::ui

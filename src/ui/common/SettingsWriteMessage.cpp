@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/SettingsWriteMessage.h"
+
+#include "ui/common/DisplayPath.h"
+#include "ui/seams/MessageBox.h"
+
+#include <QCoreApplication>
+
+namespace korvid::ui {
+
+void TellIfNotStored(QWidget* parent, const SettingsWriteResult& failure) {
+    if (failure) {
+        MessageBox::Show(
+            parent, QCoreApplication::translate("SettingsWriteMessage", "Не удалось сохранить настройки в файл\n(%1).")
+                        .arg(FullDisplayPath(failure->path)));
+    }
+}
+
+} // namespace korvid::ui

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/PeriodListCommands.h"
+
+#include "periods/PeriodText.h"
+#include "ui/common/SettingsWriteMessage.h"
+#include "ui/controls/ListBoxInput.h"
+#include "ui/controls/UnfocusedListCursor.h"
+#include "ui/seams/MessageBox.h"
+#include "ui/seams/PeriodEditor.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QListWidget>
+
+namespace korvid::ui {
+
+namespace {
+
+QString PeriodLine(const Period& period) {
+    return QString::fromStdString(PeriodDisplayText(period));
+}
+
+} // namespace
+
+PeriodListCommands::PeriodListCommands(const Controls& controls, SettingsFile settingsFile, QWidget* window)
+    : QObject(window), m_controls(controls), m_settingsFile(std::move(settingsFile)), m_window(window) {
+    connect(m_controls.addButton, &QAbstractButton::clicked, this, &PeriodListCommands::onAddClicked);
+    connect(m_controls.deleteButton, &QAbstractButton::clicked, this, &PeriodListCommands::onDeleteClicked);
+    connect(m_controls.editButton, &QAbstractButton::clicked, this, &PeriodListCommands::onEditClicked);
+    auto* listInput = new ListBoxInput(m_controls.list);
+    connect(listInput, &ListBoxInput::doubleClicked, this, &PeriodListCommands::onEditClicked);
+    new UnfocusedListCursor(m_controls.list);
+    load();
+    // Every change from here on is stored, whatever made it: a click, the space bar, an assistive
+    // tool's toggle or the program. Showing the stored switch above stored nothing.
+    connect(m_controls.usePeriods, &QCheckBox::toggled, this, &PeriodListCommands::onUsePeriodsToggled);
+}
+
+bool PeriodListCommands::usePeriods() const {
+    return m_controls.usePeriods->isChecked();
+}
+
+SettingsStore PeriodListCommands::store() const {
+    return SettingsStore(m_settingsFile.path, m_settingsFile.perUser);
+}
+
+void PeriodListCommands::load() {
+    const StoredSettings stored = store().Load();
+    m_controls.usePeriods->setChecked(stored.usePeriods);
+    for (const Period& period : stored.periods) {
+        m_periods.push_back(period);
+        m_controls.list->addItem(PeriodLine(period));
+    }
+}
+
+std::optional<std::size_t> PeriodListCommands::selectedLine() const {
+    const QModelIndexList selected = m_controls.list->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int row = selected.first().row();
+    if (row < 0 || static_cast<std::size_t>(row) >= m_periods.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+void PeriodListCommands::clearSelection() {
+    m_controls.list->setCurrentRow(-1);
+    m_controls.list->clearSelection();
+}
+
+void PeriodListCommands::tellNoneSelected() {
+    MessageBox::Show(m_window, tr("Период не выбран."));
+}
+
+void PeriodListCommands::onAddClicked() {
+    Period period = DefaultPeriod();
+    if (!PeriodEditor::Edit(m_window, period))
+        return;
+    m_periods.push_back(period);
+    m_controls.list->addItem(PeriodLine(period));
+    TellIfNotStored(m_window, store().StorePeriod(m_periods.size() - 1, period));
+    emit changed();
+}
+
+void PeriodListCommands::onEditClicked() {
+    const std::optional<std::size_t> index = selectedLine();
+    if (!index) {
+        tellNoneSelected();
+        return;
+    }
+    Period workingCopy = m_periods[*index];
+    if (!PeriodEditor::Edit(m_window, workingCopy))
+        return;
+    m_periods[*index] = workingCopy;
+    m_controls.list->item(static_cast<int>(*index))->setText(PeriodLine(workingCopy));
+    clearSelection();
+    TellIfNotStored(m_window, store().StorePeriod(*index, workingCopy));
+    emit changed();
+}
+
+void PeriodListCommands::onDeleteClicked() {
+    const std::optional<std::size_t> index = selectedLine();
+    if (!index) {
+        tellNoneSelected();
+        return;
+    }
+    const int row = static_cast<int>(*index);
+    const QString line = m_controls.list->item(row)->text();
+    const QString question = tr("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
+    if (MessageBox::Show(m_window, question, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+        return;
+    delete m_controls.list->takeItem(row);
+    m_periods.erase(m_periods.begin() + static_cast<std::ptrdiff_t>(*index));
+    clearSelection();
+    TellIfNotStored(m_window, store().StoreAfterDeletion(m_periods));
+    emit changed();
+}
+
+void PeriodListCommands::onUsePeriodsToggled() {
+    TellIfNotStored(m_window, store().StoreUsePeriods(usePeriods()));
+    emit changed();
+}
+
+} // namespace korvid::ui

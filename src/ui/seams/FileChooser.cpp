@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/seams/FileChooser.h"
+
+#include <QFileDialog>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <deque>
+
+namespace korvid::ui {
+
+namespace {
+
+struct AnsweringState {
+    bool enabled = false;
+    std::deque<FileChooser::SaveChoice> nextAnswers; // a null path answers Cancel
+    QList<FileChooser::Request> asked;
+};
+
+AnsweringState& Answering() {
+    static AnsweringState state;
+    return state;
+}
+
+std::optional<FileChooser::SaveChoice> TakeAnswer(AnsweringState& answering, const FileChooser::Request& request) {
+    answering.asked.append(request);
+    if (answering.nextAnswers.empty())
+        return std::nullopt;
+    const FileChooser::SaveChoice answer = answering.nextAnswers.front();
+    answering.nextAnswers.pop_front();
+    if (answer.path.isNull())
+        return std::nullopt;
+    return answer;
+}
+
+} // namespace
+
+QString FileChooser::DialogFilter(const QString& filter) {
+    // "Name (patterns)", the patterns apart by spaces or semicolons.
+    static const QRegularExpression form(QStringLiteral("^(.*)\\(([^()]*)\\)$"));
+    const QRegularExpressionMatch match = form.match(filter);
+    if (!match.hasMatch())
+        return filter;
+    static const QRegularExpression separators(QStringLiteral("[ ;]+"));
+    QStringList patterns = match.captured(2).split(separators, Qt::SkipEmptyParts);
+    // "*.*" names every file, also one without a dot, as it does on Windows; Qt reads it literally.
+    patterns.replaceInStrings(QRegularExpression(QStringLiteral("^\\*\\.\\*$")), QStringLiteral("*"));
+    // The dialog hides the last parenthesised part and filters by it, so the name keeps its own.
+    return filter + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QString FileChooser::FilterSuffix(const QString& filter) {
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([^ ;()*]+)"));
+    return firstPattern.match(filter).captured(1);
+}
+
+std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Request& request) {
+    AnsweringState& answering = Answering();
+    if (answering.enabled) {
+        const std::optional<SaveChoice> answer = TakeAnswer(answering, request);
+        return answer ? std::optional<QString>(answer->path) : std::nullopt;
+    }
+
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const QString& filter : request.filters)
+        filters.append(DialogFilter(filter));
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<FileChooser::SaveChoice> FileChooser::GetSaveFileName(QWidget* parent, const Request& request) {
+    AnsweringState& answering = Answering();
+    if (answering.enabled)
+        return TakeAnswer(answering, request);
+
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(request.filters);
+    // The dialog adds the suffix before it checks for a file to replace, so the suffix follows the
+    // selected type: the name asked about is the name written.
+    if (!request.filters.isEmpty())
+        dialog.setDefaultSuffix(FilterSuffix(request.filters.constFirst()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+    if (!request.initialFolder.isEmpty())
+        dialog.selectFile(request.initialFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveChoice{dialog.selectedFiles().constFirst(),
+                      static_cast<int>(std::max<qsizetype>(0, request.filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+void FileChooser::EnableAnsweringForTests() {
+    Answering().enabled = true;
+}
+
+void FileChooser::SetNextAnswer(std::optional<QString> chosenFile, int filter) {
+    Answering().nextAnswers.push_back({chosenFile.value_or(QString()), filter});
+}
+
+QList<FileChooser::Request> FileChooser::TakeAsked() {
+    QList<Request> asked;
+    asked.swap(Answering().asked);
+    return asked;
+}
+
+} // namespace korvid::ui
