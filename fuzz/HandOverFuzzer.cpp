@@ -3,7 +3,7 @@
 // drop could not have given (relative, with a zero byte, over the bound), and a message it takes
 // is exactly what the writer makes of that path. The same bytes as a report path on a later start's
 // command line: a message made of it carries that path, made absolute.
-#include "app/HandOver.h"
+#include "app/instance/HandOver.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // What the lock file of a settings file may hold: any program of the user can write it, and a later
 // start of the window reads it to find the window's socket. Only a text the window itself would write
 // is taken, and the path taken is exactly what that text names.
-#include "app/LockRecord.h"
+#include "app/instance/LockRecord.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "app/CounterApp.h"
 
 #include "app/CommandLine.h"
-#include "app/WindowClaim.h"
+#include "app/instance/WindowClaim.h"
 #include "platform/AtomicFile.h"
 #include "settings/SettingsLocation.h"
 #include "ui/common/ProgramIcon.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/InstanceLock.h"
+#include "app/instance/InstanceLock.h"
 #include "platform/AtomicFile.h"
 
 #include "support/TempDir.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/LockRecord.h"
-#include "app/SocketFolder.h"
+#include "app/instance/LockRecord.h"
+#include "app/instance/SocketFolder.h"
 
 #include "support/TempDir.h"
 

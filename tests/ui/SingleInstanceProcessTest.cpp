@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one-window guard between real processes: the built korvid, started as a desktop, an ssh
 // session or a file manager would start it, on the offscreen platform.
-#include "app/InstanceLock.h"
-#include "app/LockRecord.h"
+#include "app/instance/InstanceLock.h"
+#include "app/instance/LockRecord.h"
 
 #include "support/TempDir.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowHarness.h"
 
-#include "app/HandOver.h"
-#include "app/InstanceLock.h"
-#include "app/LockRecord.h"
-#include "app/SingleInstance.h"
-#include "app/SocketFolder.h"
-#include "app/WindowClaim.h"
+#include "app/instance/HandOver.h"
+#include "app/instance/InstanceLock.h"
+#include "app/instance/LockRecord.h"
+#include "app/instance/SingleInstance.h"
+#include "app/instance/SocketFolder.h"
+#include "app/instance/WindowClaim.h"
 #include "settings/SettingsLocation.h"
 #include "ui/seams/MessageBox.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SingleInstance.h"
+#include "app/instance/SingleInstance.h"
 
-#include "app/LockRecord.h"
-#include "app/SocketFolder.h"
+#include "app/instance/LockRecord.h"
+#include "app/instance/SocketFolder.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

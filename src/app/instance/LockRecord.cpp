@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/LockRecord.h"
+#include "app/instance/LockRecord.h"
 
 namespace korvid::app {
 

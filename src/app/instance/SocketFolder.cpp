@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SocketFolder.h"
+#include "app/instance/SocketFolder.h"
 
-#include "app/HandOver.h"
+#include "app/instance/HandOver.h"
 #include "platform/Environment.h"
 #include "platform/PathText.h"
 

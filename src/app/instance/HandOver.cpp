@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/HandOver.h"
+#include "app/instance/HandOver.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/HandOver.h"
-#include "app/InstanceLock.h"
+#include "app/instance/HandOver.h"
+#include "app/instance/InstanceLock.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/SingleInstance.h"
+#include "app/instance/SingleInstance.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/WindowClaim.h"
+#include "app/instance/WindowClaim.h"
 
-#include "app/InstanceLock.h"
-#include "app/SocketFolder.h"
+#include "app/instance/InstanceLock.h"
+#include "app/instance/SocketFolder.h"
 #include "platform/Folder.h"
 #include "settings/SettingsLocation.h"
 #include "ui/common/DisplayPath.h"
