@@ -2,16 +2,19 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/Folder.h"
+#include "platform/RegularFile.h"
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 
 namespace korvid {
 
@@ -22,17 +25,70 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a write lands in: the target of a symbolic link, so that the link itself survives.
-std::string ResolvedTarget(const std::string& path) {
+// The file a write lands in: the target of a symbolic link, so that the link itself survives; the
+// path itself when it names no link (or nothing yet).
+std::variant<std::string, FileError> LandingOf(const std::string& path) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? std::variant<std::string, FileError>(path) : FileErrorFromErrno(errno);
+    if (!S_ISLNK(status.st_mode))
         return path;
     char* real = ::realpath(path.c_str(), nullptr);
-    if (!real)
-        return path;
+    if (!real) {
+        // A link that leads nowhere is not followed: whatever name it might make is not the user's choice.
+        if (errno == ENOENT)
+            return FileError{ENOENT, "the symbolic link points to no file"};
+        return FileErrorFromErrno(errno);
+    }
     std::string target = real;
     std::free(real);
     return target;
+}
+
+// Only a regular file is replaced: a rename over anything else (a device, a FIFO, a socket) would
+// take that away in its place.
+std::optional<FileError> RefusedInPlace(const struct stat& status, const std::string& path, const std::string& target) {
+    if (S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return FileErrorFromErrno(EISDIR);
+    if (target != path)
+        return FileError{EINVAL, "the symbolic link points to " + target + ", which is not a regular file"};
+    return FileError{EINVAL, "not a regular file"};
+}
+
+// The folder a replacement works in. A folder the user may write but not list still takes the new
+// file; it is then only not flushed.
+FileDescriptor OpenFolder(const std::string& folder) {
+    FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.get() < 0 && errno == EACCES)
+        opened = FileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return opened;
+}
+
+// Gives the temporary file its name, checking once more, as late as it can, what stands there: a
+// name that was free is never replaced, and an existing one only while it is a regular file.
+std::optional<FileError> PutInPlace(int folder, const std::string& temporary, const std::string& name,
+                                    const std::string& path, const std::string& target) {
+    struct stat now {};
+    if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (auto refused = RefusedInPlace(now, path, target))
+            return refused;
+        if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+            return FileErrorFromErrno(errno);
+        return std::nullopt;
+    }
+    if (errno != ENOENT)
+        return FileErrorFromErrno(errno);
+    if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
+        return std::nullopt;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return FileErrorFromErrno(errno);
+    // A file system that cannot refuse to replace in a rename: a hard link never replaces.
+    if (::linkat(folder, temporary.c_str(), folder, name.c_str(), 0) != 0)
+        return FileErrorFromErrno(errno);
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return std::nullopt;
 }
 
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -64,57 +120,68 @@ bool WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 std::optional<FileError> ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string target = ResolvedTarget(path);
+    const std::variant<std::string, FileError> landing = LandingOf(path);
+    if (const auto* error = std::get_if<FileError>(&landing))
+        return *error;
+    const std::string& target = std::get<std::string>(landing);
+    const std::string name = NameOf(target);
+    if (name.empty())
+        return FileErrorFromErrno(EISDIR);
+
+    // Every step below works in the folder as opened here, so a folder renamed or swapped for a link
+    // meanwhile cannot send some of the steps elsewhere.
+    const FileDescriptor folder = OpenFolder(FolderOf(target));
+    if (folder.get() < 0)
+        return FileErrorFromErrno(errno);
 
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
         return FileErrorFromErrno(errno);
     if (exists) {
-        if (S_ISDIR(old.st_mode))
-            return FileErrorFromErrno(EISDIR);
+        if (auto refused = RefusedInPlace(old, path, target))
+            return refused;
         // A rename would replace even a read-only file; refuse it as an in-place write would.
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        if (::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
             return FileErrorFromErrno(errno);
     }
 
-    const std::string folder = FolderOf(target);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + "/." + NameOf(target) + "." + RandomSuffix();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary = "." + name + "." + RandomSuffix();
+        fd = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return FileErrorFromErrno(errno);
     }
     if (fd < 0)
         return FileErrorFromErrno(EEXIST);
 
-    auto fail = [&](int code) {
+    auto fail = [&](const FileError& error) {
         if (fd >= 0)
             ::close(fd);
-        ::unlink(temporary.c_str());
-        return FileErrorFromErrno(code);
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
+        return error;
     };
 
     if (!WriteAll(fd, bytes))
-        return fail(errno);
+        return fail(FileErrorFromErrno(errno));
     if (exists) {
         // Only a privileged process may give the file back to another owner; others keep their own.
         [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return fail(errno);
+            return fail(FileErrorFromErrno(errno));
     }
     if (::fsync(fd) != 0)
-        return fail(errno);
+        return fail(FileErrorFromErrno(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0)
-        return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(errno);
-    // Makes the rename itself durable.
-    SyncFolder(folder);
+        return fail(FileErrorFromErrno(errno));
+    if (auto failure = PutInPlace(folder.get(), temporary, name, path, target))
+        return fail(*failure);
+    // Makes the rename itself durable; some file systems refuse this, and the name is in place anyway.
+    ::fsync(folder.get());
     return std::nullopt;
 }
 
@@ -127,7 +194,8 @@ bool IsTemporaryFileNameOf(std::string_view entryName, std::string_view fileName
 }
 
 int RemoveLeftoverTemporaryFiles(const std::string& path) {
-    const std::string target = ResolvedTarget(path);
+    const std::variant<std::string, FileError> landing = LandingOf(path);
+    const std::string target = std::holds_alternative<std::string>(landing) ? std::get<std::string>(landing) : path;
     const std::string folder = FolderOf(target);
     const std::string name = NameOf(target);
     DIR* entries = ::opendir(folder.c_str());

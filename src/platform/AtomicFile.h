@@ -14,8 +14,12 @@ namespace korvid {
 // to a temporary file in the same folder, are flushed to disk and renamed over the old file, and the
 // folder is flushed. The old file's permissions (and, where allowed, its owner) carry over; a new
 // file gets the usual permissions of the process (0666 less the umask). A symbolic link is followed,
-// so the link stays and its target gets the new content. A file the caller may not write is refused
-// as writing it in place would be, and nothing changes. Empty result when the file was replaced.
+// so the link stays and its target gets the new content.
+//
+// Only a regular file, or a name where nothing stands yet, is written: a folder, a FIFO, a device or
+// a socket, named or reached through a link, is refused, and so are a link that leads to no file and
+// a loop of links. A file the caller may not write is refused as writing it in place would be. A
+// refused or failed replacement changes nothing. Empty result when the file was replaced.
 std::optional<FileError> ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Whether `entryName` is the name ReplaceFileAtomically gives its temporary file for a file named

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -144,6 +145,62 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains("out.png"));
         QVERIFY(fs::is_empty(dir.path()));
+    }
+
+    // Whatever stands at the image's name, or at the end of its links, when it is not a regular file:
+    // the command says so, exits 2 and leaves the folder as it was.
+    void aTargetThatIsNoRegularFileIsRefusedAndLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"fifo", "link to a fifo", "loop of links", "link to no file"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void aTargetThatIsNoRegularFileIsRefusedAndLeftAlone() {
+        QFETCH(QString, kind);
+        korvid::test::TempDir dir;
+        const fs::path image = dir.path() / "out.png";
+        const fs::path other = dir.path() / "other.png";
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(image.c_str(), 0600), 0);
+        } else if (kind == "link to a fifo") {
+            QCOMPARE(::mkfifo(other.c_str(), 0600), 0);
+            fs::create_symlink(other, image);
+        } else if (kind == "loop of links") {
+            fs::create_symlink(other, image);
+            fs::create_symlink(image, other);
+        } else {
+            fs::create_symlink(other, image);
+        }
+        const auto kinds = [&] {
+            QStringList found;
+            for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
+                found << QString::fromStdString(entry.path().filename().string()) + (entry.is_symlink() ? " link"
+                                                                                     : entry.is_fifo()  ? " fifo"
+                                                                                                        : " other");
+            found.sort();
+            return found;
+        };
+        const QStringList before = kinds();
+
+        const Run run = Korvid({QStringLiteral("--chart"), QString::fromStdString(image.string()), Sample()});
+
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith("korvid: невозможно записать «" + QByteArray(image.c_str()) + "»: "),
+                 run.err.constData());
+        QCOMPARE(kinds(), before);
+    }
+
+    void aLinkToARegularFileIsWrittenThrough() {
+        korvid::test::TempDir dir;
+        const std::string target = dir.Write("old.png", "not yet a picture");
+        const fs::path link = dir.path() / "latest.png";
+        fs::create_symlink("old.png", link);
+
+        const Run run = Korvid({QStringLiteral("--chart"), QString::fromStdString(link.string()), Sample()});
+
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(fs::is_symlink(link));
+        QImage png;
+        QVERIFY(png.load(QString::fromStdString(target), "PNG"));
     }
 
     void aReadErrorPartWayExitsOneAndLeavesNoFile() {

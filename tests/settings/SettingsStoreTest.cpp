@@ -339,6 +339,42 @@ TEST_F(SettingsStoreTest, fifoOrFolderInTheFilesPlaceIsRefusedWithoutWaiting) {
     EXPECT_TRUE(fs::is_directory(Path()));
 }
 
+// Through a link too, only a regular file is read or replaced; a link that leads to no file reads as
+// no settings yet, but a write does not make a file at its end.
+TEST_F(SettingsStoreTest, aLinkThatLeadsToNoRegularFileIsNeitherReadNorReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& other)> make; // what stands at `other`, where Korvid.ini links
+        bool readsAsMissing;
+    };
+    const Case cases[] = {
+        {"link to a FIFO", [](const fs::path& other) { ASSERT_EQ(::mkfifo(other.c_str(), 0600), 0); }, false},
+        {"link to a folder", [](const fs::path& other) { fs::create_directory(other); }, false},
+        {"loop of links", [this](const fs::path& other) { fs::create_symlink(Path(), other); }, false},
+        {"link to no file", [](const fs::path&) {}, true},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        const fs::path other = m_dir.path() / "other.ini";
+        refused.make(other);
+        fs::create_symlink(other, Path());
+        const std::set<std::string> entries = Entries(m_dir.path());
+
+        const SettingsLoad load = Store().LoadChecked();
+        ASSERT_TRUE(load.error);
+        EXPECT_EQ(load.error->missing, refused.readsAsMissing);
+        const SettingsWriteResult write = Store().StorePeriod(0, kAfternoon);
+        ASSERT_TRUE(write);
+        EXPECT_FALSE(write->reason.empty());
+
+        EXPECT_EQ(Entries(m_dir.path()), entries);
+        EXPECT_TRUE(fs::is_symlink(Path()));
+        EXPECT_TRUE(!fs::exists(fs::symlink_status(other)) || !fs::is_regular_file(fs::symlink_status(other)));
+        fs::remove(Path());
+        fs::remove(other);
+    }
+}
+
 TEST_F(SettingsStoreTest, fileTooLargeToBeSettingsIsNeitherLoadedNorReplaced) {
     WriteSettings("[Settings]\r\nIsPeriodsUsing=1\r\n");
     fs::resize_file(Path(), SettingsStore::kMaxFileSize + 1);

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using korvid::test::MainWindowHarness;
 using korvid::ui::ChartWindow;
@@ -169,6 +170,30 @@ private slots:
         QVERIFY(MessageBox::TakeShown().isEmpty());
         QCOMPARE(FilesIn(chart.folder), QStringList{name});
         QVERIFY(fs::file_size(target) > 2000);
+    }
+
+    // A FIFO where the picture would go, named or behind a link, stays a FIFO, and the window says why.
+    void aFifoAtTheChosenNameIsLeftAndSaysWhy() {
+        MainWindowHarness harness;
+        const Opened chart = OpenChart(harness);
+        const fs::path fifo = chart.folder / "chart.png";
+        const fs::path link = chart.folder / "latest.png";
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        fs::create_symlink(fifo, link);
+
+        FileChooser::SetNextAnswer(Path(fifo));
+        QTest::mouseClick(chart.saveButton, Qt::LeftButton);
+        FileChooser::SetNextAnswer(Path(link));
+        QTest::mouseClick(chart.saveButton, Qt::LeftButton);
+
+        const QList<MessageBox::Shown> shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].text, SaveFailure(fifo) + QStringLiteral("not a regular file."));
+        QCOMPARE(shown[1].text, SaveFailure(link) + QStringLiteral("the symbolic link points to %1, which is not a "
+                                                                   "regular file.")
+                                                        .arg(Path(fifo)));
+        QCOMPARE(FilesIn(chart.folder), (QStringList{QStringLiteral("chart.png"), QStringLiteral("latest.png")}));
+        QVERIFY(fs::is_fifo(fifo) && fs::is_symlink(link));
     }
 
     // A browser shows the SVG as the PNG looks: sized at the window's resolution, every font size
