@@ -579,9 +579,11 @@ Should Date2 perhaps be one day later?</translation>
     <name>SettingsWriteMessage</name>
     <message>
         <source>Не удалось сохранить настройки в файл
-(%1).</source>
+(%1).
+(%2)</source>
         <translation>Could not save the settings to the file
-(%1).</translation>
+(%1).
+(%2)</translation>
     </message>
 </context>
 <context>

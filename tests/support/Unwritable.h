@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/fs.h>
@@ -38,6 +39,8 @@ public:
 
     // False when the file system gives root no way to refuse writes; a test then has nothing to check.
     bool active() const { return m_active; }
+    // The error a refused write meets: the permission bits' EACCES, or EPERM for root's immutable attribute.
+    static int Refusal() { return ::geteuid() == 0 ? EPERM : EACCES; }
 
 private:
     bool SetImmutable(bool on) const {

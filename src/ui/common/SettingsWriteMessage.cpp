@@ -10,9 +10,9 @@ namespace korvid::ui {
 
 void TellIfNotStored(QWidget* parent, const SettingsWriteResult& failure) {
     if (failure) {
-        MessageBox::Show(
-            parent, QCoreApplication::translate("SettingsWriteMessage", "Не удалось сохранить настройки в файл\n(%1).")
-                        .arg(FullDisplayPath(failure->path)));
+        MessageBox::Show(parent, QCoreApplication::translate("SettingsWriteMessage",
+                                                             "Не удалось сохранить настройки в файл\n(%1).\n(%2)")
+                                     .arg(FullDisplayPath(failure->path), QString::fromStdString(failure->reason)));
     }
 }
 

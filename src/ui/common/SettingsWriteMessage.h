@@ -8,7 +8,7 @@ class QWidget;
 namespace korvid::ui {
 
 // A write that did not reach the settings file would lose the change at the next start, so the
-// user hears of it; the change holds in the window all the same.
+// user hears of it, with the system's reason; the change holds in the window all the same.
 void TellIfNotStored(QWidget* parent, const SettingsWriteResult& failure);
 
 } // namespace korvid::ui

@@ -35,6 +35,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 using korvid::test::MainWindowHarness;
@@ -668,8 +669,10 @@ private slots:
         if (!lock.active())
             QSKIP("cannot make a folder unwritable here");
         TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("4096"));
-        QCOMPARE(MessageBox::LastText(), QStringLiteral("Не удалось сохранить настройки в файл\n(%1).")
-                                             .arg(QString::fromStdString(harness.settingsPath())));
+        QCOMPARE(MessageBox::LastText(),
+                 QStringLiteral("Не удалось сохранить настройки в файл\n(%1).\n(%2)")
+                     .arg(QString::fromStdString(harness.settingsPath()),
+                          QString::fromLocal8Bit(std::strerror(korvid::test::Unwritable::Refusal()))));
         // The change holds in the window all the same.
         QVERIFY(window->view()->planSummary()->text().contains(QStringLiteral("4096.000 MB")));
     }

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -94,8 +95,10 @@ QString DeleteQuestion(const QString& line) {
     return QStringLiteral("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
 }
 
-QString NotStored(const std::string& path) {
-    return QStringLiteral("Не удалось сохранить настройки в файл\n(%1).").arg(QString::fromStdString(path));
+// The box of a write that did not reach the file, its last line the system's reason.
+QString NotStored(const std::string& path, int code) {
+    return QStringLiteral("Не удалось сохранить настройки в файл\n(%1).\n(%2)")
+        .arg(QString::fromStdString(path), QString::fromLocal8Bit(std::strerror(code)));
 }
 
 } // namespace
@@ -567,7 +570,7 @@ private slots:
 
         harness.Click(button);
 
-        QStringList expected{NotStored(harness.settingsPath())};
+        QStringList expected{NotStored(harness.settingsPath(), korvid::test::Unwritable::Refusal())};
         if (button == "deletePeriodButton")
             expected.prepend(DeleteQuestion(kNightsLine));
         QCOMPARE(TakeShownTexts(), expected);
