@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report scanner on arbitrary bytes: never a crash, and the entries of the scanning rules written
-// out plainly, on every path the programs take: the scan in one pass in blocks of any size, the scan
-// in stretches on one thread or two with their joins,
-// and, for text without a zero byte, chunks fed in by the caller wherever they end. The first bytes
-// of an input choose how it is cut up.
-#include "report/ParallelScan.h"
+// out plainly, on every path the programs take: the scan in blocks of any size and, for text without
+// a zero byte, chunks fed in by the caller wherever they end. The first bytes of an input choose how
+// it is cut up.
 #include "report/ReportScanner.h"
 #include "support/ByteSource.h"
 #include "support/PlainReportRules.h"
@@ -43,21 +41,6 @@ Entries ScanInBlocks(std::string_view bytes, std::uint8_t block, std::uint8_t st
     return entries;
 }
 
-// Stretches of one to four chunks, blocks of 1 to 7937 bytes, one thread or two.
-Entries ScanInStretches(std::string_view bytes, std::uint8_t stretch, std::uint8_t block) {
-    korvid::ParallelScan::Shape shape;
-    shape.stretchSize = korvid::ReportScanner::kChunkSize * (1u + stretch % 4u);
-    shape.blockSize = 1u + block * 31u;
-    shape.secondThread = stretch / 4u % 2u == 1;
-    Entries entries;
-    const auto failure = korvid::ParallelScan::Scan(
-        korvid::test::SourceAt(bytes, 1u + stretch * 17u), bytes.size(),
-        [&](const korvid::VolumeEntry& e) { entries.push_back(e); }, shape);
-    if (failure)
-        std::abort();
-    return entries;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,8 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Entries plain = korvid::test::PlainReportRules::EntriesOfFile(report);
     if (ScanInBlocks(report, data[4], data[5]) != plain)
-        std::abort();
-    if (ScanInStretches(report, data[6], data[7]) != plain)
         std::abort();
     if (std::memchr(report.data(), 0, report.size()) == nullptr && FeedInPieces(report, pieces) != plain)
         std::abort();

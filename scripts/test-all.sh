@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the plain build, then everything again
-# under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, then the suites of the
-# code that reads files on a second thread under ThreadSanitizer.
+# under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,19 +19,4 @@ ctest --preset plain -j "$(nproc)"
 scripts/build.sh sanitize
 ctest --preset sanitize -j "$(nproc)"
 
-scripts/build.sh threads
-export TSAN_OPTIONS=halt_on_error=1
-# Each suite runs in one process per core, each process a share of its tests (GoogleTest's shards):
-# under ThreadSanitizer a few large scans take seconds, and one process would leave the other cores idle.
-shards=$(nproc)
-processes=()
-for suite in platform_tests report_tests; do
-    for ((shard = 0; shard < shards; shard++)); do
-        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard build-threads/tests/$suite --gtest_brief=1 &
-        processes+=($!)
-    done
-done
-for process in "${processes[@]}"; do
-    wait "$process"
-done
 echo "All tests passed."

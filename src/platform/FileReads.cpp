@@ -19,26 +19,10 @@ ReadBytes ReadFromDescriptor(int fd) {
     };
 }
 
-ReadBytesAt ReadFromDescriptorAt(int fd) {
-    return [fd](std::uint64_t offset, char* into, std::size_t length) {
-        for (;;) {
-            const ssize_t got = ::pread(fd, into, length, static_cast<off_t>(offset));
-            if (got >= 0)
-                return ReadResult{static_cast<std::size_t>(got), 0};
-            if (errno != EINTR)
-                return ReadResult{0, errno};
-        }
-    };
-}
-
 ReadResult ReadFully(const ReadBytes& read, char* into, std::size_t length) {
-    return ReadFully([&read](std::uint64_t, char* at, std::size_t rest) { return read(at, rest); }, 0, into, length);
-}
-
-ReadResult ReadFully(const ReadBytesAt& read, std::uint64_t offset, char* into, std::size_t length) {
     std::size_t total = 0;
     while (total < length) {
-        const ReadResult got = read(offset + total, into + total, length - total);
+        const ReadResult got = read(into + total, length - total);
         if (got.error != 0)
             return {total, got.error}; // a failing disk or share must not pass for the end of the file
         if (got.bytes == 0)

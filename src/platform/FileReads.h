@@ -17,18 +17,11 @@ struct ReadResult {
 // bytes than asked without being at its end.
 using ReadBytes = std::function<ReadResult(char* into, std::size_t length)>;
 
-// Reads at most `length` bytes from `offset` of a file into `into`, as ReadBytes does. Reads at
-// different offsets may run on different threads at once.
-using ReadBytesAt = std::function<ReadResult(std::uint64_t offset, char* into, std::size_t length)>;
-
 // Reads from the open file descriptor `fd`; a read interrupted by a signal is tried again.
 ReadBytes ReadFromDescriptor(int fd);
-// The same at any offset, without moving the descriptor's own.
-ReadBytesAt ReadFromDescriptorAt(int fd);
 
-// Reads `length` bytes (from `offset`), fewer only at the end of the file or when a read fails;
+// Reads `length` bytes, fewer only at the end of the file or when a read fails;
 // then the error comes with the bytes read before it.
 ReadResult ReadFully(const ReadBytes& read, char* into, std::size_t length);
-ReadResult ReadFully(const ReadBytesAt& read, std::uint64_t offset, char* into, std::size_t length);
 
 } // namespace korvid

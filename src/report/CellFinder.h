@@ -23,18 +23,6 @@ namespace korvid {
 // bytes that may begin a "<TD"); what a cell holds is not its business.
 class CellFinder {
 public:
-    // Begins again with no text, as a new finder would, keeping the room the text took.
-    void Restart() {
-        m_buffer.Clear();
-        m_bufferStart = m_next = 0;
-        m_open.reset();
-        m_stopAt = UINT64_MAX;
-        m_watchFrom = 0;
-        m_stoppedAt.reset();
-        m_firstCell.reset();
-        m_afterLastCell = 0;
-    }
-
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
     char* Room(std::size_t length) { return m_buffer.Room(length); }
     // Takes `length` bytes written into Room() as text, and hands the text of every cell now
@@ -55,27 +43,6 @@ public:
     // How many bytes are held back for cells not yet complete.
     std::size_t BufferedBytes() const {
         return static_cast<std::size_t>(End() - Front());
-    }
-
-    // Stops at the first cell whose opening tag begins at or after `position` (counting bytes of
-    // text from the first): neither it nor any cell after it is handed over.
-    void StopAtCellFrom(std::uint64_t position) {
-        m_stopAt = position;
-        m_watchFrom = std::min(m_watchFrom, position);
-    }
-    // Where the cell it stopped at begins, once it has.
-    std::optional<std::uint64_t> StoppedAt() const {
-        return m_stoppedAt;
-    }
-    // Whether the finder has looked at all text up to `position` and past it, with no cell open
-    // across it and none found after it: then a finder that began at `position` would find what
-    // this one finds from there.
-    bool ClosedAt(std::uint64_t position) const {
-        return !m_open && !m_stoppedAt && m_afterLastCell <= position && m_next >= position;
-    }
-    // Where the first opening tag it took as a cell's begins, once there is one.
-    std::optional<std::uint64_t> FirstCellAt() const {
-        return m_firstCell;
     }
 
 private:
@@ -140,18 +107,9 @@ private:
     std::uint64_t m_bufferStart = 0; // stream position of the buffer's first byte
     std::uint64_t m_next = 0;        // stream position where the next tag is looked for
     std::optional<OpenCell> m_open;  // a cell waiting for its end
-    std::uint64_t m_stopAt = UINT64_MAX;
-    // A cell taken from here on is looked at closer: the first is noted, one past m_stopAt stops
-    // the finder. One compare a cell, and then only at those.
-    std::uint64_t m_watchFrom = 0;
-    std::optional<std::uint64_t> m_stoppedAt;
-    std::optional<std::uint64_t> m_firstCell;
-    std::uint64_t m_afterLastCell = 0; // where the finder took up the search after the cell it took last
 };
 
 template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read) {
-    if (m_stoppedAt)
-        return;
     const char* const text = m_buffer.data();
     const std::size_t size = m_buffer.size();
     const Bytes tests;
@@ -164,7 +122,6 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
             read(text + cellText, end.at - cellText, tests);
             next = end.at + kCellEnd.size();
         }
-        m_afterLastCell = m_bufferStart + next;
     };
     if (m_open) {
         const std::size_t cellText = static_cast<std::size_t>(m_open->text - m_bufferStart);
@@ -217,15 +174,6 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(Read&& read)
             }
             if (!plain && !kRightAlignedRest.IsAt(text + p + 2))
                 continue; // some other tag beginning with "<TD ": never read
-            if (m_bufferStart + p >= m_watchFrom) [[unlikely]] {
-                if (m_bufferStart + p >= m_stopAt) {
-                    m_stoppedAt = m_next = m_bufferStart + p;
-                    return;
-                }
-                if (!m_firstCell)
-                    m_firstCell = m_bufferStart + p;
-                m_watchFrom = m_stopAt;
-            }
             const std::size_t tagLength = plain ? kPlainTagLength : kRightAlignedTag.size();
             const std::size_t cellText = p + tagLength;
             // Most cells are short: then their "</TD>" begins at a '<' in the 32 bytes after the tag,

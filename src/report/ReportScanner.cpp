@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/ReportScanner.h"
 
-#include "platform/Processors.h"
 #include "platform/RegularFile.h"
-#include "report/ParallelScan.h"
 #include "report/ZeroByteCut.h"
 
 #include <cstring>
@@ -17,15 +15,6 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     if (auto* error = std::get_if<FileError>(&opened))
         return std::move(*error);
     const RegularFile& file = std::get<RegularFile>(opened);
-    // Two processors scan a large report's stretches at once; on one, a second thread only adds its
-    // hand-overs, and a small report is one stretch.
-    if (ProcessorsForThisProcess() > 1 && file.size >= 2 * ParallelScan::kStretchSize) {
-        try {
-            return ParallelScan::Scan(ReadFromDescriptorAt(file.descriptor.get()), file.size, consumer, {});
-        } catch (...) {
-            return FileErrorFromException(std::current_exception()); // such as running out of memory for the entries
-        }
-    }
     return Scan(ReadFromDescriptor(file.descriptor.get()), consumer);
 }
 

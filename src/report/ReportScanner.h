@@ -35,14 +35,13 @@ public:
     static constexpr std::size_t kReadSize = kChunkSize * 32;
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
-    // file order, on the caller's thread (where the process has more than one processor, a large
-    // report is scanned in stretches on a second thread too: see ParallelScan).
+    // file order, in one pass on the caller's thread.
     // A path that cannot be opened as a regular file (missing, unreadable, a folder, a FIFO, a
     // device) yields no entries and a failure. So does a read error part way, or running out of
     // memory; then the entries handed over before are not the report's and must be dropped.
     static std::optional<ScanFailure> Scan(const std::string& path, const Consumer& consumer);
 
-    // The same scan, in one pass on the caller's thread, of the bytes `read` gives, `blockSize` bytes
+    // The same scan of the bytes `read` gives, `blockSize` bytes
     // at a time (tests choose small blocks to meet their ends on small inputs).
     static std::optional<ScanFailure> Scan(const ReadBytes& read, const Consumer& consumer,
                                            std::size_t blockSize = kReadSize);

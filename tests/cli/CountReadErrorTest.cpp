@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // korvid-count on a report whose reading fails part way, with the failure really happening: the
 // built program runs with a library preloaded that makes read() of the report fail with EIO.
-#include "report/ParallelScan.h"
 #include "report/ReportScanner.h"
 #include "support/TempDir.h"
 
@@ -76,21 +75,6 @@ TEST(CountReadError, aReadErrorPartWayExitsOneSaysWhyAndPrintsNoTotals) {
         EXPECT_EQ(outcome.status, 1) << c.where;
         EXPECT_EQ(outcome.out, "") << c.where;
         EXPECT_EQ(outcome.err, "korvid-count: cannot open the report " + path + ": Input/output error\n") << c.where;
-    }
-}
-
-TEST(CountReadError, aReadErrorInAnyStretchOfALargeReportExitsOne) {
-    // Large enough to be scanned in stretches, on two threads where there are two processors.
-    test::TempDir dir;
-    const std::string report = ReportOfSeveralBlocks(ParallelScan::kStretchSize * 3 + 1000);
-    const std::string path = dir.Write("large.htm", report);
-    for (const std::uint64_t bytesBefore :
-         {std::uint64_t{1000}, ParallelScan::kStretchSize + 5, report.size() - 10, std::uint64_t{report.size()}}) {
-        const Outcome outcome = CountWithFailingRead(dir, path, "large.htm", bytesBefore);
-        EXPECT_EQ(outcome.status, 1) << bytesBefore;
-        EXPECT_EQ(outcome.out, "") << bytesBefore;
-        EXPECT_EQ(outcome.err, "korvid-count: cannot open the report " + path + ": Input/output error\n")
-            << bytesBefore;
     }
 }
 

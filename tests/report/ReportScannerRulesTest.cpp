@@ -2,9 +2,7 @@
 // The scanner against the scanning rules written out plainly, on reports made at random from the
 // pieces that matter to it: every kind of tag in any letter case, half tags, markup inside cells,
 // cell texts of each kind in their usual and unusual forms, white space, long texts without markup
-// (and cells longer than a few kilobytes, which the reading thread hands over in short), and zero
-// bytes.
-#include "report/ParallelScan.h"
+// (and cells longer than a few kilobytes), and zero bytes.
 #include "report/ReportScanner.h"
 #include "support/ByteSource.h"
 #include "support/PlainReportRules.h"
@@ -157,9 +155,8 @@ std::string RandomReport(std::mt19937& random, std::size_t pieceCount, bool zero
     return report;
 }
 
-// The report at `path` scanned as the programs scan it, the same bytes scanned in one pass, and
-// scanned in stretches of a chunk or a few, on two threads and on one: all must give the same
-// entries.
+// The report at `path` scanned as the programs scan it, and the same bytes scanned in one pass from
+// memory: both must give the same entries.
 Entries ScanFile(const std::string& path) {
     Entries entries;
     EXPECT_FALSE(ReportScanner::Scan(path, [&](const VolumeEntry& e) { entries.push_back(e); }));
@@ -168,20 +165,6 @@ Entries ScanFile(const std::string& path) {
     EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(bytes, 65536),
                                      [&](const VolumeEntry& e) { entriesInOnePass.push_back(e); }));
     EXPECT_EQ(entriesInOnePass, entries) << "in one pass";
-    for (const std::size_t chunks : {1, 3}) {
-        for (const bool secondThread : {false, true}) {
-            ParallelScan::Shape shape;
-            shape.stretchSize = ReportScanner::kChunkSize * chunks;
-            shape.blockSize = 1024 + chunks;
-            shape.secondThread = secondThread;
-            Entries inStretches;
-            EXPECT_FALSE(ParallelScan::Scan(
-                test::SourceAt(bytes, 700), bytes.size(), [&](const VolumeEntry& e) { inStretches.push_back(e); },
-                shape));
-            EXPECT_EQ(inStretches, entries)
-                << "in stretches of " << chunks << " chunks, second thread " << secondThread;
-        }
-    }
     return entries;
 }
 

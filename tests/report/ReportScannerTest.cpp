@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/ReportScanner.h"
 
-#include "report/ParallelScan.h"
-
 #include "support/ByteSource.h"
 #include "support/TempDir.h"
 
@@ -295,17 +293,6 @@ TEST_F(ReportScannerTest, aReadErrorOrRunningOutOfMemoryWhileReadingFailsTheScan
             expectFailure(ReportScanner::Scan(test::SourceOf(report, 4096, fault.fault, place.bytesBefore),
                                               [](const VolumeEntry&) {}),
                           fault.code, place.where);
-            // In stretches of a block, on the caller's thread alone and on two.
-            for (const bool secondThread : {false, true}) {
-                ParallelScan::Shape shape;
-                shape.stretchSize = kBlock;
-                shape.blockSize = kBlock / 4;
-                shape.secondThread = secondThread;
-                expectFailure(ParallelScan::Scan(
-                                  test::SourceAt(report, 4096, fault.fault, place.bytesBefore), report.size(),
-                                  [](const VolumeEntry&) {}, shape),
-                              fault.code, std::string(place.where) + " in stretches");
-            }
         }
     }
     EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(report, 4096), [](const VolumeEntry&) {}));

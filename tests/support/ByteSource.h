@@ -21,35 +21,23 @@ enum class ReadFault {
     OutOfMemory, // the read throws std::bad_alloc
 };
 
-// Reads `file`, which must outlive the source, at any offset and from any thread, at most `step`
-// bytes at a time. From `bytesBefore` bytes into the file on, every read fails as `fault` says.
-inline ReadBytesAt SourceAt(std::string_view file, std::size_t step, ReadFault fault = ReadFault::None,
-                            std::size_t bytesBefore = SIZE_MAX) {
-    return [file, step, fault, bytesBefore](std::uint64_t offset, char* into, std::size_t length) {
-        if (offset >= bytesBefore) {
+// Reads `file`, which must outlive the source, at most `step` bytes at a time, each read on from the
+// last. From `bytesBefore` bytes into the file on, every read fails as `fault` says.
+inline ReadBytes SourceOf(std::string_view file, std::size_t step, ReadFault fault = ReadFault::None,
+                          std::size_t bytesBefore = SIZE_MAX) {
+    return [file, step, fault, bytesBefore, at = std::size_t{0}](char* into, std::size_t length) mutable {
+        if (at >= bytesBefore) {
             if (fault == ReadFault::OutOfMemory)
                 throw std::bad_alloc();
             if (fault == ReadFault::Error)
                 return ReadResult{0, EIO};
         }
-        if (offset >= file.size())
+        if (at >= file.size())
             return ReadResult{0, 0};
-        const auto at = static_cast<std::size_t>(offset);
         const std::size_t got = std::min({length, step, bytesBefore - at, file.size() - at});
         std::copy_n(file.data() + at, got, into);
+        at += got;
         return ReadResult{got, 0};
-    };
-}
-
-// Reads `file`, which must outlive the source, at most `step` bytes at a time, each read on from the
-// last.
-inline ReadBytes SourceOf(std::string_view file, std::size_t step, ReadFault fault = ReadFault::None,
-                          std::size_t bytesBefore = SIZE_MAX) {
-    return [source = SourceAt(file, step, fault, bytesBefore), at = std::uint64_t{0}](char* into,
-                                                                                      std::size_t length) mutable {
-        const ReadResult got = source(at, into, length);
-        at += got.bytes;
-        return got;
     };
 }
 
