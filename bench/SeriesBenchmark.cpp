@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "periods/DayNumber.h"
 #include "plan/PlanForecast.h"
 #include "report/DaySeries.h"
 
@@ -9,10 +10,11 @@ namespace {
 // A report with traffic on every one of `days` days, both sides.
 korvid::TrafficTotals EveryDay(std::int64_t days) {
     korvid::TrafficTotals totals;
-    const korvid::CalendarDay first = *korvid::CalendarDayOfKey("1700.01.01");
+    const korvid::CalendarDay first = *korvid::DayNumberOfDate(1700, 1, 1);
     for (std::int64_t i = 0; i < days; ++i) {
-        korvid::VolumeEntry entry;
-        entry.dayKey = korvid::DayKeyOf(first + i);
+        const korvid::CalendarDate date = *korvid::DateOfDayNumber(first + i);
+        korvid::VolumeEntry entry{0, true, static_cast<std::uint32_t>(date.day), static_cast<std::uint32_t>(date.month),
+                                  static_cast<std::uint32_t>(date.year)};
         entry.kilobytes = 1000 + i % 7;
         totals.Add(entry, false);
         totals.Add(entry, true);
@@ -36,9 +38,8 @@ BENCHMARK(BM_SeriesAndPlanOfEveryDay)->Arg(1000)->Arg(100000)->Unit(benchmark::k
 // entries: the walk the CSV makes, holding nothing per day.
 void BM_WalkTheWidestSpan(benchmark::State& state) {
     korvid::TrafficTotals totals;
-    for (const char* key : {"1601.01.01", "9999.12.31"}) {
-        korvid::VolumeEntry entry;
-        entry.dayKey = key;
+    for (const std::uint32_t year : {1601u, 9999u}) {
+        korvid::VolumeEntry entry{0, true, year == 1601 ? 1u : 31u, year == 1601 ? 1u : 12u, year};
         entry.kilobytes = 1;
         totals.Add(entry, false);
     }

@@ -69,7 +69,7 @@ Counts SessionsOf(const std::string& path) {
             ++counts[*session];
             // The key states the same moment again, whatever the entry's cells were.
             const VolumeEntry again = EntryOf(*session);
-            Check(again.dayKey == entry.dayKey && again.kilobytes == entry.kilobytes &&
+            Check(DayKey::Of(again) == DayKey::Of(entry) && again.kilobytes == entry.kilobytes &&
                   again.minuteOfDay == entry.minuteOfDay && again.hasTime == entry.hasTime &&
                   (!entry.hasTime || again.second == entry.second));
             Check(KeptSessionOf(again) == session);

@@ -13,6 +13,7 @@
 #include "settings/PlanSettingsText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -206,8 +207,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (inside)
             line.remove_prefix(1);
         const auto space = line.find(' ');
+        // The day as "year.month.day", any numbers; anything else is no date.
         VolumeEntry entry;
-        entry.dayKey = std::string(line.substr(0, space));
+        static constexpr crt::UnsignedFormat kDay("%u.%u.%u");
+        std::array<std::uint32_t, 3> date{};
+        if (crt::ScanUnsigned(line.substr(0, space), kDay, date) == 3)
+            entry = {0, true, date[2], date[1], date[0]};
         entry.kilobytes = space == std::string_view::npos ? 0 : crt::LeadingInteger(line.substr(space + 1));
         small = small && entry.kilobytes > -(std::int64_t(1) << 40) && entry.kilobytes < (std::int64_t(1) << 40);
         totals.Add(entry, inside);

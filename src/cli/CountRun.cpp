@@ -28,7 +28,7 @@ std::string JsonDays(const DayTotals& days) {
     std::string json = "{";
     const char* separator = "\n    ";
     for (const auto& [key, kb] : days) {
-        json += separator + JsonString(key) + ": " + std::to_string(kb);
+        json += separator + JsonString(key.Text()) + ": " + std::to_string(kb);
         separator = ",\n    ";
     }
     return json + "\n  }";

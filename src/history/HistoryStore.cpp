@@ -66,24 +66,6 @@ std::optional<std::int64_t> CountedSessions(SqliteConnection& db, const CoveredS
     return count.Integer(0);
 }
 
-// Entries come day by day: the day key is read once per day.
-class DayOfKey {
-public:
-    std::optional<KeptSession> SessionOf(const VolumeEntry& entry) {
-        if (entry.dayKey != m_key) {
-            m_key = entry.dayKey;
-            m_day = CalendarDayOfKey(m_key);
-        }
-        if (!m_day)
-            return std::nullopt;
-        return KeptSessionOn(*m_day, entry);
-    }
-
-private:
-    std::string m_key = "-";
-    std::optional<CalendarDay> m_day;
-};
-
 } // namespace
 
 std::variant<HistoryStore, HistoryError> HistoryStore::OpenForReading(const std::string& path) {
@@ -213,9 +195,8 @@ HistoryAddResult HistoryStore::AddReport(const std::string& reportPath, const Re
     }
     hold.Bind(1, reportId);
     std::optional<SqliteError> holdError;
-    DayOfKey days;
     const std::optional<ScanFailure> scanFailure = scan(reportPath, [&](const VolumeEntry& entry) {
-        const std::optional<KeptSession> session = days.SessionOf(entry);
+        const std::optional<KeptSession> session = KeptSessionOf(entry);
         if (!session) {
             ++add.entriesWithoutDate;
             add.kbWithoutDate = SaturatingSum(add.kbWithoutDate, entry.kilobytes);

@@ -6,14 +6,10 @@
 namespace korvid {
 
 std::optional<KeptSession> KeptSessionOf(const VolumeEntry& entry) {
-    const std::optional<CalendarDay> day = CalendarDayOfKey(entry.dayKey);
+    const std::optional<CalendarDay> day = CalendarDayOf(entry);
     if (!day)
         return std::nullopt;
-    return KeptSessionOn(*day, entry);
-}
-
-KeptSession KeptSessionOn(CalendarDay day, const VolumeEntry& entry) {
-    return KeptSession{day, entry.minuteOfDay, entry.hasTime ? std::int64_t{entry.second} : KeptSession::kNoTime,
+    return KeptSession{*day, entry.minuteOfDay, entry.hasTime ? std::int64_t{entry.second} : KeptSession::kNoTime,
                        entry.kilobytes};
 }
 
@@ -24,7 +20,7 @@ VolumeEntry EntryOf(const KeptSession& session) {
         entry.day = static_cast<std::uint32_t>(date->day);
         entry.month = static_cast<std::uint32_t>(date->month);
         entry.year = static_cast<std::uint32_t>(date->year);
-        entry.dayKey = DayKeyOf(session.day);
+        entry.hasDate = true;
     }
     entry.minuteOfDay = static_cast<std::uint32_t>(session.minuteOfDay);
     entry.hasTime = session.HasTime();

@@ -24,13 +24,11 @@ struct KeptSession {
     friend auto operator<=>(const KeptSession&, const KeptSession&) = default;
 };
 
-// The session an entry states; none when its day is not a calendar date (see CalendarDayOfKey).
+// The session an entry states; none when its day is not a calendar date (see DayKey::Calendar).
 std::optional<KeptSession> KeptSessionOf(const VolumeEntry& entry);
-// The same for an entry whose day key is known to name `day`.
-KeptSession KeptSessionOn(CalendarDay day, const VolumeEntry& entry);
 
 // An entry that states the session `session` again, with what the membership test and the sums read:
-// the date, the minute of day and whether a time was read (the day key too).
+// the date, the minute of day and whether a time was read.
 VolumeEntry EntryOf(const KeptSession& session);
 
 } // namespace korvid

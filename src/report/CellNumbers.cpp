@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/CellNumbers.h"
 
-#include "crt/CrtPrint.h"
 #include "crt/CrtScan.h"
 
 #include <algorithm>
@@ -130,28 +129,6 @@ std::int64_t VolumeOf(std::string_view textBeforeUnit) {
     if (digits == 0 || digits == kQuickDigits)
         return crt::LeadingInteger(textBeforeUnit);
     return value;
-}
-
-std::string DayKeyOf(const CellDate& date) {
-    std::string key;
-    PutDayKey(date, key);
-    return key;
-}
-
-void PutDayKey(const CellDate& date, std::string& key) {
-    if (date.year > 9999 || date.month > 99 || date.day > 99) {
-        key = crt::ZeroPadded(date.year, 4) + "." + crt::ZeroPadded(date.month, 2) + "." +
-              crt::ZeroPadded(date.day, 2);
-        return;
-    }
-    key.assign("0000.00.00");
-    const auto put = [&key](std::size_t at, std::uint32_t value, std::size_t digits) {
-        for (std::size_t i = at + digits; i-- > at; value /= 10)
-            key[i] = static_cast<char>('0' + value % 10);
-    };
-    put(0, date.year, 4);
-    put(5, date.month, 2);
-    put(8, date.day, 2);
 }
 
 } // namespace korvid

@@ -46,11 +46,6 @@ std::optional<CellTime> TimeOfTimeCell(std::string_view cell);
 // The text before a volume's unit, read as atoi reads it but into 64 bits, saturating.
 std::int64_t VolumeOf(std::string_view textBeforeUnit);
 
-// "%04u.%02u.%02u" of year, month and day.
-std::string DayKeyOf(const CellDate& date);
-// The same key, written over `key`: a key that changes often keeps its room.
-void PutDayKey(const CellDate& date, std::string& key);
-
 // The forms of plain digits, read from one group of bytes: numbers written as digits alone, joined
 // by their separators. Each reader decides only what the digits and separators decide; any other
 // text (a number after white space or a sign, a very long number) is Other, for the readers above.

@@ -74,15 +74,10 @@ void CellReader::ReadUnusualTime(const char* text, std::size_t length) {
 }
 
 void CellReader::SetDate(const CellDate& date, const char* text, std::size_t length) {
-    // Every row repeats its date, often written in more than one way: the key is made only when the
-    // day changes.
-    if (m_current.dayKey.empty() || date.day != m_current.day || date.month != m_current.month ||
-        date.year != m_current.year) {
-        m_current.day = date.day;
-        m_current.month = date.month;
-        m_current.year = date.year;
-        PutDayKey(date, m_current.dayKey);
-    }
+    m_current.hasDate = true;
+    m_current.day = date.day;
+    m_current.month = date.month;
+    m_current.year = date.year;
     m_dateCell.Remember(text, length);
 }
 

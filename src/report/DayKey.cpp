@@ -8,15 +8,21 @@ namespace korvid {
 
 namespace {
 
-// Reads the digits of text[from, from + count); empty when any is not a digit.
-std::optional<std::int64_t> Digits(std::string_view text, std::size_t from, std::size_t count) {
-    std::int64_t value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
+// The nibbles of `value`'s text with at least `width` digits, each digit plus one, first digit
+// highest, in a field of ten nibbles (no 32-bit number has more digits).
+std::uint64_t FieldOf(std::uint32_t value, unsigned width) {
+    char digits[10];
+    unsigned count = 0;
+    do {
+        digits[count++] = static_cast<char>(value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count < width)
+        digits[count++] = 0;
+    std::uint64_t field = 0;
+    for (unsigned i = 0; i < 10; ++i)
+        field = field << 4 | (i < count ? static_cast<std::uint64_t>(digits[count - 1 - i] + 1) : 0);
+    return field;
 }
 
 std::string DateText(CalendarDay day, char separator) {
@@ -31,21 +37,46 @@ std::string DateText(CalendarDay day, char separator) {
 
 } // namespace
 
-std::optional<CalendarDay> CalendarDayOfKey(std::string_view dayKey) {
-    // "YYYY.MM.DD" or, past 9999, "YYYYY.MM.DD": the year's width is what is left before ".MM.DD".
-    if (dayKey.size() != 10 && dayKey.size() != 11)
+DayKey::DayKey(std::uint32_t day, std::uint32_t month, std::uint32_t year)
+    : m_digits(Digits{FieldOf(year, 4)} << (2 * kFieldBits) | Digits{FieldOf(month, 2)} << kFieldBits |
+               FieldOf(day, 2)) {}
+
+std::uint32_t DayKey::NumberOf(unsigned field) const {
+    auto nibbles = static_cast<std::uint64_t>(m_digits >> (field * kFieldBits));
+    std::uint32_t value = 0;
+    for (int shift = kFieldBits - 4; shift >= 0; shift -= 4) {
+        const auto nibble = static_cast<std::uint32_t>(nibbles >> shift & 0xF);
+        if (nibble == 0)
+            break;
+        value = value * 10 + (nibble - 1);
+    }
+    return value;
+}
+
+std::string DayKey::Text() const {
+    std::string text;
+    if (!HasDate())
+        return text;
+    for (int field = 2; field >= 0; --field) {
+        const auto nibbles = static_cast<std::uint64_t>(m_digits >> (static_cast<unsigned>(field) * kFieldBits));
+        for (int shift = kFieldBits - 4; shift >= 0 && (nibbles >> shift & 0xF) != 0; shift -= 4)
+            text += static_cast<char>('0' + (nibbles >> shift & 0xF) - 1);
+        if (field != 0)
+            text += '.';
+    }
+    return text;
+}
+
+std::optional<CalendarDay> DayKey::Calendar() const {
+    if (!HasDate())
         return std::nullopt;
-    const std::size_t yearWidth = dayKey.size() - 6;
-    if (dayKey[yearWidth] != '.' || dayKey[yearWidth + 3] != '.')
+    return DayNumberOfDate(Year(), Month(), Day());
+}
+
+std::optional<CalendarDay> CalendarDayOf(const VolumeEntry& entry) {
+    if (!entry.hasDate)
         return std::nullopt;
-    const auto year = Digits(dayKey, 0, yearWidth);
-    const auto month = Digits(dayKey, yearWidth + 1, 2);
-    const auto day = Digits(dayKey, yearWidth + 4, 2);
-    // A five-digit year with a leading zero is not what "%04u" writes; taking it would give one
-    // day two keys.
-    if (!year || !month || !day || (yearWidth == 5 && dayKey[0] == '0'))
-        return std::nullopt;
-    return DayNumberOfDate(*year, *month, *day);
+    return DayNumberOfDate(entry.year, entry.month, entry.day);
 }
 
 std::string DayKeyOf(CalendarDay day) {

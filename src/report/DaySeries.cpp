@@ -22,13 +22,13 @@ DatedTraffic DatedTrafficOf(const TrafficTotals& totals) {
     std::vector<DayRow>& days = traffic.days;
     days.reserve(totals.limitedDays.size() + totals.unlimitedDays.size());
     for (const auto& [key, kb] : totals.limitedDays) {
-        if (const auto day = CalendarDayOfKey(key))
+        if (const auto day = key.Calendar())
             days.push_back({*day, kb, 0});
         else
             traffic.limitedKbWithoutDate = SaturatingSum(traffic.limitedKbWithoutDate, kb);
     }
     for (const auto& [key, kb] : totals.unlimitedDays) {
-        if (const auto day = CalendarDayOfKey(key))
+        if (const auto day = key.Calendar())
             days.push_back({*day, 0, kb});
         else
             traffic.unlimitedKbWithoutDate = SaturatingSum(traffic.unlimitedKbWithoutDate, kb);

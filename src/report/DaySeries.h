@@ -22,7 +22,7 @@ struct DayRow {
 };
 
 // The days of a scan that name a calendar date, each once and in date order, only days with an
-// entry. Day keys that name no date (see CalendarDayOfKey) have no place on a calendar: their
+// entry. Day keys that name no date (see DayKey::Calendar) have no place on a calendar: their
 // kilobytes are kept apart, so a view can say how much it leaves out.
 struct DatedTraffic {
     std::vector<DayRow> days;

@@ -6,8 +6,6 @@
 #include "report/SaturatingSum.h"
 #include "text/Translation.h"
 
-#include <bit>
-#include <cstring>
 
 namespace korvid {
 
@@ -15,7 +13,7 @@ namespace {
 
 void AppendDayLines(std::string& text, const DayTotals& days) {
     for (const auto& [key, kb] : days)
-        text += "\r\n" + key + " : " + MegabytesText(kb);
+        text += "\r\n" + key.Text() + " : " + MegabytesText(kb);
 }
 
 constexpr const char* kSeparator = "\r\n\r\n-------------------------\r\n\r\n";
@@ -27,27 +25,10 @@ std::string SummaryLine(const std::string& title, std::int64_t kb) {
            crt::FixedOfBinaryFraction(kb, 20, 4) + " GB";
 }
 
-std::int64_t& TrafficTotals::OtherDayTotal(DayTotals& days, RecentDays& recent, const std::string& key) {
-    DayTotals::iterator& slot = recent.byKey[SlotOf(key)];
-    if (slot == DayTotals::iterator() || !SameDayKey(slot->first, key))
-        slot = days.try_emplace(key, 0).first;
-    recent.last = slot;
-    return slot->second;
-}
-
-std::size_t TrafficTotals::SlotOf(const std::string& key) {
-    // A usual key, "yyyy.mm.dd", is read as two overlapping words: every byte counts, as a date
-    // written with a short year ("dd.mm.yy") differs from the same day's key only in its century.
-    // One multiplication spreads them over the slots.
-    constexpr std::size_t kKeyLength = 10;
-    if (key.size() != kKeyLength)
-        return key.size() % RecentDays::kSlots;
-    std::uint64_t head;
-    std::uint64_t tail;
-    std::memcpy(&head, key.data(), sizeof head);
-    std::memcpy(&tail, key.data() + kKeyLength - sizeof tail, sizeof tail);
-    static_assert(RecentDays::kSlots == 64);
-    return static_cast<std::size_t>(((head ^ std::rotl(tail, 29)) * 0x9E3779B97F4A7C15ull) >> 58);
+std::int64_t& TrafficTotals::OtherDayTotal(DayTotals& days, LastDay& last, const VolumeEntry& entry) {
+    last.date = entry;
+    last.kb = &days.try_emplace(DayKey::Of(entry), 0).first->second;
+    return *last.kb;
 }
 
 std::int64_t TrafficTotals::TotalKb() const {
@@ -70,17 +51,17 @@ std::string TrafficTotals::ResultText() const {
 std::string TrafficTotals::DaySpan() const {
     if (!HasDays())
         return {};
-    const std::string* first = nullptr;
-    const std::string* last = nullptr;
+    const DayKey* first = nullptr;
+    const DayKey* last = nullptr;
     for (const DayTotals* days : {&limitedDays, &unlimitedDays}) {
         if (days->empty())
             continue;
         if (!first || days->begin()->first < *first)
             first = &days->begin()->first;
-        if (!last || days->rbegin()->first > *last)
+        if (!last || *last < days->rbegin()->first)
             last = &days->rbegin()->first;
     }
-    return *first + " - " + *last;
+    return first->Text() + " - " + last->Text();
 }
 
 } // namespace korvid

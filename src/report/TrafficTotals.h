@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "report/DayKey.h"
 #include "report/SaturatingSum.h"
 #include "report/VolumeEntry.h"
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string>
 
 namespace korvid {
 
-// Kilobytes per day key; byte-wise key order is date order, with the empty key first.
-using DayTotals = std::map<std::string, std::int64_t>;
+// Kilobytes per day, in the order of the days' text keys (date order, the empty key first).
+using DayTotals = std::map<DayKey, std::int64_t>;
 
 // Kilobytes by the hour of day (00 to 23) of the time current at each entry.
 using HourTotals = std::array<std::int64_t, 24>;
@@ -35,8 +35,8 @@ struct TrafficTotals {
     // Inline: it runs for every volume cell of a report.
     void Add(const VolumeEntry& entry, bool inside) {
         std::int64_t& sum = inside ? unlimitedKb : limitedKb;
-        std::int64_t& day = inside ? DayTotal(unlimitedDays, m_recentUnlimited, entry.dayKey)
-                                   : DayTotal(limitedDays, m_recentLimited, entry.dayKey);
+        std::int64_t& day = inside ? DayTotal(unlimitedDays, m_lastUnlimited, entry)
+                                   : DayTotal(limitedDays, m_lastLimited, entry);
         sum = SaturatingSum(sum, entry.kilobytes);
         day = SaturatingSum(day, entry.kilobytes);
         std::int64_t& hour = HasHour(entry) ? (inside ? unlimitedHours : limitedHours)[entry.minuteOfDay / 60]
@@ -54,45 +54,36 @@ struct TrafficTotals {
     std::int64_t TotalKb() const;
 
 private:
-    // The days that took the last entries on one side, so that an entry seldom looks its day up:
-    // entries come day by day, now and then one booked under another day (the day before, or a date
-    // written in another form), and those few days come back again and again. The last one is
-    // compared first; the others are found in a small table by a hash of the key. They point into
-    // the maps they were taken from, so a copy of the totals starts without them.
-    struct RecentDays {
-        static constexpr std::size_t kSlots = 64;
-        DayTotals::iterator last{};
-        std::array<DayTotals::iterator, kSlots> byKey{};
+    // The day that took the last entry on one side, as the entry stated it. It points into the map
+    // it was taken from, so a copy of the totals starts without it.
+    struct LastDay {
+        VolumeEntry date; // only its date counts
+        std::int64_t* kb = nullptr;
 
-        RecentDays() = default;
-        RecentDays(const RecentDays&) {}
-        RecentDays& operator=(const RecentDays&) {
-            last = DayTotals::iterator();
-            byKey.fill(DayTotals::iterator());
+        LastDay() = default;
+        LastDay(const LastDay&) {}
+        LastDay& operator=(const LastDay&) {
+            kb = nullptr;
             return *this;
+        }
+        bool Holds(const VolumeEntry& entry) const {
+            return kb != nullptr && entry.day == date.day && entry.month == date.month && entry.year == date.year &&
+                   entry.hasDate == date.hasDate;
         }
     };
 
     static bool HasHour(const VolumeEntry& entry) { return entry.hasTime && entry.minuteOfDay < 24 * 60; }
-    // Nearly every entry falls on the day of the entry before it.
-    static std::int64_t& DayTotal(DayTotals& days, RecentDays& recent, const std::string& key) {
-        if (recent.last != DayTotals::iterator() && SameDayKey(recent.last->first, key)) [[likely]]
-            return recent.last->second;
-        return OtherDayTotal(days, recent, key);
+    // Nearly every entry falls on the day of the entry before it: then its date is neither packed
+    // into a key nor looked up.
+    static std::int64_t& DayTotal(DayTotals& days, LastDay& last, const VolumeEntry& entry) {
+        if (last.Holds(entry)) [[likely]]
+            return *last.kb;
+        return OtherDayTotal(days, last, entry);
     }
-    static std::int64_t& OtherDayTotal(DayTotals& days, RecentDays& recent, const std::string& key);
-    // The slot of RecentDays where the day of `key` is kept.
-    static std::size_t SlotOf(const std::string& key);
-    // Day keys are nearly always ten bytes long: compared as such, they need no library call per entry.
-    static bool SameDayKey(const std::string& a, const std::string& b) {
-        constexpr std::size_t kKeyLength = 10; // "yyyy.mm.dd"
-        if (a.size() != b.size())
-            return false;
-        return a.size() == kKeyLength ? std::memcmp(a.data(), b.data(), kKeyLength) == 0 : a == b;
-    }
+    static std::int64_t& OtherDayTotal(DayTotals& days, LastDay& last, const VolumeEntry& entry);
 
-    RecentDays m_recentLimited;
-    RecentDays m_recentUnlimited;
+    LastDay m_lastLimited;
+    LastDay m_lastUnlimited;
 };
 
 // "<title> = <n> KB = <n.nnn> MB = <n.nnnn> GB", a sum line of the result text.

@@ -5,6 +5,8 @@
 #include "plan/PlanForecast.h"
 #include "plan/PlanSummary.h"
 
+#include "support/DayKeyText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +26,7 @@ TrafficTotals Totals(const std::vector<Entry>& entries) {
     TrafficTotals totals;
     for (const Entry& e : entries) {
         VolumeEntry entry;
-        entry.dayKey = e.dayKey;
+        entry = test::OnDay(e.dayKey, entry);
         entry.kilobytes = e.kb;
         entry.hasTime = e.hour >= 0;
         entry.minuteOfDay = e.hour >= 0 ? static_cast<std::uint32_t>(e.hour * 60 + 15) : 0;
@@ -48,7 +50,7 @@ TEST(ChartModel, dayBarsCoverTheWholeSpanWithGapsAsZero) {
     const StackedBarChartModel& days = model.days;
     EXPECT_EQ(days.title, "По дням: 2012.03.01 - 2012.03.04");
     EXPECT_EQ(days.name, "По дням 2012.03.01 - 2012.03.04");
-    EXPECT_EQ(days.firstDay, CalendarDayOfKey("2012.03.01"));
+    EXPECT_EQ(days.firstDay, test::KeyOfText("2012.03.01").Calendar());
     EXPECT_TRUE(days.legendVisible);
     EXPECT_EQ(days.limited, (std::vector<double>{0.0, 0.0, 0.0, 0.0625}));
     EXPECT_EQ(days.unlimited, (std::vector<double>{1.0, 0.0, 0.0, 0.0}));

@@ -4,6 +4,8 @@
 #include "chart/ChartModel.h"
 #include "report/TrafficTotals.h"
 
+#include "support/DayKeyText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,7 @@ namespace {
 
 VolumeEntry Entry(const char* dayKey, int hour, std::int64_t kb) {
     VolumeEntry entry;
-    entry.dayKey = dayKey;
+    entry = test::OnDay(dayKey, entry);
     entry.kilobytes = kb;
     entry.hasTime = true;
     entry.minuteOfDay = static_cast<std::uint32_t>(hour * 60 + 15);

@@ -2,6 +2,7 @@
 #include "chart/DayGrouping.h"
 
 #include "chart/ChartModel.h"
+#include "support/DayKeyText.h"
 #include "support/DayRows.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST(DayGrouping, theChartModelHoldsTheSpanByWeekAndByMonthWithTitlesThatSaySo) 
     TrafficTotals totals;
     for (const char* key : {"2012.03.01", "2012.03.05", "2012.04.30"}) {
         VolumeEntry entry;
-        entry.dayKey = key;
+        entry = test::OnDay(key, entry);
         entry.kilobytes = 1024;
         totals.Add(entry, false);
     }

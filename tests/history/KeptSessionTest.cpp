@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/KeptSession.h"
 
-#include "periods/DayNumber.h"
+#include "support/DayKeyText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,11 @@ namespace korvid {
 namespace {
 
 VolumeEntry Entry(const char* key, std::uint32_t minute, std::uint32_t second, bool hasTime, std::int64_t kb) {
-    VolumeEntry entry;
-    entry.dayKey = key;
+    VolumeEntry entry = test::OnDay(key);
     entry.kilobytes = kb;
     entry.minuteOfDay = minute;
     entry.second = second;
     entry.hasTime = hasTime;
-    if (const auto day = CalendarDayOfKey(key)) {
-        const auto date = DateOfDayNumber(*day).value();
-        entry.day = static_cast<std::uint32_t>(date.day);
-        entry.month = static_cast<std::uint32_t>(date.month);
-        entry.year = static_cast<std::uint32_t>(date.year);
-    }
     return entry;
 }
 
@@ -48,7 +41,7 @@ TEST(KeptSession, statesTheSameMomentAgainForTheSums) {
     // Past-the-day minutes are kept as stated: the hour sums and the periods read them as the report did.
     for (const VolumeEntry& entry : {Entry("2012.03.02", 3 * 60 + 30, 59, true, 9), Entry("2012.03.02", 0, 0, false, 1),
                                      Entry("30827.12.31", 99 * 60 + 99, 99, true, INT64_MAX)}) {
-        SCOPED_TRACE(entry.dayKey);
+        SCOPED_TRACE(DayKey::Of(entry).Text());
         EXPECT_EQ(EntryOf(KeptSessionOf(entry).value()), entry);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/PlanForecast.h"
 
+#include "support/DayKeyText.h"
 #include "support/DayRows.h"
 
 #include <gtest/gtest.h>
@@ -269,7 +270,7 @@ TEST(PlanForecast, trafficWithoutADateIsInNoPeriod) {
     for (const auto& [key, kb] :
          std::vector<std::pair<const char*, std::int64_t>>{{"", 4000}, {"2012.13.45", 4000}, {"2012.03.02", 100}}) {
         VolumeEntry entry;
-        entry.dayKey = key;
+        entry = test::OnDay(key, entry);
         entry.kilobytes = kb;
         totals.Add(entry, false);
     }

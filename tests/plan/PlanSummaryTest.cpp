@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/PlanSummary.h"
 
+#include "support/CalendarDayOf.h"
+
 #include <gtest/gtest.h>
 
 namespace korvid {
@@ -9,7 +11,7 @@ namespace {
 DatedTraffic Traffic(std::vector<std::pair<const char*, std::int64_t>> limitedDays) {
     DatedTraffic traffic;
     for (const auto& [key, kb] : limitedDays)
-        traffic.days.push_back({CalendarDayOfKey(key).value(), kb, 0});
+        traffic.days.push_back({test::Day(key), kb, 0});
     return traffic;
 }
 

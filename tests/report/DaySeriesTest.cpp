@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/DaySeries.h"
 
+#include "support/DayKeyText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +22,7 @@ TrafficTotals Totals(const std::vector<Entry>& entries) {
     TrafficTotals totals;
     for (const Entry& e : entries) {
         VolumeEntry entry;
-        entry.dayKey = e.key;
+        entry = test::OnDay(e.key, entry);
         entry.kilobytes = e.kb;
         entry.hasTime = e.hasTime;
         entry.minuteOfDay = 12 * 60;

@@ -3,6 +3,7 @@
 // pieces that matter to it: every kind of tag in any letter case, half tags, markup inside cells,
 // cell texts of each kind in their usual and unusual forms, white space, long texts without markup
 // (and cells longer than a few kilobytes), and zero bytes.
+#include "report/DayKey.h"
 #include "report/ReportScanner.h"
 #include "support/ByteSource.h"
 #include "support/PlainReportRules.h"
@@ -237,7 +238,7 @@ TEST(ReportScannerRules, aSavedPageOfMixedShapesGivesTheEntriesOfThePlainRules) 
     const std::string path = KORVID_TEST_DATA_DIR "/reports/saved-page-shapes.html";
     const Entries expected = test::PlainReportRules::EntriesOfFile(test::ReadFileBytes(path));
     ASSERT_GT(expected.size(), 40u);
-    EXPECT_NE(expected.front().dayKey, expected.back().dayKey);
+    EXPECT_NE(DayKey::Of(expected.front()), DayKey::Of(expected.back()));
     EXPECT_EQ(ScanFile(path), expected);
 }
 

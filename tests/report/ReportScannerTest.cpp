@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/ReportScanner.h"
 
+#include "report/DayKey.h"
+
 #include "support/ByteSource.h"
 #include "support/TempDir.h"
 
@@ -18,7 +20,7 @@
 namespace korvid {
 
 void PrintTo(const VolumeEntry& e, std::ostream* os) {
-    *os << "{" << e.kilobytes << " KB, [" << e.dayKey << "] " << e.day << "." << e.month << "." << e.year << " minute "
+    *os << "{" << e.kilobytes << " KB, [" << DayKey::Of(e).Text() << "] " << e.day << "." << e.month << "." << e.year << " minute "
         << e.minuteOfDay << " second " << e.second << (e.hasTime ? "" : " (no time cell)") << "}";
 }
 
@@ -36,7 +38,9 @@ constexpr CellTime k102030{10 * 60 + 20, 30};
 
 VolumeEntry Entry(std::int64_t kb, std::string key, std::uint32_t day, std::uint32_t month, std::uint32_t year,
                   std::optional<CellTime> time) {
-    VolumeEntry entry{kb, std::move(key), day, month, year};
+    VolumeEntry entry{kb, !key.empty(), day, month, year};
+    // The key the day lines will show for that date.
+    EXPECT_EQ(DayKey::Of(entry).Text(), key);
     if (time) {
         entry.minuteOfDay = time->minuteOfDay;
         entry.second = time->second;

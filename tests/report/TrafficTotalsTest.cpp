@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/TrafficTotals.h"
 
-#include "report/CellNumbers.h"
+#include "support/DayKeyText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,18 @@
 namespace korvid {
 namespace {
 
-VolumeEntry On(std::string key, std::int64_t kb) {
-    VolumeEntry entry;
-    entry.dayKey = std::move(key);
+VolumeEntry On(const std::string& key, std::int64_t kb) {
+    VolumeEntry entry = test::OnDay(key);
     entry.kilobytes = kb;
     return entry;
+}
+
+// Day totals given by their text keys.
+DayTotals Days(std::initializer_list<std::pair<const char*, std::int64_t>> days) {
+    DayTotals totals;
+    for (const auto& [key, kb] : days)
+        totals[test::KeyOfText(key)] = kb;
+    return totals;
 }
 
 TEST(TrafficTotals, rendersBothSectionsDayLinesAndTheSum) {
@@ -42,23 +49,22 @@ TEST(TrafficTotals, entriesGoingBackAndForthBetweenDaysLandOnTheirOwnDays) {
     totals.Add(On("2012.03.16", 5), true);
     totals.Add(On("2012.03.15", 7), true);
     totals.Add(On("2012.03.16", 5), true);
-    EXPECT_EQ(totals.limitedDays, (DayTotals{{"", 1}, {"2012.03.15", 3}, {"2012.03.16", 2}, {"2012.03.17", 1}}));
-    EXPECT_EQ(totals.unlimitedDays, (DayTotals{{"2012.03.15", 7}, {"2012.03.16", 10}}));
+    EXPECT_EQ(totals.limitedDays, (Days({{"", 1}, {"2012.03.15", 3}, {"2012.03.16", 2}, {"2012.03.17", 1}})));
+    EXPECT_EQ(totals.unlimitedDays, (Days({{"2012.03.15", 7}, {"2012.03.16", 10}})));
 }
 
-// More days than the totals keep at hand, coming back in turn, and keys that differ only in the
-// century or in their length.
+// Many days coming back in turn, and keys that differ only in the century or in their length.
 TEST(TrafficTotals, manyDaysComingBackInTurnKeepTheirOwnSums) {
     std::vector<std::string> keys = {"", "2005.01.01", "0005.01.01", "12005.01.01", "2005.13.41"};
     for (int day = 1; day <= 28; ++day)
         for (int year : {2005, 2006, 5})
-            keys.push_back(DayKeyOf(CellDate{static_cast<std::uint32_t>(day), 2, static_cast<std::uint32_t>(year)}));
+            keys.push_back(DayKey(static_cast<std::uint32_t>(day), 2, static_cast<std::uint32_t>(year)).Text());
     TrafficTotals totals;
     DayTotals expected;
     for (int round = 0; round < 3; ++round)
         for (std::size_t i = 0; i < keys.size(); ++i) {
             totals.Add(On(keys[i], static_cast<std::int64_t>(i + 1)), false);
-            expected[keys[i]] += static_cast<std::int64_t>(i + 1);
+            expected[test::KeyOfText(keys[i])] += static_cast<std::int64_t>(i + 1);
         }
     EXPECT_EQ(totals.limitedDays, expected);
     EXPECT_EQ(totals.limitedKb, 3 * static_cast<std::int64_t>(keys.size() * (keys.size() + 1) / 2));
@@ -75,9 +81,9 @@ TEST(TrafficTotals, aCopyCountsOnIntoItsOwnDaysOnly) {
     assigned.Add(On("2012.03.17", 1), false);
     assigned = original;
     assigned.Add(On("2012.03.16", 100), false);
-    EXPECT_EQ(original.limitedDays, (DayTotals{{"2012.03.15", 1}, {"2012.03.16", 1}}));
-    EXPECT_EQ(copy.limitedDays, (DayTotals{{"2012.03.15", 11}, {"2012.03.16", 11}}));
-    EXPECT_EQ(assigned.limitedDays, (DayTotals{{"2012.03.15", 1}, {"2012.03.16", 101}}));
+    EXPECT_EQ(original.limitedDays, (Days({{"2012.03.15", 1}, {"2012.03.16", 1}})));
+    EXPECT_EQ(copy.limitedDays, (Days({{"2012.03.15", 11}, {"2012.03.16", 11}})));
+    EXPECT_EQ(assigned.limitedDays, (Days({{"2012.03.15", 1}, {"2012.03.16", 101}})));
 }
 
 TEST(TrafficTotals, nothingCountedStillShowsAllThreeLines) {
@@ -125,12 +131,12 @@ TEST(TrafficTotals, sumsPastThirtyTwoBitsDoNotOverflow) {
 
 TEST(TrafficTotals, sumsSaturateAtTheSixtyFourBitLimits) {
     TrafficTotals totals;
-    totals.Add(On("a", INT64_MAX), false);
-    totals.Add(On("a", INT64_MAX), false);
-    totals.Add(On("b", INT64_MIN), true);
-    totals.Add(On("b", -1), true);
+    totals.Add(On("2012.03.15", INT64_MAX), false);
+    totals.Add(On("2012.03.15", INT64_MAX), false);
+    totals.Add(On("2012.03.16", INT64_MIN), true);
+    totals.Add(On("2012.03.16", -1), true);
     EXPECT_EQ(totals.limitedKb, INT64_MAX);
-    EXPECT_EQ(totals.limitedDays.at("a"), INT64_MAX);
+    EXPECT_EQ(totals.limitedDays.at(test::KeyOfText("2012.03.15")), INT64_MAX);
     EXPECT_EQ(totals.unlimitedKb, INT64_MIN);
     EXPECT_EQ(totals.TotalKb(), -1);
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "report/DayKey.h"
+#include "support/DayKeyText.h"
 
 namespace korvid::test {
 
 // The calendar day of a day key the test knows to be a date, such as "2012.03.15".
 inline CalendarDay Day(const char* key) {
-    return CalendarDayOfKey(key).value();
+    return KeyOfText(key).Calendar().value();
 }
 
 } // namespace korvid::test

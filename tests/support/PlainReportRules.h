@@ -80,9 +80,7 @@ private:
                 m_current.day = n[0];
                 m_current.month = n[1];
                 m_current.year = n[2];
-                char key[40];
-                std::snprintf(key, sizeof key, "%04u.%02u.%02u", n[2], n[1], n[0]);
-                m_current.dayKey = key;
+                m_current.hasDate = true;
             }
         } else if (holds(":") && !holds("+")) {
             if (crt::ScanUnsigned(cell, kTime, n) == 3) {

@@ -3,6 +3,7 @@
 
 #include "plan/PlanForecast.h"
 #include "plan/PlanSummary.h"
+#include "support/DayKeyText.h"
 #include "support/Unwritable.h"
 #include "ui/chart/ChartPlot.h"
 #include "ui/chart/ChartView.h"
@@ -634,10 +635,10 @@ private slots:
         korvid::TrafficTotals totals;
         korvid::VolumeEntry entry;
         entry.kilobytes = 1024;
-        entry.dayKey = "2012.03.01";
+        entry = korvid::test::OnDay("2012.03.01", entry);
         totals.Add(entry, false);
         entry.kilobytes = 64;
-        entry.dayKey = "2012.03.04";
+        entry = korvid::test::OnDay("2012.03.04", entry);
         totals.Add(entry, false);
         const auto forecast = korvid::ForecastPlan(totals, korvid::PlanSettings{1, 3});
         QVERIFY(forecast);

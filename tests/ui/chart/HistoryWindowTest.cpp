@@ -8,6 +8,7 @@
 #include "plan/PlanForecast.h"
 #include "plan/PlanSummary.h"
 #include "report/TrafficCount.h"
+#include "support/DayKeyText.h"
 #include "ui/chart/ChartView.h"
 #include "ui/seams/MessageBox.h"
 
@@ -281,7 +282,7 @@ private slots:
         korvid::TrafficTotals totals;
         for (const char* key : {"2010.01.01", "2010.06.15", "2011.12.31"}) {
             korvid::VolumeEntry entry;
-            entry.dayKey = key;
+            entry = korvid::test::OnDay(key, entry);
             entry.kilobytes = 1024;
             totals.Add(entry, false);
         }
