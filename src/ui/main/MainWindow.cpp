@@ -171,16 +171,30 @@ void MainWindow::focusFirstTabStop() {
 }
 
 void MainWindow::openReport(const std::string& reportPath) {
+    TrafficCount count = scanReport(reportPath);
+    // A file that cannot be read replaces nothing: the window keeps the report it shows. Zero totals
+    // would read as an empty report.
+    if (count.failure) {
+        MessageBox::Show(this, tr("Невозможно открыть файл\n(%1).\n(%2)")
+                                   .arg(FullDisplayPath(reportPath), SystemReason(count.failure->code)));
+        return;
+    }
     m_reportPath = reportPath;
-    setWindowTitle(LiteralCaption(QStringLiteral("Korvid - ") + DecodedPath(FileNamePart(m_reportPath))));
-    countTraffic();
+    showReportName();
+    showTotals(std::move(count.totals));
+    updateHistory(true);
 }
 
-TrafficCount MainWindow::scanReport() const {
+void MainWindow::showReportName() {
+    setWindowTitle(LiteralCaption(QStringLiteral("Korvid - ") + DecodedPath(FileNamePart(m_reportPath))));
+    m_ui->pathEdit->setText(DecodedPath(m_reportPath));
+}
+
+TrafficCount MainWindow::scanReport(const std::string& reportPath) const {
     // The membership test keeps its working values in the records it is given.
     PeriodList periods = m_periodList->periods();
     PeriodMembership membership(periods);
-    return CountReportTraffic(m_reportPath, m_periodList->usePeriods(), membership);
+    return CountReportTraffic(reportPath, m_periodList->usePeriods(), membership);
 }
 
 void MainWindow::showTotals(TrafficTotals totals) {
@@ -192,22 +206,7 @@ void MainWindow::showTotals(TrafficTotals totals) {
     m_chartAction->setEnabled(hasDays);
     if (m_chartWindow)
         m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
-    m_ui->pathEdit->setText(DecodedPath(m_reportPath));
     m_ui->resultEdit->setPlainText(BoxText(m_lastTotals->ResultText()));
-}
-
-void MainWindow::countTraffic() {
-    TrafficCount count = scanReport();
-    showTotals(std::move(count.totals));
-    // A report that could not be read to its end has nothing sound to add.
-    m_lastScanComplete = !count.failure;
-    updateHistory(m_lastScanComplete);
-
-    // Zero totals alone would read as an empty report.
-    if (count.failure) {
-        MessageBox::Show(this, tr("Невозможно открыть файл\n(%1).\n(%2)")
-                                   .arg(FullDisplayPath(m_reportPath), SystemReason(count.failure->code)));
-    }
 }
 
 void MainWindow::onPeriodsChanged() {
@@ -215,7 +214,7 @@ void MainWindow::onPeriodsChanged() {
         return;
     // A report gone or changed since it was opened keeps the figures it gave, without a message:
     // the user asked for a new split, not for the file.
-    TrafficCount count = scanReport();
+    TrafficCount count = scanReport(m_reportPath);
     if (count.failure)
         return;
     showTotals(std::move(count.totals));
@@ -235,7 +234,7 @@ void MainWindow::updateHistory(bool add) {
 void MainWindow::onKeepHistoryChanged(bool keepHistory) {
     m_keepHistory = keepHistory;
     if (m_lastTotals)
-        updateHistory(m_lastScanComplete);
+        updateHistory(true);
 }
 
 void MainWindow::onClearHistoryRequested() {
@@ -394,6 +393,9 @@ void MainWindow::onRenameClicked() {
                                    .arg(FullDisplayPath(*renamed), SystemReason(failure->code)));
         return;
     }
+    // The file has its new name whatever reading it again gives.
+    m_reportPath = *renamed;
+    showReportName();
     openReport(*renamed);
 }
 

@@ -47,7 +47,8 @@ public:
     // stands over the window it concerns.
     int run(const std::string& reportPath);
 
-    // Names the window after the report, shows its path and its totals.
+    // Names the window after the report, shows its path and its totals. A report that cannot be read
+    // is said so, and the window keeps the report it showed.
     void openReport(const std::string& reportPath);
 
 public slots:
@@ -80,8 +81,9 @@ private slots:
     void onClearHistoryRequested();
 
 private:
-    void countTraffic();
-    TrafficCount scanReport() const;
+    // The caption and the path box name the report.
+    void showReportName();
+    TrafficCount scanReport(const std::string& reportPath) const;
     void showTotals(TrafficTotals totals);
     // After a scan has been shown: the history adds its report (or, without `add`, is read again for
     // the new split) on its own thread.
@@ -104,7 +106,6 @@ private:
     QPointer<ChartWindow> m_chartWindow;
     HistoryKeeper* m_history = nullptr;
     bool m_keepHistory = true;
-    bool m_lastScanComplete = false; // the last report opened was read to its end
     std::uint64_t m_scan = 0;        // counts the scans shown, so that the history's answers find theirs
 };
 

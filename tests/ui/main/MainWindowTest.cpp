@@ -188,14 +188,14 @@ private slots:
         QCOMPARE(harness.PathBox(), QString::fromStdString(report));
     }
 
-    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysWhy_data() {
+    void reportThatCannotBeOpenedIsSaidSoAndShowsNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("error");
         QTest::newRow("missing") << "gone.htm" << ENOENT;
         QTest::newRow("a folder") << "folder.htm" << EISDIR;
         QTest::newRow("path ends in a separator") << "folder.htm/" << EISDIR;
     }
-    void reportThatCannotBeOpenedGivesZeroTotalsAndSaysWhy() {
+    void reportThatCannotBeOpenedIsSaidSoAndShowsNothing() {
         QFETCH(QString, name);
         QFETCH(int, error);
         MainWindowHarness harness;
@@ -204,9 +204,10 @@ private slots:
 
         harness.Start(report);
 
-        QCOMPARE(harness.Caption(), QStringLiteral("Korvid - ") + QFileInfo(name).fileName());
-        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
-        QCOMPARE(harness.ResultBox(), korvid::test::ZeroResult());
+        // Zero totals would read as an empty report; the window stays as it was before.
+        QCOMPARE(harness.Caption(), QStringLiteral("Korvid"));
+        QCOMPARE(harness.PathBox(), QString());
+        QCOMPARE(harness.ResultBox(), QString());
         QVERIFY(!harness.RenameButton()->isEnabled());
         const auto shown = MessageBox::TakeShown();
         QCOMPARE(shown.size(), 1);
@@ -224,7 +225,6 @@ private slots:
         harness.Start("gone.htm");
 
         QDir::setCurrent(previous);
-        QCOMPARE(harness.PathBox(), QString("gone.htm"));
         QCOMPARE(MessageBox::LastText(),
                  QStringLiteral("Невозможно открыть файл\n(%1/gone.htm).\n(%2)")
                      .arg(QString::fromStdString(harness.dir().path().string()), qt_error_string(ENOENT)));
@@ -232,7 +232,13 @@ private slots:
 
     // Its own CTest entry runs it with a library preloaded that makes reading a file of this name
     // fail part way, as a failing disk does.
+    void aReadErrorPartWayShowsTheOpenMessageAndNoTotals_data() {
+        QTest::addColumn<bool>("afterAReport"); // a good report is shown when the failing one is opened
+        QTest::newRow("at start") << false;
+        QTest::newRow("after a report") << true;
+    }
     void aReadErrorPartWayShowsTheOpenMessageAndNoTotals() {
+        QFETCH(bool, afterAReport);
         if (qEnvironmentVariable("KORVID_FAIL_READ_NAME") != QLatin1String("failing-report.htm"))
             QSKIP("reads fail only under main_window_read_error_tests");
         MainWindowHarness harness;
@@ -240,11 +246,15 @@ private slots:
         while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
             bytes += korvid::test::kTwoDayReport;
         const std::string report = harness.Write("failing-report.htm", bytes);
+        harness.Start(afterAReport ? std::optional(harness.Write("march.htm", korvid::test::kTwoDayReport))
+                                   : std::nullopt);
 
-        harness.Start(report);
+        harness.window().openReport(report);
 
-        QCOMPARE(harness.ResultBox(), korvid::test::ZeroResult());
-        QVERIFY(!harness.RenameButton()->isEnabled());
+        // The entries read before the error are not the report's: none of them is shown.
+        QCOMPARE(harness.ResultBox(), afterAReport ? korvid::test::TwoDayResult() : QString());
+        QCOMPARE(harness.Caption(), afterAReport ? QString("Korvid - march.htm") : QString("Korvid"));
+        QCOMPARE(harness.RenameButton()->isEnabled(), afterAReport);
         QCOMPARE(MessageBox::LastText(), QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
                                              .arg(QString::fromStdString(report), qt_error_string(EIO)));
     }

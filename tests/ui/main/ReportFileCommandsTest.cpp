@@ -311,6 +311,58 @@ private slots:
         QVERIFY(!harness.RenameButton()->isEnabled());
     }
 
+    void aFailedOpenKeepsTheReportItsFiguresAndTitles_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("name"); // of the file that cannot be opened
+        QTest::addColumn<int>("error");
+        for (const char* way : {"handed over", "open", "drop"}) {
+            QTest::addRow("%s, missing", way) << QString(way) << "missing.html" << ENOENT;
+            QTest::addRow("%s, a folder", way) << QString(way) << "folder.html" << EISDIR;
+        }
+    }
+    void aFailedOpenKeepsTheReportItsFiguresAndTitles() {
+        QFETCH(QString, way);
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        MainWindowHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        fs::create_directory(harness.dir().path() / "folder.html");
+        const std::string failing = (harness.dir().path() / name.toStdString()).string();
+        MainWindow& window = harness.Start(report);
+        korvid::ui::ChartWindow* chart = harness.OpenChart();
+        QVERIFY(chart);
+        const QString chartTitle = chart->windowTitle();
+        const QString chartSums = chart->view()->sumsLine()->text();
+
+        QMimeData data;
+        if (way == "handed over") {
+            window.takeHandedOverReport(failing);
+        } else if (way == "open") {
+            FileChooser::SetNextAnswer(Path(failing));
+            QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+        } else {
+            data.setUrls({QUrl::fromLocalFile(Path(failing))});
+            Drop(window, data);
+        }
+
+        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)").arg(Path(failing), qt_error_string(error)));
+        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.PathBox(), Path(report));
+        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QVERIFY(harness.RenameButton()->isEnabled());
+        QVERIFY(harness.Child<QPushButton>("chartButton")->isEnabled());
+        QCOMPARE(chart->windowTitle(), chartTitle);
+        QCOMPARE(chart->view()->sumsLine()->text(), chartSums);
+
+        // The report kept is the one a rename acts on.
+        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(fs::exists(harness.dir().path() / "2012.03.01 - 2012.03.04.html"));
+    }
+
     void renameGivesTheReportItsDaySpan() {
         MainWindowHarness harness;
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
