@@ -38,6 +38,10 @@
         <source>korvid: история не прочитана, график без неё: %1</source>
         <translation>korvid: the history was not read, the chart is drawn without it: %1</translation>
     </message>
+    <message>
+        <source>korvid: невозможно прочитать файл настроек «%1»: %2</source>
+        <translation>korvid: cannot read the settings file “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartImage</name>
@@ -573,6 +577,19 @@ Should Date2 perhaps be one day later?</translation>
     <message>
         <source>Лимит, вероятно, уже исчерпан (при таком среднем расходе — около %1; расход за дни без данных неизвестен)</source>
         <translation>The allowance is probably used up already (at this average rate, around %1; the use on the days without data is not known)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsReadMessage</name>
+    <message>
+        <source>Невозможно прочитать файл настроек
+(%1).
+(%2)
+Показаны настройки по умолчанию; их изменения не будут сохранены.</source>
+        <translation>Cannot read the settings file
+(%1).
+(%2)
+The default settings are shown; changes to them will not be saved.</translation>
     </message>
 </context>
 <context>

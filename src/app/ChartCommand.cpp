@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace korvid::app {
 
@@ -74,7 +75,14 @@ int RunChartCommand(const ChartRequest& request) {
         return kChartNotWritten;
     }
 
-    StoredSettings settings = SettingsStore(ProgramSettingsPath()).Load();
+    SettingsLoad load = SettingsStore(ProgramSettingsPath()).LoadChecked();
+    // A missing file means no settings yet; one that cannot be read would draw without its periods.
+    if (load.error && !load.error->missing) {
+        Say(QT_TRANSLATE_NOOP("ChartCommand", "korvid: невозможно прочитать файл настроек «%1»: %2"),
+            {load.error->path, load.error->reason});
+        return kChartNotWritten;
+    }
+    StoredSettings settings = std::move(load.settings);
     PeriodMembership membership(settings.periods);
     TrafficCount count = CountReportTraffic(request.reportPath, settings.usePeriods, membership);
     if (count.failure) {

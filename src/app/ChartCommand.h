@@ -10,7 +10,9 @@ namespace korvid::app {
 // Exit statuses of `korvid --chart`.
 inline constexpr int kChartWritten = 0;
 inline constexpr int kReportUnreadable = 1;
-inline constexpr int kChartNotWritten = 2; // bad arguments, an unknown image format or a failed write
+// Bad arguments, an unknown image format, a settings file that exists but cannot be read, or a
+// failed write.
+inline constexpr int kChartNotWritten = 2;
 
 // The settings file the program reads, for the chart and for the usage text.
 std::string ProgramSettingsPath();

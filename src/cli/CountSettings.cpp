@@ -11,7 +11,9 @@ LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::st
     CountSettings& settings = loaded.settings;
     if (!options.noSettings) {
         SettingsLoad load = SettingsStore(options.settingsPath.value_or(defaultSettingsPath)).LoadChecked();
-        if (options.settingsPath && load.error) {
+        // The usual file may be missing, which is its state until the window first stores a setting;
+        // one that is there but cannot be read would silently count without its periods.
+        if (load.error && (options.settingsPath || !load.error->missing)) {
             loaded.error = CountMessage(QT_TRANSLATE_NOOP("korvid-count", "cannot read the settings file %1: %2"),
                                         {load.error->path, load.error->reason});
             return loaded;

@@ -20,14 +20,15 @@ struct CountSettings {
 
 struct LoadedCountSettings {
     CountSettings settings;
-    std::optional<std::string> error; // why a settings file named with --settings could not be read
+    std::optional<std::string> error; // why the settings file could not be read
 };
 
 // Reads `--settings FILE`, or else `defaultSettingsPath` (the settings file the window reads) unless
 // --no-settings; appends the --period texts after the stored periods and lets --split / --no-split
-// override the stored switch, --plan-limit and --billing-day the stored plan. A missing or
-// unreadable default file counts as no settings, as it does for the window; a file named on the
-// command line must be readable, since a mistyped path would otherwise silently count without periods.
+// override the stored switch, --plan-limit and --billing-day the stored plan. A missing default file
+// counts as no settings, as it does for the window; a default file that exists but cannot be read,
+// and a file named on the command line that is missing or cannot be read, are an error, since the
+// count would otherwise silently go without their periods.
 LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::string& defaultSettingsPath);
 
 } // namespace korvid::cli

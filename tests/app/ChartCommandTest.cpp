@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // korvid --chart, --help and --version run as a user runs them: the built program, with no display.
 #include "history/HistoryStore.h"
+#include "settings/SettingsStore.h"
 #include "support/TempDir.h"
 #include "support/Unwritable.h"
 #include "version/KorvidVersion.h"
@@ -9,13 +10,19 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -201,6 +208,59 @@ private slots:
         QVERIFY(fs::is_symlink(link));
         QImage png;
         QVERIFY(png.load(QString::fromStdString(target), "PNG"));
+    }
+
+    // The settings file the window reads, there but unreadable: the picture would be drawn without
+    // its periods, so the command says why and exits 2 before it reads the report.
+    void aSettingsFileThatCannotBeReadStopsTheCommand_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder"
+                                << "Is a directory";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "not a regular file";
+        QTest::newRow("too large") << "too large" << QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("mode 000") << "mode 000" << QString::fromLocal8Bit(std::strerror(EACCES));
+    }
+    void aSettingsFileThatCannotBeReadStopsTheCommand() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const fs::path folder = m_home.path() / "config" / "korvid";
+        fs::create_directories(folder);
+        const auto cleanUp = qScopeGuard([&] { fs::remove_all(m_home.path() / "config"); });
+        const std::string settings = (folder / "Korvid.ini").string();
+        std::function<void()> asAUser;
+        if (kind == "folder") {
+            fs::create_directory(settings);
+        } else if (kind == "FIFO") {
+            QCOMPARE(::mkfifo(settings.c_str(), 0600), 0);
+        } else {
+            std::ofstream(settings) << "[Settings]\r\nIsPeriodsUsing=1\r\n";
+            if (kind == "too large")
+                fs::resize_file(settings, korvid::SettingsStore::kMaxFileSize + 1);
+            else
+                fs::permissions(settings, fs::perms::none);
+        }
+        if (kind == "mode 000") {
+            // Root reads any file: the command then runs as nobody, who may enter the folders.
+            for (const fs::path& entered : {m_home.path(), m_home.path() / "config", folder})
+                fs::permissions(entered, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+            asAUser = [] {
+                if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                    ::_exit(111);
+            };
+        }
+        korvid::test::TempDir dir;
+        fs::permissions(dir.path(), fs::perms::all);
+        const fs::path image = dir.path() / "out.png";
+
+        const Run run =
+            Korvid({QStringLiteral("--chart"), QString::fromStdString(image.string()), Sample()}, {}, asAUser);
+
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("korvid: невозможно прочитать файл настроек «%1»: %2\n")
+                                                 .arg(QString::fromStdString(settings), reason));
+        QVERIFY(fs::is_empty(dir.path()));
     }
 
     void aReadErrorPartWayExitsOneAndLeavesNoFile() {

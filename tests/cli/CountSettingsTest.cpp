@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/CountRun.h"
 #include "cli/CountSettings.h"
+#include "cli/CountRun.h"
 #include "support/CommandOutput.h"
 
 #include "periods/PeriodText.h"
+#include "settings/SettingsStore.h"
+#include "support/CountHarness.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <grp.h>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace korvid::cli {
 namespace {
@@ -111,6 +121,108 @@ TEST(CountRun, settingsFileNamedOnTheCommandLineMustBeReadable) {
             EXPECT_EQ(out.str(), "");
             EXPECT_EQ(err.str(), "korvid-count: cannot read the settings file " + path + ": " + reason + "\n");
         }
+    }
+}
+
+// Runs the count in a child process as a user whom permission bits bind (nobody, when the tests run
+// as root, since root reads any file).
+harness::Outcome CountAsAUser(const std::vector<std::string>& arguments, const CountPlaces& places) {
+    constexpr uid_t kNobody = 65534;
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {-1, "", "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(111);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCount(arguments, out, err, places);
+        const std::string both = out.str() + '\0' + err.str();
+        for (std::size_t written = 0; written < both.size();) {
+            const ssize_t now = ::write(channel[1], both.data() + written, both.size() - written);
+            if (now <= 0)
+                ::_exit(112);
+            written += static_cast<std::size_t>(now);
+        }
+        ::_exit(status);
+    }
+    ::close(channel[1]);
+    std::string both;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        both.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int wait = 0;
+    ::waitpid(child, &wait, 0);
+    const auto split = both.find('\0');
+    if (split == std::string::npos || !WIFEXITED(wait))
+        return {-1, "", both};
+    return {WEXITSTATUS(wait), both.substr(0, split), both.substr(split + 1)};
+}
+
+// The usual settings file, when it is there but cannot be read, stops the count as a file named with
+// --settings does: counting without its periods would give every KB as "с лимитом" without a word.
+TEST(CountRun, theUsualSettingsFileThatCannotBeReadStopsTheCount) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::string reason;
+        bool asAUser; // permission bits are what refuses the read
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, "Is a directory", false},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file",
+         false},
+        {"larger than a settings file can be",
+         [](const std::string& path) {
+             std::ofstream(path) << kAfternoonIni;
+             fs::resize_file(path, SettingsStore::kMaxFileSize + 1);
+         },
+         std::strerror(EFBIG), false},
+        {"mode 000",
+         [](const std::string& path) {
+             std::ofstream(path) << kAfternoonIni;
+             fs::permissions(path, fs::perms::none);
+         },
+         std::strerror(EACCES), true},
+    };
+    const std::string report = std::string(KORVID_EXAMPLES_DIR) + "/sample-report.html";
+    for (const Case& unreadable : cases) {
+        SCOPED_TRACE(unreadable.name);
+        test::TempDir dir;
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        const std::string path = (dir.path() / "Korvid.ini").string();
+        unreadable.make(path);
+        const CountPlaces places{path, {}};
+        for (const std::vector<std::string>& arguments : {std::vector<std::string>{report}, {"--periods"}}) {
+            std::ostringstream out;
+            std::ostringstream err;
+            const harness::Outcome outcome =
+                unreadable.asAUser ? CountAsAUser(arguments, places)
+                                   : harness::Outcome{RunCount(arguments, out, err, places), out.str(), err.str()};
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err,
+                      "korvid-count: cannot read the settings file " + path + ": " + unreadable.reason + "\n");
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCount({"--no-settings", report}, out, err, places), 0) << "--no-settings reads no file";
+    }
+}
+
+// A usual file that is not there yet, also at the end of a link, is the state before the first change.
+TEST(CountRun, aMissingUsualSettingsFileCountsWithoutPeriods) {
+    test::TempDir dir;
+    const std::string link = (dir.path() / "Korvid.ini").string();
+    fs::create_symlink(dir.path() / "elsewhere.ini", link);
+    for (const std::string& path : {link, (dir.path() / "missing.ini").string()}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCount({"--periods"}, out, err, CountPlaces{path, {}}), 0) << path;
+        EXPECT_EQ(out.str() + err.str(), "");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/common/DialogUnits.h"
 #include "ui/common/DisplayPath.h"
 #include "ui/common/ProgramIcon.h"
+#include "ui/common/SettingsReadMessage.h"
 #include "ui/controls/HyperLink.h"
 #include "ui/main/HistoryKeeper.h"
 #include "ui/main/PeriodListCommands.h"
@@ -141,8 +142,11 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
     periodControls.deleteButton = m_ui->deletePeriodButton;
     m_periodList = new PeriodListCommands(periodControls, m_settingsFile, this);
     connect(m_periodList, &PeriodListCommands::changed, this, &MainWindow::onPeriodsChanged);
+    const SettingsLoad settings = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).LoadChecked();
+    // Told once the window is on screen, over it.
+    QTimer::singleShot(0, this, [this, error = settings.error] { TellIfUnreadable(this, error); });
     if (historyFile) {
-        m_keepHistory = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load().keepHistory;
+        m_keepHistory = settings.settings.keepHistory;
         m_history = new HistoryKeeper(std::move(*historyFile), this);
     }
 

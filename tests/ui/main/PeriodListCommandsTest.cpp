@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -577,6 +578,61 @@ private slots:
         QCOMPARE(harness.PeriodLines(), lines);
         QCOMPARE(harness.UsePeriodsBox()->isChecked(), switchOn);
         QVERIFY(FileState(harness.settingsPath()) == before);
+        QCOMPARE(std::distance(fs::directory_iterator(harness.dir().path()), fs::directory_iterator()), 1);
+    }
+
+    // A settings file that is there but cannot be read: the window says so and why once it is on
+    // screen, shows the defaults, and every change is refused with the same reason, the file left as
+    // it was.
+    void anUnreadableSettingsFileIsToldAndNeverWritten_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder" << "Is a directory";
+        QTest::newRow("FIFO") << "FIFO" << "not a regular file";
+        QTest::newRow("too large") << "too large" << QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("mode 000") << "mode 000" << QString::fromLocal8Bit(std::strerror(EACCES));
+    }
+    void anUnreadableSettingsFileIsToldAndNeverWritten() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        if (kind == "mode 000" && ::geteuid() == 0)
+            QSKIP("root reads a file of mode 000");
+        MainWindowHarness harness;
+        const std::string path = harness.settingsPath();
+        if (kind == "folder") {
+            fs::create_directory(path);
+        } else if (kind == "FIFO") {
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            harness.WriteSettings(kThreePeriods.toStdString());
+            if (kind == "too large")
+                fs::resize_file(path, korvid::SettingsStore::kMaxFileSize + 1);
+            else
+                fs::permissions(path, fs::perms::none);
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(path.c_str(), &before), 0);
+
+        harness.Start();
+        QCOMPARE(TakeShownTexts(), QStringList{});
+        QCoreApplication::processEvents();
+
+        const QString shownPath = QString::fromStdString(path);
+        QCOMPARE(TakeShownTexts(),
+                 QStringList{QStringLiteral("Невозможно прочитать файл настроек\n(%1).\n(%2)\n"
+                                            "Показаны настройки по умолчанию; их изменения не будут сохранены.")
+                                 .arg(shownPath, reason)});
+        QVERIFY(!harness.UsePeriodsBox()->isChecked());
+        QCOMPARE(harness.PeriodLines(), QStringList{});
+
+        harness.Click("usePeriodsCheck");
+        QCOMPARE(TakeShownTexts(), QStringList{QStringLiteral("Не удалось сохранить настройки в файл\n(%1).\n(%2)")
+                                                   .arg(shownPath, reason)});
+        struct stat after {};
+        QCOMPARE(::lstat(path.c_str(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
         QCOMPARE(std::distance(fs::directory_iterator(harness.dir().path()), fs::directory_iterator()), 1);
     }
 
