@@ -214,23 +214,23 @@
 <context>
     <name>HistoryError</name>
     <message>
-        <source>%1 is not a Korvid history (%2); it is left as it is</source>
+        <source>«%1» — не файл истории Korvid (%2); он оставлен как есть</source>
         <translation>%1 is not a Korvid history (%2); it is left as it is</translation>
     </message>
     <message>
-        <source>the history %1 is damaged (%2); it is left as it is</source>
+        <source>файл истории %1 повреждён (%2); он оставлен как есть</source>
         <translation>the history %1 is damaged (%2); it is left as it is</translation>
     </message>
     <message>
-        <source>the history %1 was written by a later Korvid (%2); it is left as it is</source>
+        <source>файл истории %1 записан более новой версией Korvid (%2); он оставлен как есть</source>
         <translation>the history %1 was written by a later Korvid (%2); it is left as it is</translation>
     </message>
     <message>
-        <source>cannot read the report %1: %2</source>
+        <source>не удалось прочитать отчёт %1: %2</source>
         <translation>cannot read the report %1: %2</translation>
     </message>
     <message>
-        <source>cannot use the history %1: %2</source>
+        <source>нет доступа к файлу истории %1: %2</source>
         <translation>cannot use the history %1: %2</translation>
     </message>
 </context>
@@ -752,43 +752,50 @@ or the image file cannot be written.
 <context>
     <name>korvid-count</name>
     <message>
-        <source>Usage: korvid-count [OPTIONS] REPORT
-       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods
-       korvid-count [--history-file FILE] --remember REPORT...
-       korvid-count [OPTIONS] [--history-file FILE] --history [--plan | --json | --csv]
-       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all
-Adds up the data traffic of a call-detail report (an HTML page) per day, with and
-without limit, and prints the result text as the Korvid window shows it.
+        <source>Использование:
+  korvid-count [ПАРАМЕТРЫ] ОТЧЁТ
+  korvid-count [--settings ФАЙЛ | --no-settings] [--period ТЕКСТ ...] --periods
+  korvid-count [--history-file ФАЙЛ] --remember ОТЧЁТ...
+  korvid-count [ПАРАМЕТРЫ] [--history-file ФАЙЛ] --history [--plan | --json | --csv]
+  korvid-count [--history-file ФАЙЛ] --reports | --forget ОТЧЁТ | --forget-all
+Складывает по дням трафик из детализации счёта (HTML-страницы), с лимитом
+и без лимита, и печатает текст результата, как его показывает окно Korvid.
 
-  --settings FILE       read the switch, the periods and the plan from this INI file
-                        (default: the settings file named below)
-  --no-settings         read no settings file: no periods, switch off, no plan
-  --period TEXT         append one period in its stored form, e.g.
-                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)
-  --split, --no-split   split the traffic by the periods or not, over the settings
-  --plan-limit MB       the allowance for traffic with limit in one billing period,
-                        in MB (1 MB = 1024 KB; 0: no plan), over the settings
-  --billing-day N       the day of the month a billing period starts, 1 to 31,
-                        over the settings
-  --span                print only the first and the last day of the report
-  --periods             print only the periods, one list line each
-  --json                print the totals as JSON (with sums by hour and the plan)
-  --plan                print the plan: used, left, forecast, the day it runs out
-  --csv                 print one CSV row per day of the span, empty days too
+  --settings ФАЙЛ       читать переключатель, периоды и план из этого INI-файла
+                        (по умолчанию — файл настроек, названный ниже)
+  --no-settings         не читать файл настроек: периодов нет, переключатель
+                        выключен, плана нет
+  --period ТЕКСТ        добавить период в том виде, в каком он хранится,
+                        например 1;01.03.2012,31.03.2012;03:00,08:00
+                        (можно несколько раз)
+  --split, --no-split   делить трафик по периодам или нет, вместо настроек
+  --plan-limit MB       лимит трафика на один расчётный период, в MB
+                        (1 MB = 1024 KB; 0 — плана нет), вместо настроек
+  --billing-day N       день месяца, с которого начинается расчётный
+                        период, от 1 до 31, вместо настроек
+  --span                напечатать только первый и последний день отчёта
+  --periods             напечатать только периоды, по строке списка на каждый
+  --json                напечатать итоги в JSON (с суммами по часам и планом)
+  --plan                напечатать план: израсходовано, осталось, прогноз
+                        и день, когда лимит кончится
+  --csv                 напечатать по строке CSV на каждый день отчёта,
+                        и на дни без трафика тоже
 
-The report history (plain counting reads and writes none):
-  --remember REPORT...  add the reports to the history, one line each
-  --history             print the history&apos;s billing periods, oldest first; with
-                        --csv or --json as a table or an object, with --plan the
-                        plan over the history
-  --reports             list the reports the history recorded
-  --forget REPORT       remove the recorded reports with that path or content
-  --forget-all          empty the history
-  --history-file FILE   use this history file instead of the usual one
+История отчётов (простой подсчёт её не читает и не пишет):
+  --remember ОТЧЁТ...   добавить отчёты в историю, по строке на каждый
+  --history             напечатать расчётные периоды истории, от старых
+                        к новым; с --csv или --json — таблицей или объектом,
+                        с --plan — план по истории
+  --reports             перечислить отчёты, записанные в историю
+  --forget ОТЧЁТ        убрать из истории отчёты с этим путём
+                        или с этим содержимым
+  --forget-all          очистить историю
+  --history-file ФАЙЛ   взять историю из этого файла, а не из обычного
 
-  --help                print this help
-  --version             print the version
+  --help                показать эту справку
+  --version             показать версию
 </source>
+        <extracomment>The option names and their values (ФАЙЛ, MB, N...) as korvid-count takes them: keep the names.</extracomment>
         <translation>Usage: korvid-count [OPTIONS] REPORT
        korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods
        korvid-count [--history-file FILE] --remember REPORT...
@@ -828,109 +835,109 @@ The report history (plain counting reads and writes none):
 </translation>
     </message>
     <message>
-        <source>--remember, --history, --reports, --forget and --forget-all exclude each other</source>
+        <source>--remember, --history, --reports, --forget и --forget-all нельзя давать вместе</source>
         <translation>--remember, --history, --reports, --forget and --forget-all exclude each other</translation>
     </message>
     <message>
-        <source>option %1 takes no value</source>
+        <source>параметру %1 не нужно значение</source>
         <translation>option %1 takes no value</translation>
     </message>
     <message>
-        <source>option --settings needs a file</source>
+        <source>после --settings нужен файл</source>
         <translation>option --settings needs a file</translation>
     </message>
     <message>
-        <source>give --settings once, and not with --no-settings</source>
+        <source>--settings даётся один раз и не вместе с --no-settings</source>
         <translation>give --settings once, and not with --no-settings</translation>
     </message>
     <message>
-        <source>option --period needs a period text</source>
+        <source>после --period нужен текст периода</source>
         <translation>option --period needs a period text</translation>
     </message>
     <message>
-        <source>cannot read the period &quot;%1&quot; (expected kind;date1,date2;time1,time2 such as 1;01.03.2012,31.03.2012;03:00,08:00)</source>
+        <source>не удалось прочитать период «%1» (нужно вид;дата1,дата2;время1,время2, например 1;01.03.2012,31.03.2012;03:00,08:00)</source>
         <translation>cannot read the period &quot;%1&quot; (expected kind;date1,date2;time1,time2 such as 1;01.03.2012,31.03.2012;03:00,08:00)</translation>
     </message>
     <message>
-        <source>option --plan-limit needs a number of MB</source>
+        <source>после --plan-limit нужно число MB</source>
         <translation>option --plan-limit needs a number of MB</translation>
     </message>
     <message>
-        <source>--plan-limit takes a whole number of MB from 0 to %1, not &quot;%2&quot;</source>
+        <source>--plan-limit — целое число MB от 0 до %1, а не «%2»</source>
         <translation>--plan-limit takes a whole number of MB from 0 to %1, not &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>option --billing-day needs a day of the month</source>
+        <source>после --billing-day нужен день месяца</source>
         <translation>option --billing-day needs a day of the month</translation>
     </message>
     <message>
-        <source>--billing-day takes a day of the month from 1 to 31, not &quot;%1&quot;</source>
+        <source>--billing-day — день месяца от 1 до 31, а не «%1»</source>
         <translation>--billing-day takes a day of the month from 1 to 31, not &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--span, --periods, --json, --plan and --csv exclude each other</source>
+        <source>--span, --periods, --json, --plan и --csv нельзя давать вместе</source>
         <translation>--span, --periods, --json, --plan and --csv exclude each other</translation>
     </message>
     <message>
-        <source>option --history-file needs a file</source>
+        <source>после --history-file нужен файл</source>
         <translation>option --history-file needs a file</translation>
     </message>
     <message>
-        <source>give --history-file once</source>
+        <source>--history-file даётся один раз</source>
         <translation>give --history-file once</translation>
     </message>
     <message>
-        <source>option --forget needs a report</source>
+        <source>после --forget нужен отчёт</source>
         <translation>option --forget needs a report</translation>
     </message>
     <message>
-        <source>give --forget once</source>
+        <source>--forget даётся один раз</source>
         <translation>give --forget once</translation>
     </message>
     <message>
-        <source>unknown option %1</source>
+        <source>неизвестный параметр %1</source>
         <translation>unknown option %1</translation>
     </message>
     <message>
-        <source>--history-file goes with --remember, --history, --reports, --forget or --forget-all; counting one report uses no history</source>
+        <source>--history-file даётся с --remember, --history, --reports, --forget или --forget-all; подсчёт одного отчёта историю не трогает</source>
         <translation>--history-file goes with --remember, --history, --reports, --forget or --forget-all; counting one report uses no history</translation>
     </message>
     <message>
-        <source>more than one report given: %1</source>
+        <source>отчётов больше одного: %1</source>
         <translation>more than one report given: %1</translation>
     </message>
     <message>
-        <source>no report given</source>
+        <source>не указан отчёт</source>
         <translation>no report given</translation>
     </message>
     <message>
-        <source>--remember needs at least one report</source>
+        <source>после --remember нужен хотя бы один отчёт</source>
         <translation>--remember needs at least one report</translation>
     </message>
     <message>
-        <source>--remember prints its own lines: no --span, --periods, --json, --plan or --csv</source>
+        <source>--remember печатает свои строки: без --span, --periods, --json, --plan и --csv</source>
         <translation>--remember prints its own lines: no --span, --periods, --json, --plan or --csv</translation>
     </message>
     <message>
-        <source>--history prints its periods, or with --plan, --json or --csv those views</source>
+        <source>--history печатает свои периоды, а с --plan, --json или --csv — эти виды</source>
         <translation>--history prints its periods, or with --plan, --json or --csv those views</translation>
     </message>
     <message>
-        <source>no report is read here: %1</source>
+        <source>здесь отчёт не читается: %1</source>
         <translation>no report is read here: %1</translation>
     </message>
     <message>
-        <source>--reports, --forget and --forget-all print their own lines</source>
+        <source>--reports, --forget и --forget-all печатают свои строки</source>
         <translation>--reports, --forget and --forget-all print their own lines</translation>
     </message>
     <message>
-        <source>Without --settings the settings file is Korvid.ini beside the program when there is one, else
-$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),
-the file the Korvid window uses. Here that is:
+        <source>Без --settings файл настроек — Korvid.ini рядом с программой, если он там есть, иначе
+$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini, если XDG_CONFIG_HOME
+не задан): тот же файл, что у окна Korvid. Здесь это:
   %1
-Without --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else
-$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is
-unset). Here that is:
+Без --history-file история — Korvid.history.sqlite рядом с этим Korvid.ini, иначе
+$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite, если
+XDG_DATA_HOME не задан). Здесь это:
   %2
 </source>
         <extracomment>%1 is the settings file&apos;s path, %2 the history&apos;s.</extracomment>
@@ -945,19 +952,19 @@ unset). Here that is:
 </translation>
     </message>
     <message>
-        <source>no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the settings file</source>
+        <source>плана нет: дайте --plan-limit MB или задайте PlanLimitMB в разделе [Settings] файла настроек</source>
         <translation>no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the settings file</translation>
     </message>
     <message>
-        <source>cannot open the report %1: %2</source>
+        <source>не удалось открыть отчёт %1: %2</source>
         <translation>cannot open the report %1: %2</translation>
     </message>
     <message>
-        <source>entries without a calendar date are in no row: %1 KB with limit, %2 KB without limit</source>
+        <source>записи без календарной даты не вошли ни в одну строку: %1 KB с лимитом, %2 KB без лимита</source>
         <translation>entries without a calendar date are in no row: %1 KB with limit, %2 KB without limit</translation>
     </message>
     <message>
-        <source>cannot read the settings file %1: %2</source>
+        <source>не удалось прочитать файл настроек %1: %2</source>
         <translation>cannot read the settings file %1: %2</translation>
     </message>
 </context>

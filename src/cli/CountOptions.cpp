@@ -7,43 +7,50 @@
 
 namespace korvid::cli {
 
+//: The option names and their values (ФАЙЛ, MB, N...) as korvid-count takes them: keep the names.
 const char* const kCountUsage = QT_TRANSLATE_NOOP(
-    "korvid-count", "Usage: korvid-count [OPTIONS] REPORT\n"
-                    "       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods\n"
-                    "       korvid-count [--history-file FILE] --remember REPORT...\n"
-                    "       korvid-count [OPTIONS] [--history-file FILE] --history [--plan | --json | --csv]\n"
-                    "       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all\n"
-                    "Adds up the data traffic of a call-detail report (an HTML page) per day, with and\n"
-                    "without limit, and prints the result text as the Korvid window shows it.\n"
+    "korvid-count", "Использование:\n"
+                    "  korvid-count [ПАРАМЕТРЫ] ОТЧЁТ\n"
+                    "  korvid-count [--settings ФАЙЛ | --no-settings] [--period ТЕКСТ ...] --periods\n"
+                    "  korvid-count [--history-file ФАЙЛ] --remember ОТЧЁТ...\n"
+                    "  korvid-count [ПАРАМЕТРЫ] [--history-file ФАЙЛ] --history [--plan | --json | --csv]\n"
+                    "  korvid-count [--history-file ФАЙЛ] --reports | --forget ОТЧЁТ | --forget-all\n"
+                    "Складывает по дням трафик из детализации счёта (HTML-страницы), с лимитом\n"
+                    "и без лимита, и печатает текст результата, как его показывает окно Korvid.\n"
                     "\n"
-                    "  --settings FILE       read the switch, the periods and the plan from this INI file\n"
-                    "                        (default: the settings file named below)\n"
-                    "  --no-settings         read no settings file: no periods, switch off, no plan\n"
-                    "  --period TEXT         append one period in its stored form, e.g.\n"
-                    "                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)\n"
-                    "  --split, --no-split   split the traffic by the periods or not, over the settings\n"
-                    "  --plan-limit MB       the allowance for traffic with limit in one billing period,\n"
-                    "                        in MB (1 MB = 1024 KB; 0: no plan), over the settings\n"
-                    "  --billing-day N       the day of the month a billing period starts, 1 to 31,\n"
-                    "                        over the settings\n"
-                    "  --span                print only the first and the last day of the report\n"
-                    "  --periods             print only the periods, one list line each\n"
-                    "  --json                print the totals as JSON (with sums by hour and the plan)\n"
-                    "  --plan                print the plan: used, left, forecast, the day it runs out\n"
-                    "  --csv                 print one CSV row per day of the span, empty days too\n"
+                    "  --settings ФАЙЛ       читать переключатель, периоды и план из этого INI-файла\n"
+                    "                        (по умолчанию — файл настроек, названный ниже)\n"
+                    "  --no-settings         не читать файл настроек: периодов нет, переключатель\n"
+                    "                        выключен, плана нет\n"
+                    "  --period ТЕКСТ        добавить период в том виде, в каком он хранится,\n"
+                    "                        например 1;01.03.2012,31.03.2012;03:00,08:00\n"
+                    "                        (можно несколько раз)\n"
+                    "  --split, --no-split   делить трафик по периодам или нет, вместо настроек\n"
+                    "  --plan-limit MB       лимит трафика на один расчётный период, в MB\n"
+                    "                        (1 MB = 1024 KB; 0 — плана нет), вместо настроек\n"
+                    "  --billing-day N       день месяца, с которого начинается расчётный\n"
+                    "                        период, от 1 до 31, вместо настроек\n"
+                    "  --span                напечатать только первый и последний день отчёта\n"
+                    "  --periods             напечатать только периоды, по строке списка на каждый\n"
+                    "  --json                напечатать итоги в JSON (с суммами по часам и планом)\n"
+                    "  --plan                напечатать план: израсходовано, осталось, прогноз\n"
+                    "                        и день, когда лимит кончится\n"
+                    "  --csv                 напечатать по строке CSV на каждый день отчёта,\n"
+                    "                        и на дни без трафика тоже\n"
                     "\n"
-                    "The report history (plain counting reads and writes none):\n"
-                    "  --remember REPORT...  add the reports to the history, one line each\n"
-                    "  --history             print the history's billing periods, oldest first; with\n"
-                    "                        --csv or --json as a table or an object, with --plan the\n"
-                    "                        plan over the history\n"
-                    "  --reports             list the reports the history recorded\n"
-                    "  --forget REPORT       remove the recorded reports with that path or content\n"
-                    "  --forget-all          empty the history\n"
-                    "  --history-file FILE   use this history file instead of the usual one\n"
+                    "История отчётов (простой подсчёт её не читает и не пишет):\n"
+                    "  --remember ОТЧЁТ...   добавить отчёты в историю, по строке на каждый\n"
+                    "  --history             напечатать расчётные периоды истории, от старых\n"
+                    "                        к новым; с --csv или --json — таблицей или объектом,\n"
+                    "                        с --plan — план по истории\n"
+                    "  --reports             перечислить отчёты, записанные в историю\n"
+                    "  --forget ОТЧЁТ        убрать из истории отчёты с этим путём\n"
+                    "                        или с этим содержимым\n"
+                    "  --forget-all          очистить историю\n"
+                    "  --history-file ФАЙЛ   взять историю из этого файла, а не из обычного\n"
                     "\n"
-                    "  --help                print this help\n"
-                    "  --version             print the version\n");
+                    "  --help                показать эту справку\n"
+                    "  --version             показать версию\n");
 
 namespace {
 
@@ -121,72 +128,74 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
         };
         const bool takesValue = argument == "--settings" || argument == "--period" || argument == "--plan-limit" ||
                                 argument == "--billing-day" || argument == "--history-file" || argument == "--forget";
-        const char* const kTasksExclude = QT_TRANSLATE_NOOP(
-            "korvid-count", "--remember, --history, --reports, --forget and --forget-all exclude each other");
+        const char* const kTasksExclude =
+            QT_TRANSLATE_NOOP("korvid-count", "--remember, --history, --reports, --forget и --forget-all нельзя "
+                                              "давать вместе");
         if (attached && !takesValue)
-            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "option %1 takes no value"), {argument});
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "параметру %1 не нужно значение"), {argument});
 
         if (argument == "--settings") {
             std::string path;
             if (!takeValue(path))
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "option --settings needs a file"));
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --settings нужен файл"));
             if (settingsGiven || options.noSettings)
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "give --settings once, and not with --no-settings"));
+                return Refuse(
+                    QT_TRANSLATE_NOOP("korvid-count", "--settings даётся один раз и не вместе с --no-settings"));
             options.settingsPath = path;
             settingsGiven = true;
         } else if (argument == "--no-settings") {
             if (settingsGiven)
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "give --settings once, and not with --no-settings"));
+                return Refuse(
+                    QT_TRANSLATE_NOOP("korvid-count", "--settings даётся один раз и не вместе с --no-settings"));
             options.noSettings = true;
         } else if (argument == "--period") {
             std::string text;
             if (!takeValue(text))
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "option --period needs a period text"));
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --period нужен текст периода"));
             Period period = DefaultPeriod();
             if (!ParseStoredPeriod(text, period))
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count",
-                                                "cannot read the period \"%1\" (expected kind;date1,date2;time1,time2 "
-                                                "such as 1;01.03.2012,31.03.2012;03:00,08:00)"),
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "не удалось прочитать период «%1» (нужно "
+                                                                "вид;дата1,дата2;время1,время2, например "
+                                                                "1;01.03.2012,31.03.2012;03:00,08:00)"),
                               {text}, true);
             options.extraPeriods.push_back(period);
         } else if (argument == "--plan-limit") {
             std::string text;
             if (!takeValue(text))
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "option --plan-limit needs a number of MB"));
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --plan-limit нужно число MB"));
             options.planLimitMb = PlanLimitMbOfText(text);
             if (!options.planLimitMb)
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count",
-                                                "--plan-limit takes a whole number of MB from 0 to %1, not \"%2\""),
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "--plan-limit — целое число MB от 0 до %1, а не «%2»"),
                               {std::to_string(kMaxPlanLimitMb), text});
         } else if (argument == "--billing-day") {
             std::string text;
             if (!takeValue(text))
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "option --billing-day needs a day of the month"));
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --billing-day нужен день месяца"));
             options.billingDay = BillingDayOfText(text);
             if (!options.billingDay)
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count",
-                                                "--billing-day takes a day of the month from 1 to 31, not \"%1\""),
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "--billing-day — день месяца от 1 до 31, а не «%1»"),
                               {text});
         } else if (argument == "--split" || argument == "--no-split") {
             options.split = argument == "--split";
         } else if (const auto chosen = ViewOption(argument)) {
             if (!setOutput(*chosen))
                 return Refuse(QT_TRANSLATE_NOOP("korvid-count",
-                                                "--span, --periods, --json, --plan and --csv exclude each other"));
+                                                "--span, --periods, --json, --plan и --csv нельзя давать вместе"));
         } else if (argument == "--history-file") {
             std::string path;
             if (!takeValue(path) || path.empty())
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "option --history-file needs a file"));
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --history-file нужен файл"));
             if (options.historyPath)
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "give --history-file once"));
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "--history-file даётся один раз"));
             options.historyPath = path;
         } else if (argument == "--forget") {
             std::string path;
             if (!takeValue(path) || path.empty())
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "option --forget needs a report"));
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --forget нужен отчёт"));
             if (options.task == Task::Forget || !setTask(Task::Forget))
-                return Refuse(options.task == Task::Forget ? QT_TRANSLATE_NOOP("korvid-count", "give --forget once")
-                                                           : kTasksExclude);
+                return Refuse(options.task == Task::Forget
+                                  ? QT_TRANSLATE_NOOP("korvid-count", "--forget даётся один раз")
+                                  : kTasksExclude);
             options.forgetPath = path;
         } else if (argument == "--remember" || argument == "--history" || argument == "--reports" ||
                    argument == "--forget-all") {
@@ -201,7 +210,7 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
         } else if (argument == "--version") {
             options.version = true;
         } else {
-            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "unknown option %1"), {argument});
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "неизвестный параметр %1"), {argument});
         }
     }
 
@@ -215,34 +224,35 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
     case Task::Count:
         if (options.historyPath)
             return Refuse(QT_TRANSLATE_NOOP("korvid-count",
-                                            "--history-file goes with --remember, --history, --reports, --forget or "
-                                            "--forget-all; counting one report uses no history"));
+                                            "--history-file даётся с --remember, --history, --reports, --forget "
+                                            "или --forget-all; подсчёт одного отчёта историю не трогает"));
         if (reports.size() > 1)
-            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "more than one report given: %1"), {reports[1]});
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "отчётов больше одного: %1"), {reports[1]});
         if (reports.empty() && options.output != Output::Periods)
-            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "no report given"));
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "не указан отчёт"));
         if (!reports.empty())
             options.reportPath = reports.front();
         break;
     case Task::Remember:
         if (reports.empty())
-            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "--remember needs at least one report"));
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --remember нужен хотя бы один отчёт"));
         if (options.output != Output::Result)
-            return Refuse(QT_TRANSLATE_NOOP(
-                "korvid-count", "--remember prints its own lines: no --span, --periods, --json, --plan or --csv"));
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count",
+                                            "--remember печатает свои строки: без --span, --periods, --json, "
+                                            "--plan и --csv"));
         options.rememberPaths = std::move(reports);
         break;
     case Task::History:
         if (options.output == Output::Span || options.output == Output::Periods)
-            return Refuse(QT_TRANSLATE_NOOP(
-                "korvid-count", "--history prints its periods, or with --plan, --json or --csv those views"));
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count",
+                                            "--history печатает свои периоды, а с --plan, --json или --csv — эти "
+                                            "виды"));
         [[fallthrough]];
     default:
         if (!reports.empty())
-            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "no report is read here: %1"), {reports.front()});
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "здесь отчёт не читается: %1"), {reports.front()});
         if (options.task != Task::History && options.output != Output::Result)
-            return Refuse(
-                QT_TRANSLATE_NOOP("korvid-count", "--reports, --forget and --forget-all print their own lines"));
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count", "--reports, --forget и --forget-all печатают свои строки"));
         break;
     }
     ParsedCountOptions parsed;

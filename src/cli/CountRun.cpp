@@ -59,14 +59,15 @@ void WritePlan(const DatedTraffic& traffic, const PlanSettings& settings, std::o
 std::string SettingsFileHelp(const CountPlaces& places) {
     //: %1 is the settings file's path, %2 the history's.
     return CountMessage(
-        QT_TRANSLATE_NOOP(
-            "korvid-count",
-            "Without --settings the settings file is Korvid.ini beside the program when there is one, else\n"
-            "$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini when XDG_CONFIG_HOME is unset),\n"
-            "the file the Korvid window uses. Here that is:\n  %1\n"
-            "Without --history-file the history is Korvid.history.sqlite beside that Korvid.ini, else\n"
-            "$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite when XDG_DATA_HOME is\n"
-            "unset). Here that is:\n  %2\n"),
+        QT_TRANSLATE_NOOP("korvid-count",
+                          "Без --settings файл настроек — Korvid.ini рядом с программой, если он там есть, иначе\n"
+                          "$XDG_CONFIG_HOME/korvid/Korvid.ini (~/.config/korvid/Korvid.ini, если XDG_CONFIG_HOME\n"
+                          "не задан): тот же файл, что у окна Korvid. Здесь это:\n"
+                          "  %1\n"
+                          "Без --history-file история — Korvid.history.sqlite рядом с этим Korvid.ini, иначе\n"
+                          "$XDG_DATA_HOME/korvid/history.sqlite (~/.local/share/korvid/history.sqlite, если\n"
+                          "XDG_DATA_HOME не задан). Здесь это:\n"
+                          "  %2\n"),
         {places.settingsPath, places.history.path});
 }
 
@@ -143,9 +144,9 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
 
     if (options.output == CountOptions::Output::Plan && !settings.plan.HasPlan()) {
         err << kProgram << ": "
-            << CountMessage(QT_TRANSLATE_NOOP(
-                   "korvid-count",
-                   "no plan to show: give --plan-limit MB, or set PlanLimitMB in [Settings] of the settings file"))
+            << CountMessage(QT_TRANSLATE_NOOP("korvid-count",
+                                              "плана нет: дайте --plan-limit MB или задайте PlanLimitMB в разделе "
+                                              "[Settings] файла настроек"))
             << "\n";
         return 2;
     }
@@ -157,7 +158,7 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     const TrafficCount count = CountReportTraffic(options.reportPath, settings.usePeriods, membership);
     if (count.failure) {
         err << kProgram << ": "
-            << CountMessage(QT_TRANSLATE_NOOP("korvid-count", "cannot open the report %1: %2"),
+            << CountMessage(QT_TRANSLATE_NOOP("korvid-count", "не удалось открыть отчёт %1: %2"),
                             {options.reportPath, count.failure->reason})
             << "\n";
         return 1;
@@ -179,9 +180,9 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         if (traffic.limitedKbWithoutDate != 0 || traffic.unlimitedKbWithoutDate != 0)
             err << kProgram << ": "
                 << CountMessage(
-                       QT_TRANSLATE_NOOP(
-                           "korvid-count",
-                           "entries without a calendar date are in no row: %1 KB with limit, %2 KB without limit"),
+                       QT_TRANSLATE_NOOP("korvid-count",
+                                         "записи без календарной даты не вошли ни в одну строку: %1 KB с "
+                                         "лимитом, %2 KB без лимита"),
                        {std::to_string(traffic.limitedKbWithoutDate), std::to_string(traffic.unlimitedKbWithoutDate)})
                 << "\n";
         break;

@@ -14,7 +14,7 @@ LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::st
         // The usual file may be missing, which is its state until the window first stores a setting;
         // one that is there but cannot be read would silently count without its periods.
         if (load.error && (options.settingsPath || !load.error->missing)) {
-            loaded.error = CountMessage(QT_TRANSLATE_NOOP("korvid-count", "cannot read the settings file %1: %2"),
+            loaded.error = CountMessage(QT_TRANSLATE_NOOP("korvid-count", "не удалось прочитать файл настроек %1: %2"),
                                         {load.error->path, load.error->reason});
             return loaded;
         }

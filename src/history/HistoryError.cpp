@@ -12,18 +12,19 @@ std::string HistoryError::Text() const {
     };
     switch (kind) {
     case Kind::NotAHistory:
-        return said(QT_TRANSLATE_NOOP("HistoryError", "%1 is not a Korvid history (%2); it is left as it is"));
+        return said(QT_TRANSLATE_NOOP("HistoryError", "«%1» — не файл истории Korvid (%2); он оставлен как есть"));
     case Kind::Damaged:
-        return said(QT_TRANSLATE_NOOP("HistoryError", "the history %1 is damaged (%2); it is left as it is"));
+        return said(QT_TRANSLATE_NOOP("HistoryError", "файл истории %1 повреждён (%2); он оставлен как есть"));
     case Kind::TooNew:
         return said(QT_TRANSLATE_NOOP("HistoryError",
-                                      "the history %1 was written by a later Korvid (%2); it is left as it is"));
+                                      "файл истории %1 записан более новой версией Korvid (%2); он оставлен "
+                                      "как есть"));
     case Kind::ReportUnreadable:
-        return said(QT_TRANSLATE_NOOP("HistoryError", "cannot read the report %1: %2"));
+        return said(QT_TRANSLATE_NOOP("HistoryError", "не удалось прочитать отчёт %1: %2"));
     case Kind::Unavailable:
         break;
     }
-    return said(QT_TRANSLATE_NOOP("HistoryError", "cannot use the history %1: %2"));
+    return said(QT_TRANSLATE_NOOP("HistoryError", "нет доступа к файлу истории %1: %2"));
 }
 
 } // namespace korvid

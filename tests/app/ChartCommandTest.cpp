@@ -50,8 +50,13 @@ class ChartCommandTest : public QObject {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        for (const QString& name : extra.keys())
-            environment.insert(name, extra.value(name));
+        // An empty value in `extra` unsets the variable: "LANG=" runs the program with no locale set.
+        for (const QString& name : extra.keys()) {
+            if (extra.value(name).isEmpty())
+                environment.remove(name);
+            else
+                environment.insert(name, extra.value(name));
+        }
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(m_home.path().string()));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            QString::fromStdString((m_home.path() / "config").string()));
@@ -362,6 +367,7 @@ private slots:
         QTest::newRow("LANG=ru_RU") << QStringList{"LANG=ru_RU.UTF-8"} << false;
         QTest::newRow("LANG=C") << QStringList{"LANG=C"} << false;
         QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << false;
+        QTest::newRow("no locale set") << QStringList{"LANG="} << false;
         QTest::newRow("German before English") << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << false;
     }
     void usageAndErrorsFollowTheDesktopsFirstLanguage() {

@@ -113,8 +113,8 @@ TEST_F(CountHistoryTest, anUnreadableReportIsNamedAndTheOthersAreStillAdded) {
     const Outcome run = Run({"--remember", missing, kSample, m_dir.path().string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, kSample + ": новых сеансов 12, уже известных 0, дни 2012.03.01 - 2012.03.04\n");
-    EXPECT_NE(run.err.find("cannot read the report " + missing + ": "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("cannot read the report " + m_dir.path().string() + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("не удалось прочитать отчёт " + missing + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("не удалось прочитать отчёт " + m_dir.path().string() + ": "), std::string::npos) << run.err;
     EXPECT_NE(Run({"--reports"}).out.find(kSample), std::string::npos);
 }
 
@@ -154,9 +154,8 @@ TEST_F(CountHistoryTest, aFileThatIsNotAHistoryStopsWithStatusThreeAndStaysAsItI
         const Outcome run = Count(arguments);
         EXPECT_EQ(run.status, 3);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "korvid-count: " + notes +
-                               " is not a Korvid history (file is not a database); it is left "
-                               "as it is\n");
+        EXPECT_EQ(run.err, "korvid-count: «" + notes +
+                               "» — не файл истории Korvid (file is not a database); он оставлен как есть\n");
     }
     EXPECT_EQ(test::ReadFileBytes(notes), "not a database at all, just some words for the test\n");
 }

@@ -130,8 +130,9 @@ TEST(CountPlan, csvHasOneRowPerDayOfTheSpan) {
                        "2012-12-31,0,0,0\n"
                        "2013-01-01,0,0,0\n"
                        "2013-01-02,0,3,3\n");
-    EXPECT_EQ(run.err, "korvid-count: entries without a calendar date are in no row: 16 KB with limit, 0 KB without "
-                       "limit\n");
+    EXPECT_EQ(
+        run.err,
+        "korvid-count: записи без календарной даты не вошли ни в одну строку: 16 KB с лимитом, 0 KB без лимита\n");
 
     const Outcome sample = Count({"--no-settings", "--csv", kSample});
     EXPECT_EQ(sample.err, "");
@@ -156,7 +157,7 @@ TEST(CountPlan, badPlanValuesExitWithTwoAndSayWhy) {
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("korvid-count: "), std::string::npos);
     }
-    EXPECT_NE(Count({"--billing-day", "32", kSample}).err.find("1 to 31, not \"32\""), std::string::npos);
+    EXPECT_NE(Count({"--billing-day", "32", kSample}).err.find("от 1 до 31, а не «32»"), std::string::npos);
 }
 
 } // namespace

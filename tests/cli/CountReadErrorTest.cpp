@@ -74,7 +74,7 @@ TEST(CountReadError, aReadErrorPartWayExitsOneSaysWhyAndPrintsNoTotals) {
         const Outcome outcome = CountWithFailingRead(dir, path, "report.htm", c.bytesBefore);
         EXPECT_EQ(outcome.status, 1) << c.where;
         EXPECT_EQ(outcome.out, "") << c.where;
-        EXPECT_EQ(outcome.err, "korvid-count: cannot open the report " + path + ": Input/output error\n") << c.where;
+        EXPECT_EQ(outcome.err, "korvid-count: не удалось открыть отчёт " + path + ": Input/output error\n") << c.where;
     }
 }
 

@@ -63,7 +63,7 @@ TEST(CountRun, badArgumentsExitWithTwo) {
     const Outcome unknown = Count({"--bogus", kSample});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_NE(unknown.err.find("Usage:"), std::string::npos);
+    EXPECT_NE(unknown.err.find("Использование:"), std::string::npos);
 
     const Outcome badPeriod = Count({"--period", "nonsense", kSample});
     EXPECT_EQ(badPeriod.status, 2);
@@ -72,7 +72,7 @@ TEST(CountRun, badArgumentsExitWithTwo) {
 
 TEST(CountRun, helpAndVersionNeedNoReport) {
     EXPECT_EQ(Count({"--help"}).status, 0);
-    EXPECT_NE(Count({"--help"}).out.find("Usage:"), std::string::npos);
+    EXPECT_NE(Count({"--help"}).out.find("Использование:"), std::string::npos);
     EXPECT_EQ(Count({"--version"}).out, std::string("korvid-count ") + kShortVersion + "\n");
 }
 

@@ -119,7 +119,7 @@ TEST(CountRun, settingsFileNamedOnTheCommandLineMustBeReadable) {
             std::ostringstream err;
             EXPECT_EQ(RunCount(arguments, out, err, CountPlaces{(dir.path() / "Korvid.ini").string(), {}}), 2);
             EXPECT_EQ(out.str(), "");
-            EXPECT_EQ(err.str(), "korvid-count: cannot read the settings file " + path + ": " + reason + "\n");
+            EXPECT_EQ(err.str(), "korvid-count: не удалось прочитать файл настроек " + path + ": " + reason + "\n");
         }
     }
 }
@@ -205,7 +205,7 @@ TEST(CountRun, theUsualSettingsFileThatCannotBeReadStopsTheCount) {
             EXPECT_EQ(outcome.status, 2);
             EXPECT_EQ(outcome.out, "");
             EXPECT_EQ(outcome.err,
-                      "korvid-count: cannot read the settings file " + path + ": " + unreadable.reason + "\n");
+                      "korvid-count: не удалось прочитать файл настроек " + path + ": " + unreadable.reason + "\n");
         }
         std::ostringstream out;
         std::ostringstream err;

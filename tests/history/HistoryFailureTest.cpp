@@ -193,7 +193,7 @@ TEST_F(HistoryFailureTest, aReportWhoseReadingFailsPartWayAddsNothing) {
     EXPECT_GT(handed, 3000);
     ASSERT_TRUE(added.error);
     EXPECT_EQ(added.error->kind, Kind::ReportUnreadable);
-    EXPECT_EQ(added.error->Text(), "cannot read the report " + big + ": " + FileErrorFromErrno(EIO).reason);
+    EXPECT_EQ(added.error->Text(), "не удалось прочитать отчёт " + big + ": " + FileErrorFromErrno(EIO).reason);
     EXPECT_EQ(ContentOf(HistoryPath()), before);
 
     // Read whole, the same report goes in.
