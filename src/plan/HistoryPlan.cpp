@@ -1,30 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/HistoryPlan.h"
 
+#include "text/CountForm.h"
 #include "text/TextArguments.h"
 #include "text/Translation.h"
 
 #include <algorithm>
 
 namespace korvid {
-
-namespace {
-
-// The form of a noun after a number: 1, 21, 101 take the first; 2-4, 22-24 the second; the rest,
-// 11-14 included, the third.
-const char* CountForm(std::int64_t count, const char* one, const char* few, const char* many) {
-    const std::int64_t tens = count % 100;
-    const std::int64_t units = count % 10;
-    if (tens >= 11 && tens <= 14)
-        return many;
-    if (units == 1)
-        return one;
-    if (units >= 2 && units <= 4)
-        return few;
-    return many;
-}
-
-} // namespace
 
 std::optional<HistoryPlan> ForecastPlanOverHistory(const DatedTraffic& report, const DatedTraffic& history,
                                                    const std::vector<CoveredSpan>& reportSpans,
@@ -59,16 +42,16 @@ std::optional<HistoryPlan> ForecastPlanOverHistory(const DatedTraffic& report, c
 
 std::string HistoryPlanLine(std::int64_t reports) {
     // Each Russian form whole, so that a translation gives each its own wording.
-    const char* form = CountForm(reports, QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчёта истории"),
-                                 QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчётов истории"),
-                                 QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчётов истории"));
+    const char* form = text::CountForm(reports, QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчёта истории"),
+                                       QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчётов истории"),
+                                       QT_TRANSLATE_NOOP("HistoryPlan", "Учтены сеансы из %1 отчётов истории"));
     return text::WithArguments(text::TranslateResult("HistoryPlan", form), {std::to_string(reports)});
 }
 
 std::string ReportCountText(std::int64_t reports) {
     const char* form =
-        CountForm(reports, QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчёт"), QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчёта"),
-                  QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчётов"));
+        text::CountForm(reports, QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчёт"),
+                        QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчёта"), QT_TRANSLATE_NOOP("HistoryPlan", "%1 отчётов"));
     return text::WithArguments(text::TranslateResult("HistoryPlan", form), {std::to_string(reports)});
 }
 
