@@ -8,6 +8,7 @@
 #include "chart/MonthsChart.h"
 #include "crt/CrtScan.h"
 #include "plan/HistoryPlan.h"
+#include "plan/PlanState.h"
 #include "plan/PlanSummary.h"
 #include "report/DaySeries.h"
 #include "settings/PlanSettingsText.h"
@@ -112,6 +113,16 @@ void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
     if (forecast->usedKb > 0 && forecast->usedKb < forecast->limitKb)
         Check(forecast->runsOut.has_value() == (forecast->forecastKb > forecast->limitKb));
     Check(!PlanSummaryLines(*forecast).empty());
+    // The state grows with the use, and the budget never hands out more than is left.
+    const PlanState state = PlanStateOf(*forecast);
+    Check((state == PlanState::Over) == (forecast->usedKb >= forecast->limitKb));
+    if (forecast->forecastKb > forecast->limitKb)
+        Check(state != PlanState::Ok);
+    const std::optional<std::int64_t> budget = DailyBudgetKb(*forecast);
+    Check(budget.has_value() == (forecast->lastDay < period.end));
+    if (budget)
+        Check(*budget >= 0 && *budget <= forecast->leftKb && (state != PlanState::Over || *budget == 0));
+    Check(PlanStateLines(*forecast).size() == 2);
 }
 
 void CheckBars(const StackedBarChartModel& bars) {

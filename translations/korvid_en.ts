@@ -537,6 +537,45 @@ Should Date2 perhaps be one day later?</translation>
     </message>
 </context>
 <context>
+    <name>PlanState</name>
+    <message>
+        <source>Лимит исчерпан</source>
+        <translation>Allowance used up</translation>
+    </message>
+    <message>
+        <source>Внимание: израсходовано %1 % лимита, прогноз выше лимита</source>
+        <translation>Warning: %1 % of the allowance used, forecast above the allowance</translation>
+    </message>
+    <message>
+        <source>Внимание: израсходовано %1 % лимита</source>
+        <translation>Warning: %1 % of the allowance used</translation>
+    </message>
+    <message>
+        <source>В норме</source>
+        <translation>On track</translation>
+    </message>
+    <message>
+        <source>Состояние: %1</source>
+        <translation>State: %1</translation>
+    </message>
+    <message>
+        <source>Можно тратить: %1 до конца периода (последний день)</source>
+        <translation>Left to use: %1 until the end of the period (its last day)</translation>
+    </message>
+    <message>
+        <source>Можно тратить: %1 в день до конца периода (%2 день)</source>
+        <translation>Left to use: %1 a day until the end of the period (%2 day)</translation>
+    </message>
+    <message>
+        <source>Можно тратить: %1 в день до конца периода (%2 дня)</source>
+        <translation>Left to use: %1 a day until the end of the period (%2 days)</translation>
+    </message>
+    <message>
+        <source>Можно тратить: %1 в день до конца периода (%2 дней)</source>
+        <translation>Left to use: %1 a day until the end of the period (%2 days)</translation>
+    </message>
+</context>
+<context>
     <name>PlanSummary</name>
     <message>
         <source>Расчётный период: %1 - %2 (день %3 из %4)</source>

@@ -67,6 +67,7 @@ std::optional<PlanForecast> ForecastPlan(const DatedTraffic& traffic, const Plan
     forecast.period = *period;
     forecast.lastDay = traffic.LastDay();
     forecast.billingDay = plan.billingDay;
+    forecast.warnPercent = plan.warnPercent;
     forecast.elapsedDays = forecast.lastDay - period->start + 1;
     forecast.coveredStart = CoveredStart(period->start, forecast.lastDay, covered);
     forecast.coveredDays = forecast.lastDay - forecast.coveredStart + 1;

@@ -24,6 +24,7 @@ struct PlanForecast {
     BillingPeriod period;    // holds the span's last day
     CalendarDay lastDay = 0; // the span's last day
     int billingDay = 1;
+    int warnPercent = kDefaultWarnPercent;
     std::int64_t elapsedDays = 0; // from the period's start to the last day, both included
     // The first day of the period that the data covers. Days before it were not seen, which is
     // not the same as days without traffic: the forecast and the runs-out day average over the

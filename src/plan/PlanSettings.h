@@ -5,11 +5,15 @@
 
 namespace korvid {
 
-// The plan's allowance for traffic "с лимитом" in one billing period, and the day of the month on
-// which a billing period starts.
+// The share of the allowance from which the plan warns, in percent, when nothing says otherwise.
+inline constexpr int kDefaultWarnPercent = 80;
+
+// The plan's allowance for traffic "с лимитом" in one billing period, the day of the month on
+// which a billing period starts, and the share of the allowance used from which it warns.
 struct PlanSettings {
     std::int64_t limitMb = 0; // 1 MB = 1024 KB; 0 means no plan
     int billingDay = 1;       // 1 to 31
+    int warnPercent = kDefaultWarnPercent; // 1 to 100
 
     bool HasPlan() const { return limitMb > 0; }
 
