@@ -2,9 +2,12 @@
 // The INI layer on arbitrary bytes: the text reads back unchanged, a write reads back as written,
 // and a write followed by a removal leaves every line they did not concern as it was. The chart
 // window's stored place, read from the same text, either reads back as written or is ignored, and
-// the window it places stays on a screen and readable.
+// the window it places stays on a screen and readable; the plan's warning keys read as what they
+// may mean.
 #include "settings/IniFile.h"
 #include "settings/KeepHistoryText.h"
+#include "settings/PlanNoticeText.h"
+#include "settings/PlanSettingsText.h"
 #include "settings/WindowPlacement.h"
 
 #include <algorithm>
@@ -100,10 +103,12 @@ std::size_t LinesChangedByWrite(std::string_view before, std::string_view after)
 }
 
 constexpr std::string_view kSections[] = {"Settings", "Periods", "periods", " S ", "", "[x"};
-constexpr std::string_view kKeys[] = {"IsPeriodsUsing", "Period0",    "period1", "Dup", "k", ";c",
-                                      "ChartWindow",    "KeepHistory"};
+constexpr std::string_view kKeys[] = {"IsPeriodsUsing", "Period0",         "period1",    "Dup",
+                                      "k",              ";c",              "ChartWindow", "KeepHistory",
+                                      "PlanWarnPercent", "PlanNotify",     "PlanNotified"};
 constexpr std::string_view kValues[] = {
-    "1", "1;01.03.2012,31.03.2012;03:00,08:00", "  spaced  ", "\"q\"", "", "-20,10,1000,700,1", "5000,5000,1,1,0", "0",
+    "1",  "1;01.03.2012,31.03.2012;03:00,08:00", "  spaced  ", "\"q\"", "", "-20,10,1000,700,1", "5000,5000,1,1,0",
+    "0", "2026.10.15,warning", "75", "101",
 };
 
 void CheckChartWindow(const korvid::IniFile& ini) {
@@ -141,6 +146,25 @@ void CheckKeepHistory(const korvid::IniFile& ini) {
         std::abort();
 }
 
+// A warning share outside 1..100 reads as the default; a warning sent reads back as it is written,
+// or as none.
+void CheckPlanWarning(const korvid::IniFile& ini) {
+    const auto percent = ini.Read("Settings", "PlanWarnPercent");
+    const int share = korvid::StoredWarnPercent(percent);
+    if (share < 1 || share > 100 || (percent && korvid::WarnPercentOfText(*percent).value_or(80) != share))
+        std::abort();
+    const auto notify = ini.Read("Settings", "PlanNotify");
+    if (korvid::StoredPlanNotify(notify) == (notify && *notify == "0"))
+        std::abort();
+    const auto notified = ini.Read("Settings", "PlanNotified");
+    if (!notified)
+        return;
+    if (const auto read = korvid::PlanNotifiedOfText(*notified)) {
+        if (korvid::PlanNotifiedOfText(korvid::PlanNotifiedText(*read)) != read)
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -157,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     CheckChartWindow(ini);
     CheckKeepHistory(ini);
+    CheckPlanWarning(ini);
 
     const auto edit = ini.Write(section, key, value);
     const std::string written = ini.Text();
@@ -181,6 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     CheckChartWindow(ini);
+    CheckPlanWarning(ini);
 
     if (ini.Remove(section, other) == korvid::IniFile::Edit::Changed) {
         if (!IsOneLineRemoved(written, ini.Text()))

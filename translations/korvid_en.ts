@@ -537,6 +537,13 @@ Should Date2 perhaps be one day later?</translation>
     </message>
 </context>
 <context>
+    <name>PlanSettingsText</name>
+    <message>
+        <source>Предупреждать — с доли от 1 до 100 % лимита</source>
+        <translation>Warn from a share of 1 to 100 % of the allowance</translation>
+    </message>
+</context>
+<context>
     <name>PlanState</name>
     <message>
         <source>Лимит исчерпан</source>

@@ -2,6 +2,7 @@
 #include "settings/PlanSettingsText.h"
 
 #include "crt/CrtScan.h"
+#include "text/Translation.h"
 
 namespace korvid {
 
@@ -39,6 +40,13 @@ std::optional<int> BillingDayOfText(std::string_view text) {
     return static_cast<int>(*day);
 }
 
+std::optional<int> WarnPercentOfText(std::string_view text) {
+    const auto percent = WholeNumber(text, 100);
+    if (!percent || *percent < 1)
+        return std::nullopt;
+    return static_cast<int>(*percent);
+}
+
 std::int64_t StoredPlanLimitMb(std::optional<std::string_view> text) {
     if (!text)
         return 0;
@@ -49,6 +57,12 @@ int StoredBillingDay(std::optional<std::string_view> text) {
     if (!text)
         return 1;
     return BillingDayOfText(*text).value_or(1);
+}
+
+int StoredWarnPercent(std::optional<std::string_view> text) {
+    if (!text)
+        return kDefaultWarnPercent;
+    return WarnPercentOfText(*text).value_or(kDefaultWarnPercent);
 }
 
 std::variant<std::int64_t, std::string> PlanLimitMbOfField(std::string_view typed) {
@@ -68,6 +82,12 @@ std::variant<int, std::string> BillingDayOfField(std::string_view typed) {
     if (const auto day = BillingDayOfText(typed))
         return *day;
     return std::string("День начала периода — целое число от 1 до 31");
+}
+
+std::variant<int, std::string> WarnPercentOfField(std::string_view typed) {
+    if (const auto percent = WarnPercentOfText(typed))
+        return *percent;
+    return text::Translate("PlanSettingsText", "Предупреждать — с доли от 1 до 100 % лимита");
 }
 
 } // namespace korvid

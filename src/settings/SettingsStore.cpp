@@ -8,6 +8,7 @@
 #include "platform/Folder.h"
 #include "settings/IniFile.h"
 #include "settings/KeepHistoryText.h"
+#include "settings/PlanNoticeText.h"
 #include "settings/PlanSettingsText.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ constexpr std::string_view kUsePeriodsKey = "IsPeriodsUsing";
 constexpr std::string_view kPeriodsSection = "Periods";
 constexpr std::string_view kPlanLimitKey = "PlanLimitMB";
 constexpr std::string_view kBillingDayKey = "BillingDay";
+constexpr std::string_view kPlanWarnPercentKey = "PlanWarnPercent";
+constexpr std::string_view kPlanNotifyKey = "PlanNotify";
+constexpr std::string_view kPlanNotifiedKey = "PlanNotified";
 constexpr std::string_view kKeepHistoryKey = "KeepHistory";
 constexpr std::string_view kChartWindowKey = "ChartWindow";
 
@@ -83,7 +87,11 @@ SettingsLoad SettingsStore::LoadChecked() const {
         load.settings.usePeriods = crt::LeadingInteger(*value) != 0;
     load.settings.plan.limitMb = StoredPlanLimitMb(ini.Read(kSettingsSection, kPlanLimitKey));
     load.settings.plan.billingDay = StoredBillingDay(ini.Read(kSettingsSection, kBillingDayKey));
+    load.settings.plan.warnPercent = StoredWarnPercent(ini.Read(kSettingsSection, kPlanWarnPercentKey));
     load.settings.keepHistory = StoredKeepHistory(ini.Read(kSettingsSection, kKeepHistoryKey));
+    load.settings.planNotify = StoredPlanNotify(ini.Read(kSettingsSection, kPlanNotifyKey));
+    if (const auto value = ini.Read(kSettingsSection, kPlanNotifiedKey))
+        load.settings.planNotified = PlanNotifiedOfText(*value);
     if (const auto value = ini.Read(kSettingsSection, kChartWindowKey))
         load.settings.chartWindow = WindowPlacementOfText(*value);
 
@@ -122,6 +130,24 @@ SettingsWriteResult SettingsStore::StoreBillingDay(int billingDay) const {
     const std::string text = std::to_string(billingDay >= 1 && billingDay <= 31 ? billingDay : 1);
     return EditFile(m_path, m_makeMissingFolders,
                     [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kBillingDayKey, text)); });
+}
+
+SettingsWriteResult SettingsStore::StorePlanWarnPercent(int warnPercent) const {
+    const std::string text = std::to_string(warnPercent >= 1 && warnPercent <= 100 ? warnPercent : kDefaultWarnPercent);
+    return EditFile(m_path, m_makeMissingFolders,
+                    [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kPlanWarnPercentKey, text)); });
+}
+
+SettingsWriteResult SettingsStore::StorePlanNotify(bool notify) const {
+    return EditFile(m_path, m_makeMissingFolders, [&](IniFile& ini) {
+        return Changed(ini.Write(kSettingsSection, kPlanNotifyKey, notify ? "1" : "0"));
+    });
+}
+
+SettingsWriteResult SettingsStore::StorePlanNotified(const PlanNotified& notified) const {
+    const std::string text = PlanNotifiedText(notified);
+    return EditFile(m_path, m_makeMissingFolders,
+                    [&](IniFile& ini) { return Changed(ini.Write(kSettingsSection, kPlanNotifiedKey, text)); });
 }
 
 SettingsWriteResult SettingsStore::StoreChartWindow(const WindowPlacement& placement) const {

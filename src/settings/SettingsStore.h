@@ -2,6 +2,7 @@
 #pragma once
 
 #include "periods/Period.h"
+#include "plan/PlanNotified.h"
 #include "plan/PlanSettings.h"
 #include "settings/WindowPlacement.h"
 
@@ -22,6 +23,8 @@ struct StoredSettings {
     PeriodList periods;
     PlanSettings plan;
     bool keepHistory = true; // every report the window scans goes into the history
+    bool planNotify = true;  // the desktop is told when the plan's state becomes a warning
+    std::optional<PlanNotified> planNotified; // the warning last sent; none when not stored or unreadable
     // Where the chart window stood when it was last closed; none when not stored or unreadable.
     std::optional<WindowPlacement> chartWindow;
 };
@@ -78,6 +81,13 @@ public:
     SettingsWriteResult StorePlanLimitMb(std::int64_t limitMb) const;
     // [Settings] BillingDay := 1 to 31; a day outside that stores 1, which is what it would read as.
     SettingsWriteResult StoreBillingDay(int billingDay) const;
+    // [Settings] PlanWarnPercent := 1 to 100; a share outside that stores the default, as it would read.
+    SettingsWriteResult StorePlanWarnPercent(int warnPercent) const;
+
+    // [Settings] PlanNotify := 0 or 1.
+    SettingsWriteResult StorePlanNotify(bool notify) const;
+    // [Settings] PlanNotified := the warning just sent, "2026.10.15,warning".
+    SettingsWriteResult StorePlanNotified(const PlanNotified& notified) const;
 
     // [Settings] ChartWindow := the placement's stored form.
     SettingsWriteResult StoreChartWindow(const WindowPlacement& placement) const;

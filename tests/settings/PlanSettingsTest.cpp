@@ -104,6 +104,54 @@ TEST(PlanSettings, aBillingDayOutsideOneToThirtyOneIsTheFirst) {
     }
 }
 
+TEST(PlanSettings, theWarningShareIsAWholePercentFromOneToAHundred) {
+    struct Case {
+        std::optional<std::string_view> text;
+        int stored;                  // what the settings file's value means
+        std::optional<int> typed;    // what a typed field is taken as; none: refused
+    };
+    const Case cases[] = {
+        {"80", 80, 80},
+        {" 75 ", 75, 75},
+        {"+1", 1, 1},
+        {"100", 100, 100},
+        {"0100", 100, 100},
+        {"0", 80, std::nullopt},
+        {"101", 80, std::nullopt},
+        {"-5", 80, std::nullopt},
+        {"99999999999999999999", 80, std::nullopt},
+        {"83.5", 80, std::nullopt},
+        {"50%", 80, std::nullopt},
+        {"", 80, std::nullopt},
+        {std::nullopt, 80, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? "\"" + std::string(*c.text) + "\"" : "absent");
+        EXPECT_EQ(StoredWarnPercent(c.text), c.stored);
+        if (!c.text)
+            continue;
+        const auto typed = WarnPercentOfField(*c.text);
+        if (c.typed)
+            EXPECT_EQ(std::get<int>(typed), *c.typed);
+        else
+            EXPECT_EQ(std::get<std::string>(typed), "Предупреждать — с доли от 1 до 100 % лимита");
+    }
+}
+
+TEST(PlanSettings, theWarningShareIsStoredAsItsOwnLine) {
+    test::TempDir dir;
+    const std::string path = dir.Write("Korvid.ini", "; mine\r\n[Settings]\r\nPlanLimitMB=300\r\n[Periods]\r\n");
+    const SettingsStore store(path);
+    EXPECT_EQ(store.Load().plan.warnPercent, kDefaultWarnPercent);
+    EXPECT_FALSE(store.StorePlanWarnPercent(65));
+    EXPECT_EQ(test::ReadFileBytes(path), "; mine\r\n[Settings]\r\nPlanLimitMB=300\r\nPlanWarnPercent=65\r\n[Periods]\r\n");
+    EXPECT_EQ(store.Load().plan, (PlanSettings{300, 1, 65}));
+    // A share that cannot be one is stored as what it would read as.
+    EXPECT_FALSE(store.StorePlanWarnPercent(0));
+    EXPECT_EQ(store.Load().plan.warnPercent, kDefaultWarnPercent);
+    EXPECT_NE(test::ReadFileBytes(path).find("PlanWarnPercent=80\r\n"), std::string::npos);
+}
+
 TEST(PlanSettings, loadsWithTheOtherKeysAndWritesOnlyItsOwnLines) {
     test::TempDir dir;
     const std::string original = "; my settings\r\n[Settings]\r\nIsPeriodsUsing=1\r\n  planlimitmb = \"300\" \r\n"
@@ -146,7 +194,8 @@ TEST(PlanSettings, aFailedWriteSaysWhichFileAndWhy) {
     test::TempDir dir;
     const std::string path = (dir.path() / "missing-folder" / "Korvid.ini").string();
     const SettingsStore store(path);
-    for (const SettingsWriteResult& result : {store.StorePlanLimitMb(100), store.StoreBillingDay(5)}) {
+    for (const SettingsWriteResult& result :
+         {store.StorePlanLimitMb(100), store.StoreBillingDay(5), store.StorePlanWarnPercent(50)}) {
         ASSERT_TRUE(result);
         EXPECT_EQ(result->path, path);
         EXPECT_FALSE(result->reason.empty());
@@ -159,6 +208,7 @@ TEST(PlanSettings, aFailedWriteSaysWhichFileAndWhy) {
     const SettingsStore locked(lockedPath);
     EXPECT_TRUE(locked.StorePlanLimitMb(100));
     EXPECT_TRUE(locked.StoreBillingDay(5));
+    EXPECT_TRUE(locked.StorePlanWarnPercent(50));
     EXPECT_EQ(test::ReadFileBytes(lockedPath), "[Settings]\r\nPlanLimitMB=1\r\n");
 }
 
