@@ -54,12 +54,24 @@ SingleInstance::Claim Send(QLocalSocket& socket, const std::string& bytes) {
 
 } // namespace
 
+SingleInstance::SingleInstance(std::string lockPath, SocketChooser chooseSocket, QObject* parent)
+    : QObject(parent), m_lockPath(std::move(lockPath)), m_chooseSocket(std::move(chooseSocket)) {}
+
 SingleInstance::SingleInstance(std::string lockPath, std::optional<QString> socketPath, QString whyNoSocket,
                                QObject* parent)
-    : QObject(parent), m_lockPath(std::move(lockPath)), m_socketPath(std::move(socketPath)),
-      m_whyNoSocket(std::move(whyNoSocket)) {}
+    : SingleInstance(
+          std::move(lockPath),
+          [socketPath = std::move(socketPath), whyNoSocket = std::move(whyNoSocket)] {
+              return SocketChoice{socketPath, whyNoSocket, {}};
+          },
+          parent) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    // Closing the server removes its socket, which leaves the folder made for it empty.
+    delete m_server;
+    if (!m_madeFolder.empty())
+        ::rmdir(m_madeFolder.c_str());
+}
 
 QString SingleInstance::listeningPath() const {
     return m_server ? m_server->fullServerName() : QString();
@@ -87,26 +99,32 @@ SingleInstance::Claim SingleInstance::ClaimOrHandOver(const HandOverMessage& mes
 }
 
 SingleInstance::Claim SingleInstance::BecomeOwner() {
-    // Until this process listens, the text still names the socket of a window that has ended.
+    // The text still names the socket of a window that has ended, which no one listens at now.
+    const LockRecord left = ReadLockRecord(m_lock->Read(kMaxLockRecordSize));
     m_lock->Write({});
-    if (!m_socketPath) {
+    if (left.state == LockRecord::State::Socket)
+        RemoveLeftoverSocketFolder(left.socketPath, UserId());
+
+    const SocketChoice socket = m_chooseSocket();
+    m_madeFolder = socket.madeFolder;
+    if (!socket.path) {
         m_lock->Write(LockRecordText(std::nullopt));
-        return {Outcome::Owner, Failure::None, m_whyNoSocket};
+        return {Outcome::Owner, Failure::None, socket.whyNone};
     }
     // Only the lock's holder listens at this path: what is left there is a socket of a window that
     // ended without removing it.
-    QLocalServer::removeServer(*m_socketPath);
+    QLocalServer::removeServer(*socket.path);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(*m_socketPath)) {
-        const QString reason = *m_socketPath + QStringLiteral(": ") + m_server->errorString();
+    if (!m_server->listen(*socket.path)) {
+        const QString reason = *socket.path + QStringLiteral(": ") + m_server->errorString();
         delete m_server;
         m_server = nullptr;
         m_lock->Write(LockRecordText(std::nullopt));
         return {Outcome::Owner, Failure::None, reason};
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnection);
-    if (const auto failure = m_lock->Write(LockRecordText(m_socketPath->toLocal8Bit().toStdString())))
+    if (const auto failure = m_lock->Write(LockRecordText(socket.path->toLocal8Bit().toStdString())))
         return {Outcome::Owner, Failure::None, QString::fromLocal8Bit(*failure)};
     return {Outcome::Owner, Failure::None, {}};
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,9 +48,18 @@ public:
         QString reason;
     };
 
-    // `lockPath`: the settings file's lock (InstanceLockPath). `socketPath`: where to listen on
-    // becoming the owner, in a folder only this user can use, or none when there is no such folder
-    // (`whyNoSocket`).
+    // Where the owner listens: a path in a folder only this user can use, or none (`whyNone`).
+    struct SocketChoice {
+        std::optional<QString> path;
+        QString whyNone;
+        std::string madeFolder; // a folder made for this window alone, removed when it ends
+    };
+    // Asked only on becoming the owner, so that a start that hands its report over makes nothing.
+    using SocketChooser = std::function<SocketChoice()>;
+
+    // `lockPath`: the settings file's lock (InstanceLockPath).
+    SingleInstance(std::string lockPath, SocketChooser chooseSocket, QObject* parent = nullptr);
+    // With a socket path chosen beforehand, or none (`whyNoSocket`).
     SingleInstance(std::string lockPath, std::optional<QString> socketPath, QString whyNoSocket = {},
                    QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -72,8 +82,8 @@ private:
     void ReadFrom(QLocalSocket* socket);
 
     std::string m_lockPath;
-    std::optional<QString> m_socketPath;
-    QString m_whyNoSocket;
+    SocketChooser m_chooseSocket;
+    std::string m_madeFolder;
     std::unique_ptr<InstanceLock> m_lock;
     QLocalServer* m_server = nullptr;
 };

@@ -5,12 +5,14 @@
 #include "platform/Environment.h"
 #include "platform/PathText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace korvid::app {
 
@@ -30,6 +32,20 @@ std::optional<std::string> WhyNotOwnEntry(const std::string& path, mode_t kind, 
     if (status.st_uid != userId)
         return path + ": belongs to another user";
     return std::nullopt;
+}
+
+// The name of the folders UserOnlySocketFolder makes, before mkdtemp's six letters.
+std::string MadeFolderPrefix(unsigned userId) {
+    return "korvid-" + std::to_string(userId) + "-";
+}
+
+bool IsMadeFolderName(std::string_view name, unsigned userId) {
+    const std::string prefix = MadeFolderPrefix(userId);
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
 // The path as the system resolves it, or none when it cannot.
@@ -55,17 +71,30 @@ SocketFolder UserOnlySocketFolder(const std::optional<std::string>& runtimeDir,
                                   const std::optional<std::string>& temporaryDir, unsigned userId) {
     if (IsAbsolutePath(runtimeDir) && runtimeDir->size() <= kMaxSocketFolder &&
         !WhyNotUserOnlyFolder(*runtimeDir, userId))
-        return {*runtimeDir, {}};
+        return {*runtimeDir, {}, false};
 
-    const std::string base = IsAbsolutePath(temporaryDir) ? *temporaryDir : "/tmp";
-    std::string folder = PathInFolder(base, "korvid-" + std::to_string(userId));
-    if (folder.size() > kMaxSocketFolder)
-        folder = "/tmp/korvid-" + std::to_string(userId);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return {std::nullopt, folder + ": " + std::strerror(errno)};
-    if (const auto why = WhyNotUserOnlyFolder(folder, userId))
-        return {std::nullopt, *why};
-    return {folder, {}};
+    std::vector<std::string> bases;
+    if (IsAbsolutePath(temporaryDir))
+        bases.push_back(*temporaryDir);
+    bases.push_back("/tmp");
+    std::string reason;
+    for (const std::string& base : bases) {
+        std::string folder = PathInFolder(base, MadeFolderPrefix(userId) + "XXXXXX");
+        if (folder.size() > kMaxSocketFolder)
+            continue;
+        if (!::mkdtemp(folder.data())) {
+            reason = folder + ": " + std::strerror(errno);
+            continue;
+        }
+        // mkdtemp made it for this user alone; a folder that is not so anyway is not used.
+        if (auto why = WhyNotUserOnlyFolder(folder, userId)) {
+            ::rmdir(folder.c_str());
+            reason = *why;
+            continue;
+        }
+        return {folder, {}, true};
+    }
+    return {std::nullopt, reason, false};
 }
 
 SocketFolder UserOnlySocketFolder() {
@@ -76,6 +105,21 @@ SocketFolder UserOnlySocketFolder() {
 std::string InstanceSocketPath(const std::string& folder, unsigned userId, std::string_view settingsPath) {
     const std::string resolved = RealPath(folder).value_or(folder);
     return (resolved == "/" ? std::string() : resolved) + "/" + InstanceSocketName(userId, settingsPath);
+}
+
+void RemoveLeftoverSocketFolder(const std::string& socketPath, unsigned userId) {
+    const std::size_t slash = socketPath.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return;
+    const std::string folder = socketPath.substr(0, slash);
+    if (!IsMadeFolderName(std::string_view(folder).substr(folder.rfind('/') + 1), userId) ||
+        RealPath(folder) != folder || WhyNotUserOnlyFolder(folder, userId))
+        return;
+    struct stat status {};
+    if (!WhyNotOwnEntry(socketPath, S_IFSOCK, "socket", userId, status))
+        ::unlink(socketPath.c_str());
+    // Refused while anything else is in it.
+    ::rmdir(folder.c_str());
 }
 
 std::optional<std::string> WhyNotOwnSocket(const std::string& socketPath, unsigned userId) {

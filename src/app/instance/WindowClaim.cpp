@@ -115,13 +115,19 @@ WindowClaim ClaimWindow(const SettingsFile& settingsFile, const std::optional<st
             return result;
         }
     }
-    const unsigned userId = static_cast<unsigned>(::geteuid());
-    const SocketFolder socketFolder = UserOnlySocketFolder();
-    std::optional<QString> socketPath;
-    if (socketFolder.folder)
-        socketPath = QString::fromLocal8Bit(InstanceSocketPath(*socketFolder.folder, userId, settingsFile.path));
-    auto instance = std::make_unique<SingleInstance>(InstanceLockPath(settingsFile.path), socketPath,
-                                                     QString::fromLocal8Bit(socketFolder.reason));
+    const auto chooseSocket = [settingsPath = settingsFile.path] {
+        const SocketFolder socketFolder = UserOnlySocketFolder();
+        SingleInstance::SocketChoice choice;
+        choice.whyNone = QString::fromLocal8Bit(socketFolder.reason);
+        if (socketFolder.folder) {
+            choice.path = QString::fromLocal8Bit(
+                InstanceSocketPath(*socketFolder.folder, static_cast<unsigned>(::geteuid()), settingsPath));
+            if (socketFolder.made)
+                choice.madeFolder = *socketFolder.folder;
+        }
+        return choice;
+    };
+    auto instance = std::make_unique<SingleInstance>(InstanceLockPath(settingsFile.path), chooseSocket);
 
     const SingleInstance::Claim claim = instance->ClaimOrHandOver(PrepareHandOver(reportPath, CurrentFolder()));
     switch (claim.outcome) {

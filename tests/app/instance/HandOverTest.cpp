@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <set>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace korvid::app {
 namespace {
@@ -114,32 +120,115 @@ TEST(InstanceSocketName, differsByUserAndSettingsFileOnly) {
     EXPECT_LE(InstanceSocketName(4294967295u, std::string(5000, '/')).size(), 40u);
 }
 
+// Whether `folder` is one UserOnlySocketFolder made in `base`: korvid-<uid>- and mkdtemp's six
+// letters, for this user alone.
+bool IsNewUserOnlyFolderIn(const SocketFolder& made, const fs::path& base, unsigned me) {
+    if (!made.folder || !made.made)
+        return false;
+    const fs::path folder(*made.folder);
+    const std::string name = folder.filename().string();
+    struct stat status {};
+    return folder.parent_path() == base && name.size() == ("korvid-" + std::to_string(me) + "-XXXXXX").size() &&
+           name.starts_with("korvid-" + std::to_string(me) + "-") && ::lstat(folder.c_str(), &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == me && (status.st_mode & 07777) == 0700;
+}
+
 TEST(SocketFolder, takesTheRuntimeFolderOnlyWhenItIsTheUsersAlone) {
     test::TempDir temporary;
     const unsigned me = static_cast<unsigned>(::geteuid());
     const fs::path runtime = temporary.path() / "run";
     fs::create_directory(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
-    const std::string ownFolder = (temporary.path() / ("korvid-" + std::to_string(me))).string();
 
-    EXPECT_EQ(UserOnlySocketFolder(runtime.string(), temporary.path().string(), me).folder, runtime.string());
+    const SocketFolder own = UserOnlySocketFolder(runtime.string(), temporary.path().string(), me);
+    EXPECT_EQ(own.folder, runtime.string());
+    EXPECT_FALSE(own.made);
 
-    // Others may enter, it is relative, or it belongs to another user: a folder of our own instead.
+    // Others may enter, it is relative, it is unset, or it belongs to another user: a new folder of
+    // our own instead, a fresh one each time.
     fs::permissions(runtime, fs::perms::owner_all | fs::perms::others_exec);
-    EXPECT_EQ(UserOnlySocketFolder(runtime.string(), temporary.path().string(), me).folder, ownFolder);
-    EXPECT_EQ(fs::status(ownFolder).permissions(), fs::perms::owner_all);
-    EXPECT_EQ(UserOnlySocketFolder("run", temporary.path().string(), me).folder, ownFolder);
-    EXPECT_EQ(UserOnlySocketFolder(std::nullopt, temporary.path().string(), me).folder, ownFolder);
-
-    // A folder of that name that others may use, or a link in its place, is refused.
-    fs::permissions(ownFolder, fs::perms::owner_all | fs::perms::group_all);
-    SocketFolder refused = UserOnlySocketFolder(std::nullopt, temporary.path().string(), me);
-    EXPECT_FALSE(refused.folder);
-    EXPECT_FALSE(refused.reason.empty());
-    fs::remove(ownFolder);
-    fs::create_directory_symlink(runtime, ownFolder);
+    std::vector<SocketFolder> made = {UserOnlySocketFolder(runtime.string(), temporary.path().string(), me),
+                                      UserOnlySocketFolder("run", temporary.path().string(), me),
+                                      UserOnlySocketFolder(std::nullopt, temporary.path().string(), me)};
     fs::permissions(runtime, fs::perms::owner_all);
-    EXPECT_FALSE(UserOnlySocketFolder(std::nullopt, temporary.path().string(), me).folder);
+    if (::chown(runtime.c_str(), me + 1, me + 1) == 0)
+        made.push_back(UserOnlySocketFolder(runtime.string(), temporary.path().string(), me));
+    std::set<std::string> folders;
+    for (const SocketFolder& folder : made) {
+        EXPECT_TRUE(IsNewUserOnlyFolderIn(folder, temporary.path(), me)) << folder.folder.value_or(folder.reason);
+        folders.insert(folder.folder.value_or(""));
+    }
+    EXPECT_EQ(folders.size(), made.size());
+}
+
+// Another user may make any name in a shared temporary folder before the window starts; the name the
+// window takes is not known beforehand, so nothing planted there keeps it from its own folder.
+TEST(SocketFolder, whatAnotherUserPlantedAtTheOldNameLocksNoOneOut) {
+    test::TempDir temporary;
+    const unsigned me = static_cast<unsigned>(::geteuid());
+    const fs::path oldName = temporary.path() / ("korvid-" + std::to_string(me));
+    fs::create_directory(oldName);
+    fs::permissions(oldName, fs::perms::owner_all);
+    if (::chown(oldName.c_str(), me + 1, me + 1) != 0)
+        GTEST_SKIP() << "cannot give a folder to another user here";
+    const fs::path elsewhere = temporary.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::create_directory_symlink(elsewhere, temporary.path() / ("korvid-" + std::to_string(me) + "-AAAAAA"));
+
+    const SocketFolder made = UserOnlySocketFolder(std::nullopt, temporary.path().string(), me);
+
+    EXPECT_TRUE(IsNewUserOnlyFolderIn(made, temporary.path(), me)) << made.folder.value_or(made.reason);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
+// $TMPDIR that refuses a folder (missing, or too long for a socket's address) leaves /tmp.
+TEST(SocketFolder, aTemporaryFolderThatCannotTakeItGivesWayToTmp) {
+    test::TempDir temporary;
+    const unsigned me = static_cast<unsigned>(::geteuid());
+    for (const std::string& base : {(temporary.path() / "missing").string(), "/" + std::string(80, 'd')}) {
+        const SocketFolder made = UserOnlySocketFolder(std::nullopt, base, me);
+        EXPECT_TRUE(IsNewUserOnlyFolderIn(made, "/tmp", me)) << made.folder.value_or(made.reason);
+        if (made.folder)
+            fs::remove(*made.folder);
+    }
+}
+
+// A killed window leaves its socket and the folder made for it; the next window removes them, and
+// nothing that is not such a leftover of this user's.
+TEST(SocketFolder, aKilledWindowsFolderIsRemovedAndNothingElse) {
+    test::TempDir temporary;
+    const unsigned me = static_cast<unsigned>(::geteuid());
+    const auto listen = [](const std::string& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.data(), std::min(path.size(), sizeof address.sun_path - 1));
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+        ::close(fd);
+    };
+    const fs::path base = fs::canonical(temporary.path());
+    const std::string made = *UserOnlySocketFolder(std::nullopt, base.string(), me).folder;
+    listen(made + "/socket");
+    const std::string busy = *UserOnlySocketFolder(std::nullopt, base.string(), me).folder;
+    listen(busy + "/socket");
+    temporary.Write(fs::path(busy).filename().string() + "/notes", "");
+    const fs::path runtime = base / "run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    listen((runtime / "socket").string());
+    const fs::path lookalike = base / ("korvid-" + std::to_string(me) + "-BBBBBB");
+    fs::create_directory(lookalike);
+    fs::permissions(lookalike, fs::perms::owner_all | fs::perms::others_exec);
+    listen((lookalike / "socket").string());
+
+    for (const std::string& socket :
+         {made + "/socket", busy + "/socket", (runtime / "socket").string(), (lookalike / "socket").string()})
+        RemoveLeftoverSocketFolder(socket, me);
+
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_TRUE(fs::exists(busy + "/notes")) << "a folder that holds anything else stays";
+    EXPECT_TRUE(fs::is_socket(runtime / "socket")) << "the runtime folder is not ours to clear";
+    EXPECT_TRUE(fs::is_socket(lookalike / "socket")) << "a folder others may enter is no folder we made";
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -145,6 +147,51 @@ private slots:
 
         QCOMPARE(desktop->state(), QProcess::Running);
         QVERIFY(machine.ListensIn(desktopRun));
+    }
+
+    // Without XDG_RUNTIME_DIR, another user of the machine made the old folder name of the window's
+    // socket first, in the shared temporary folder. The window still takes reports: its folder has
+    // a name no one could know, made for the user alone.
+    void anotherUsersFolderAtTheOldNameLocksNoOneOut() {
+        Machine machine;
+        const fs::path temporary = machine.Path("tmp");
+        fs::create_directories(temporary);
+        const unsigned me = static_cast<unsigned>(::geteuid());
+        const fs::path planted = temporary / ("korvid-" + std::to_string(me));
+        fs::create_directory(planted);
+        if (::chown(planted.c_str(), me + 1, me + 1) != 0)
+            QSKIP("cannot give a folder to another user here");
+        const std::string prefix = fs::canonical(temporary).string() + "/korvid-" + std::to_string(me) + "-";
+
+        auto window = machine.Start(std::nullopt, temporary, {});
+        const auto listensInANewFolder = [&](const fs::path& other) {
+            const LockRecord record = machine.Record();
+            return record.state == LockRecord::State::Socket && record.socketPath.starts_with(prefix) &&
+                   fs::path(record.socketPath).parent_path() != other;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listensInANewFolder({}), 30000);
+        const fs::path folder = fs::path(machine.Record().socketPath).parent_path();
+        QVERIFY2(folder.string().starts_with(prefix), folder.c_str());
+        struct stat status {};
+        QCOMPARE(::lstat(folder.c_str(), &status), 0);
+        QCOMPARE(status.st_uid, me);
+        QCOMPARE(status.st_mode & 07777, 0700u);
+
+        auto later =
+            machine.Start(std::nullopt, temporary, {QString::fromStdString(machine.Path("march.html").string())});
+        const Ended ended = WaitForEnd(*later);
+        QVERIFY2(ended.ended, qPrintable(ended.err));
+        QCOMPARE(ended.exitCode, 0);
+        QCOMPARE(window->state(), QProcess::Running);
+
+        // Killed, it leaves the folder; the next window clears it away and makes its own.
+        window->kill();
+        window->waitForFinished();
+        QVERIFY(fs::exists(folder));
+        auto next = machine.Start(std::nullopt, temporary, {});
+        QTRY_VERIFY_WITH_TIMEOUT(listensInANewFolder(folder), 30000);
+        QVERIFY(!fs::exists(folder));
+        QVERIFY(fs::is_directory(planted));
     }
 
     // Killed, the window leaves its lock file (naming its socket) and the socket file behind.

@@ -12,6 +12,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -351,6 +352,52 @@ private slots:
 
         QCOMPARE(claim.exitCode, 1);
         QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    // Without a runtime folder the window makes its socket's folder in the temporary folder; a start
+    // that hands its report over makes none, and the folder goes with the window.
+    void theSocketFolderIsMadeByTheOwnerAloneAndGoesWithIt() {
+        korvid::test::TempDir dir;
+        const korvid::SettingsFile settings{(dir.path() / "Korvid.ini").string(), false};
+        const std::filesystem::path temporary = std::filesystem::canonical(dir.path()) / "tmp";
+        std::filesystem::create_directory(temporary);
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime);
+            tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
+        });
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(temporary.string()));
+        const auto entries = [&] {
+            QStringList names;
+            for (const auto& entry : std::filesystem::directory_iterator(temporary))
+                names.append(QString::fromStdString(entry.path().filename().string()));
+            return names;
+        };
+
+        korvid::app::WindowClaim owner = korvid::app::ClaimWindow(settings, std::nullopt, false);
+        QVERIFY(owner.runWindow && owner.instance);
+        const std::filesystem::path socket = owner.instance->listeningPath().toStdString();
+        QCOMPARE(socket.parent_path().parent_path(), temporary);
+        const QStringList made = entries();
+        QCOMPARE(made.size(), 1);
+        QVERIFY2(made[0].startsWith(QStringLiteral("korvid-%1-").arg(Me())), qPrintable(made[0]));
+
+        std::atomic<bool> done = false;
+        korvid::app::WindowClaim later;
+        std::thread start([&] {
+            later = korvid::app::ClaimWindow(settings, std::string("/r.html"), false);
+            done = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return done.load(); }, 30000));
+        start.join();
+        QVERIFY(!later.runWindow);
+        QCOMPARE(later.exitCode, 0);
+        QCOMPARE(entries(), made);
+
+        owner.instance.reset();
+        QCOMPARE(entries(), QStringList{});
     }
 
     // The editor or a message is open: the report waits for it, so nothing changes under the user.
