@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/ValueScale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvid {
@@ -54,6 +55,12 @@ ValueScale RoundValueScale(double largestMb) {
     // As many places as the step has below the point: 0.2 one, 0.05 two.
     const int decimals = step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
     return {steps * step, static_cast<int>(steps) + 1, unit, decimals};
+}
+
+int ReadableAxisHeight(const ValueScale& scale, int labelHeight) {
+    // Two labels a tick apart need their own heights and a little room between them.
+    constexpr int kLabelGap = 4;
+    return std::max(scale.tickCount - 1, 1) * (std::max(labelHeight, 0) + kLabelGap);
 }
 
 } // namespace korvid

@@ -33,4 +33,9 @@ inline constexpr double kGigabyteAxisFromMb = 10000.0;
 // steps as reach it. Nothing to show (0 or less) gets the scale of 1 MB.
 ValueScale RoundValueScale(double largestMb);
 
+// How many pixels high the plot must be for the axis of `scale` to show the label of every tick,
+// each label `labelHeight` pixels high and standing centred on its tick: a chart leaves out the
+// labels that would overlap, so a lower plot reads "0" and the top alone, or nothing.
+int ReadableAxisHeight(const ValueScale& scale, int labelHeight);
+
 } // namespace korvid

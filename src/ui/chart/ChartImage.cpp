@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QLayout>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -33,6 +34,9 @@ ChartImageMaker& ImageMaker() {
 // taken in the middle of a save. A pass also delivers what it posts itself; three are to spare.
 void LayOut(ChartView& view, QSize size) {
     view.setAttribute(Qt::WA_DontShowOnScreen);
+    // An image smaller than the charts' least readable size gets them squeezed into it, rather
+    // than cut off at its edges.
+    view.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     view.resize(size);
     view.show();
     // A pass may give a long span's day chart its week or month bars, a chart of its own: the

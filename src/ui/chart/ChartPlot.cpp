@@ -2,12 +2,17 @@
 #include "ui/chart/ChartPlot.h"
 
 #include "chart/PlaceOfValue.h"
+#include "chart/ValueScale.h"
 #include "ui/accessibility/AccessibleInterfaces.h"
 
 #include <QAbstractAxis>
+#include <QFontMetrics>
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QValueAxis>
+
+#include <cmath>
 
 namespace korvid::ui {
 
@@ -28,6 +33,23 @@ ChartPlot::ChartPlot(QChart* chart, QWidget* parent) : QChartView(chart, parent)
     m_mark->setZValue(10);
     m_mark->hide();
     connect(chart, &QChart::plotAreaChanged, this, &ChartPlot::placeMark);
+    connect(chart, &QChart::plotAreaChanged, this, &ChartPlot::keepValueAxisReadable);
+}
+
+void ChartPlot::keepValueAxisReadable(const QRectF& plotArea) {
+    const QList<QAbstractAxis*> axes = chart()->axes(Qt::Vertical);
+    if (axes.isEmpty() || axes.constFirst()->type() != QAbstractAxis::AxisTypeValue)
+        return;
+    const auto* axis = static_cast<const QValueAxis*>(axes.constFirst());
+    ValueScale scale;
+    scale.tickCount = axis->tickCount();
+    const int needed = std::max(ReadableAxisHeight(scale, QFontMetrics(axis->labelsFont()).height()),
+                                QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText()));
+    // What the chart keeps around its plot (title, legend, the place labels, margins) is what it
+    // kept in this layout; it stays the same at any height.
+    const int around = height() - static_cast<int>(std::floor(plotArea.height()));
+    if (around > 0 && around + needed != minimumHeight())
+        setMinimumHeight(around + needed);
 }
 
 void ChartPlot::setPlaceTexts(const std::vector<std::string>* texts) {

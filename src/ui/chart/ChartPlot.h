@@ -43,6 +43,9 @@ private:
     std::optional<std::int64_t> placeAt(QPoint position) const;
     void highlight(std::optional<std::int64_t> place);
     void placeMark();
+    // Keeps the plot high enough for its value axis to show every tick's label and its title:
+    // laid out lower, the chart would leave labels out or elide the title to "…".
+    void keepValueAxisReadable(const QRectF& plotArea);
 
     const std::vector<std::string>* m_texts = nullptr;
     std::optional<std::int64_t> m_highlighted;

@@ -16,7 +16,7 @@ class ChartTables : public QWidget {
     Q_OBJECT
 
 public:
-    ChartTables(const ChartModel& model, QWidget* parent);
+    explicit ChartTables(const ChartModel& model, QWidget* parent = nullptr);
 
     const QList<NumberTable*>& tables() const { return m_tables; }
 

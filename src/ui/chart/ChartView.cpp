@@ -38,6 +38,8 @@ constexpr int kLabelGap = 14;
 // The plot's width before the chart has laid itself out.
 constexpr double kFirstPlotWidth = 800.0;
 constexpr int kChartMargin = 2;
+// The plan's summary takes up to this share of the view's width.
+constexpr double kSummaryShare = 0.36;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -154,6 +156,25 @@ QGraphicsSimpleTextItem* NewMark(QChart* chart, QLineSeries* series, const Chart
     return item;
 }
 
+// The width a chart needs to draw its title and its legend without eliding them: the wider of the
+// two, and the chart's margins.
+qreal TextRoomNeeded(const QChart& chart) {
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    chart.layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QMargins margins = chart.margins();
+    constexpr qreal kSlack = 8;
+    const qreal title = QFontMetricsF(chart.titleFont()).horizontalAdvance(chart.title());
+    const qreal legend =
+        chart.legend()->isVisible() ? chart.legend()->effectiveSizeHint(Qt::PreferredSize).width() : 0.0;
+    return std::max(title, legend) + left + right + margins.left() + margins.right() + kSlack;
+}
+
+// Each chart keeps its whole title and legend, even in the smallest window: a chart beside it, or
+// the plan's summary, gives up the width.
+void KeepTextsWhole(ChartPlot* plot) {
+    plot->setMinimumWidth(qCeil(TextRoomNeeded(*plot->chart())));
+}
+
 } // namespace
 
 ChartView::ChartView(ChartModel model, QWidget* parent)
@@ -187,14 +208,20 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
     row->addLayout(hourColumn, 1);
     if (m_model->plan) {
         m_planPlot = newPlanPlot(*m_model->plan);
+        row->addWidget(m_planPlot, 1);
+        // Beside the chart rather than under it, so that however many lines the plan says, the
+        // chart keeps its height; as wide as its lines, up to a little over a third of the view (see
+        // resizeEvent), wrapped where that is too narrow.
         QStringList lines;
         for (const std::string& line : m_model->plan->summaryLines)
             lines.append(Text(line));
         m_planSummary = newLine(lines.join(QLatin1Char('\n')), "planSummary");
-        auto* planColumn = new QVBoxLayout;
-        planColumn->addWidget(m_planPlot, 1);
-        planColumn->addWidget(m_planSummary);
-        row->addLayout(planColumn, 1);
+        m_planSummary->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const QFontMetrics metrics(m_planSummary->font());
+        for (const QString& line : std::as_const(lines))
+            m_summaryWidth =
+                std::max(m_summaryWidth, metrics.boundingRect(line).width() + 3 * metrics.averageCharWidth());
+        row->addWidget(m_planSummary);
     } else if (!m_model->planNote.empty()) {
         // A plan is set, so its place says why it stays empty rather than vanishing.
         m_planSummary = newLine(Text(m_model->planNote), "planSummary");
@@ -204,6 +231,14 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
     layout->addLayout(row, 2);
     m_sumsLine = newLine(Text(m_model->sumsLine), "sumsLine");
     layout->addWidget(m_sumsLine);
+    for (ChartPlot* plot : plots())
+        KeepTextsWhole(plot);
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    if (m_planPlot)
+        m_planSummary->setFixedWidth(std::min(m_summaryWidth, static_cast<int>(width() * kSummaryShare)));
+    QWidget::resizeEvent(event);
 }
 
 QList<ChartPlot*> ChartView::plots() const {
@@ -284,25 +319,8 @@ ChartPlot* ChartView::newPlot(QChart* chart, const std::vector<std::string>& pla
     return plot;
 }
 
-namespace {
-
-// The width a chart needs to draw its title without eliding it: the text and the chart's margins.
-qreal TitleRoomNeeded(const QChart& chart) {
-    qreal left = 0, top = 0, right = 0, bottom = 0;
-    chart.layout()->getContentsMargins(&left, &top, &right, &bottom);
-    const QMargins margins = chart.margins();
-    constexpr qreal kSlack = 8;
-    return QFontMetricsF(chart.titleFont()).horizontalAdvance(chart.title()) + left + right + margins.left() +
-           margins.right() + kSlack;
-}
-
-} // namespace
-
 ChartPlot* ChartView::newMonthsPlot(const MonthsChartModel& months) {
     ChartPlot* plot = newStackedBarPlot(months.bars);
-    // The narrow chart of the row must keep its whole title, even in the smallest window: the day
-    // chart beside it gives up the width.
-    plot->setMinimumWidth(qCeil(TitleRoomNeeded(*plot->chart())));
     if (!months.allowance.empty()) {
         QChart* chart = plot->chart();
         QLineSeries* allowance = NewLine(kAllowanceName, months.allowance, QPen(kAllowanceColor, 2, Qt::DashDotLine));
@@ -341,6 +359,7 @@ void ChartView::regroupDays(const QRectF& plot) {
     m_dayGrouping = grouping;
     ChartPlot* old = m_dayPlot;
     m_dayPlot = newDayPlot(grouping);
+    KeepTextsWhole(m_dayPlot);
     delete m_dayRow->replaceWidget(old, m_dayPlot);
     setTabOrder(old, m_dayPlot);
     if (old->hasFocus())
@@ -356,7 +375,24 @@ QLabel* ChartView::newLine(const QString& text, const char* name) {
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
+    // A label whose height follows its width makes the page around the view lay it out at the
+    // charts' preferred heights, and scroll where their least would fit. So the lines say no such
+    // thing, and take the height their wrapped text needs once they know their width.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHeightForWidth(false);
+    label->setSizePolicy(policy);
+    label->installEventFilter(this);
     return label;
+}
+
+bool ChartView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        auto* label = static_cast<QLabel*>(watched);
+        const int height = label->heightForWidth(label->width());
+        if (height != label->minimumHeight())
+            label->setMinimumHeight(height);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace korvid::ui

@@ -58,6 +58,12 @@ signals:
     // or an empty text when none is any more.
     void barHovered(const QString& text);
 
+protected:
+    // Gives the plan's summary its share of the new width.
+    void resizeEvent(QResizeEvent* event) override;
+    // A line under or beside the charts takes the height its text needs at its width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ChartPlot* newStackedBarPlot(const StackedBarChartModel& bars);
     ChartPlot* newPlanPlot(const PlanChartModel& plan);
@@ -80,6 +86,7 @@ private:
     QGraphicsSimpleTextItem* m_forecastMark = nullptr;
     QLabel* m_withoutHourLine = nullptr;
     QLabel* m_planSummary = nullptr;
+    int m_summaryWidth = 0; // its longest line's
     QLabel* m_sumsLine = nullptr;
 };
 

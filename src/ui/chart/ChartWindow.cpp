@@ -83,17 +83,6 @@ std::optional<QString> BillingDayProblem(const QString& text) {
     return ProblemOf(BillingDayOfField(text.toStdString()));
 }
 
-// Puts `replacement` where `shown` was in `area`, or into the empty area.
-void ReplaceIn(QWidget* area, QWidget* shown, QWidget* replacement) {
-    if (shown) {
-        // The layout hands back the old widget's item, which is ours to delete.
-        delete area->layout()->replaceWidget(shown, replacement);
-        delete shown;
-    } else {
-        area->layout()->addWidget(replacement);
-    }
-}
-
 } // namespace
 
 ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
@@ -274,14 +263,16 @@ void ChartWindow::onClearHistoryClicked() {
 
 void ChartWindow::redraw() {
     const ChartModel model = this->model();
-    auto* view = new ChartView(model, m_ui->chartArea);
+    auto* view = new ChartView(model);
     connect(view, &ChartView::barHovered, this, &ChartWindow::showHoverText);
-    auto* tables = new ChartTables(model, m_ui->tableArea);
+    auto* tables = new ChartTables(model);
     QWidget* focus = focusWidget();
     const bool chartFocused = m_view && m_view->isAncestorOf(focus);
     const bool tableFocused = m_tables && m_tables->isAncestorOf(focus);
-    ReplaceIn(m_ui->chartArea, m_view, view);
-    ReplaceIn(m_ui->tableArea, m_tables, tables);
+    // Each page scrolls when the window is too small for what it holds at a readable size; the
+    // scroll area deletes the widget it held before.
+    m_ui->chartScroll->setWidget(view);
+    m_ui->tableScroll->setWidget(tables);
     m_view = view;
     m_tables = tables;
     // New widgets join the end of the window's focus chain, after the buttons. Moved behind the

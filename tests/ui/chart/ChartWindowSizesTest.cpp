@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart window at the sizes it is used at: its first size, its smallest and maximised, with the
+// desktop's usual font and a larger one. Whatever the size, every chart stays readable.
+#include "support/MainWindowHarness.h"
+
+#include "ui/chart/ChartPlot.h"
+#include "ui/chart/ChartView.h"
+#include "ui/seams/MessageBox.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QValueAxis>
+
+using korvid::test::MainWindowHarness;
+using korvid::ui::ChartPlot;
+using korvid::ui::ChartWindow;
+using korvid::ui::MessageBox;
+
+namespace {
+
+// One session in April 2012, so that the history's months chart has two periods to show.
+const char* const kAprilReport = "<table><tr><td>10.04.2012</td><td>12:00:00</td><td>1024 KB</td></tr></table>";
+// A plan whose billing period (15 February to 14 March) begins before the report does, so that its
+// summary has a line about the days without data as well.
+const char* const kPlanSettings = "[Settings]\r\nPlanLimitMB=3072\r\nBillingDay=15\r\n";
+
+// The texts a chart shows, as Qt Charts lays them out: the title, the legend, the axes' labels and
+// titles. A text that has no room is left out or elided by the chart.
+QStringList ShownTexts(const QChart* chart) {
+    QStringList texts;
+    const QList<QGraphicsItem*> items = chart->scene()->items();
+    for (const QGraphicsItem* item : items) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty())
+            texts.append(text->toPlainText());
+    }
+    return texts;
+}
+
+// The labels its value axis shows at its left.
+QStringList ValueLabels(const QChart* chart) {
+    const auto* axis = static_cast<const QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
+    const QRectF plot = chart->mapToScene(chart->plotArea()).boundingRect();
+    QStringList labels;
+    const QList<QGraphicsItem*> items = chart->scene()->items();
+    for (const QGraphicsItem* item : items) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText() == axis->titleText())
+            continue;
+        const QRectF at = text->sceneBoundingRect();
+        if (at.right() <= plot.left() + 1 && at.center().y() >= plot.top() - at.height() &&
+            at.center().y() <= plot.bottom() + at.height())
+            labels.append(text->toPlainText());
+    }
+    return labels;
+}
+
+// What keeps a chart from being read at its size: labels of its value axis left out, or a text
+// elided; empty when there is none.
+QString WhatIsUnreadable(const ChartPlot* plot) {
+    const QChart* chart = plot->chart();
+    const auto* axis = static_cast<const QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
+    const QStringList labels = ValueLabels(chart);
+    if (labels.size() != axis->tickCount())
+        return QStringLiteral("%1: %2 of %3 value labels (%4) in a plot %5 high")
+            .arg(chart->title())
+            .arg(labels.size())
+            .arg(axis->tickCount())
+            .arg(labels.join(QLatin1Char(' ')))
+            .arg(chart->plotArea().height());
+    for (const QString& text : ShownTexts(chart)) {
+        if (text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)))
+            return QStringLiteral("%1: elided text %2").arg(chart->title(), text);
+    }
+    return {};
+}
+
+enum class Size { First, Smallest, Maximised };
+
+void Resize(ChartWindow* window, Size size) {
+    if (size == Size::Maximised) {
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        return;
+    }
+    window->showNormal();
+    window->resize(size == Size::Smallest ? window->minimumSize() : QSize(1080, 779));
+}
+
+} // namespace
+
+class ChartWindowSizesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Q_INIT_RESOURCE(korvid);
+        MessageBox::EnableAnsweringForTests();
+    }
+
+    void everyChartKeepsItsAxisReadableAndThePlanItsLines_data() {
+        QTest::addColumn<Size>("size");
+        QTest::addColumn<double>("fontScale");
+        QTest::newRow("first size") << Size::First << 1.0;
+        QTest::newRow("smallest") << Size::Smallest << 1.0;
+        QTest::newRow("maximised") << Size::Maximised << 1.0;
+        QTest::newRow("first size, larger font") << Size::First << 1.25;
+        QTest::newRow("smallest, larger font") << Size::Smallest << 1.25;
+    }
+    void everyChartKeepsItsAxisReadableAndThePlanItsLines() {
+        QFETCH(Size, size);
+        QFETCH(double, fontScale);
+        const QFont usual = QApplication::font();
+        QFont font = usual;
+        font.setPointSizeF(usual.pointSizeF() * fontScale);
+        QApplication::setFont(font);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+        MainWindowHarness harness;
+        harness.UseHistory();
+        harness.WriteSettings(kPlanSettings);
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.Write("april.htm", kAprilReport);
+        harness.Start();
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* window = harness.OpenChart();
+        QVERIFY(window->view()->monthsChart());
+        QVERIFY(window->view()->planChart());
+        const QString summary = window->view()->planSummary()->text();
+        QVERIFY2(summary.count(QLatin1Char('\n')) >= 6, qPrintable(summary));
+
+        Resize(window, size);
+
+        for (const ChartPlot* plot : window->view()->plots())
+            QTRY_VERIFY2(WhatIsUnreadable(plot).isEmpty(), qPrintable(WhatIsUnreadable(plot)));
+        // The summary is shown whole, every line of it.
+        const QLabel* lines = window->view()->planSummary();
+        QVERIFY2(
+            lines->height() >= lines->heightForWidth(lines->width()),
+            qPrintable(QStringLiteral("%1 for %2").arg(lines->height()).arg(lines->heightForWidth(lines->width()))));
+    }
+};
+
+QTEST_MAIN(ChartWindowSizesTest)
+#include "ChartWindowSizesTest.moc"
