@@ -22,6 +22,10 @@ ChartTables::ChartTables(const ChartModel& model, QWidget* parent) : QWidget(par
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
+        // As wide as its table, and wrapped there: a long name does not widen the column.
+        QSizePolicy policy = caption->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        caption->setSizePolicy(policy);
         auto* table = new NumberTable(std::move(chartTable), this);
         caption->setBuddy(table);
         column->addWidget(caption);

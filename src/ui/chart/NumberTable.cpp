@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart/NumberTable.h"
 
+#include "ui/chart/UnitUnderHeader.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace korvid::ui {
 
@@ -15,6 +20,7 @@ NumberTable::NumberTable(ChartTable table, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     verticalHeader()->hide();
+    setHorizontalHeader(new UnitUnderHeader(this));
     // Rows as high as their text needs, so that a screenful holds most of a month.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QStringList headers;
@@ -30,8 +36,27 @@ NumberTable::NumberTable(ChartTable table, QWidget* parent)
             setItem(static_cast<int>(row), static_cast<int>(column), item);
         }
     }
+    // Every column as wide as its heading and its widest number, and the table as wide as its
+    // columns: a page too narrow for the tables side by side scrolls sideways as a whole, rather
+    // than each table cutting its columns off.
     resizeColumnsToContents();
+    for (int column = 0; column < columnCount(); ++column)
+        m_columnsWidth += columnWidth(column);
     horizontalHeader()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+QSize NumberTable::minimumSizeHint() const {
+    return {wholeWidth(), QTableWidget::minimumSizeHint().height()};
+}
+
+QSize NumberTable::sizeHint() const {
+    return {wholeWidth(), QTableWidget::sizeHint().height()};
+}
+
+int NumberTable::wholeWidth() const {
+    return m_columnsWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
 
 QString NumberTable::selectionText() const {

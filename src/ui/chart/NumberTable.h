@@ -18,11 +18,18 @@ public:
     // The text Ctrl+C puts on the clipboard.
     QString selectionText() const;
 
+    // As wide as every column's heading and widest cell, with room for the vertical scroll bar.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    int wholeWidth() const;
+
     ChartTable m_table;
+    int m_columnsWidth = 0; // the columns' own widths, before the last one stretches
 };
 
 } // namespace korvid::ui

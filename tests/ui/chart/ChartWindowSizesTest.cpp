@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart window at the sizes it is used at: its first size, its smallest and maximised, with the
-// desktop's usual font and a larger one. Whatever the size, every chart stays readable.
+// desktop's usual font and a larger one. Whatever the size, every chart stays readable and every
+// table shows its columns whole.
 #include "support/MainWindowHarness.h"
 
 #include "ui/chart/ChartPlot.h"
+#include "ui/chart/ChartTables.h"
 #include "ui/chart/ChartView.h"
+#include "ui/chart/NumberTable.h"
 #include "ui/seams/MessageBox.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QValueAxis>
 
@@ -143,6 +149,54 @@ private slots:
         QVERIFY2(
             lines->height() >= lines->heightForWidth(lines->width()),
             qPrintable(QStringLiteral("%1 for %2").arg(lines->height()).arg(lines->heightForWidth(lines->width()))));
+    }
+
+    void everyTableShowsItsColumnsWholeAndThePageScrollsSideways_data() {
+        QTest::addColumn<Size>("size");
+        QTest::newRow("smallest") << Size::Smallest;
+        QTest::newRow("maximised") << Size::Maximised;
+    }
+    void everyTableShowsItsColumnsWholeAndThePageScrollsSideways() {
+        QFETCH(Size, size);
+        MainWindowHarness harness;
+        harness.UseHistory();
+        harness.WriteSettings(kPlanSettings);
+        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.Write("april.htm", kAprilReport);
+        harness.Start();
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
+        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* window = harness.OpenChart();
+        window->findChild<QTabWidget*>(QStringLiteral("viewTabs"))->setCurrentIndex(1);
+        Resize(window, size);
+        QCoreApplication::processEvents();
+
+        const QList<korvid::ui::NumberTable*>& tables = window->tables()->tables();
+        QCOMPARE(tables.size(), 4);
+        int together = 0;
+        for (const korvid::ui::NumberTable* table : tables) {
+            QHeaderView* header = table->horizontalHeader();
+            for (int column = 0; column < table->columnCount(); ++column) {
+                // The widest cell's width, public where the table's own class hides it.
+                const int cells = static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column);
+                const int needed = std::max(cells, header->sectionSizeHint(column));
+                QVERIFY2(header->sectionSize(column) >= needed, qPrintable(QStringLiteral("%1, column %2: %3 of %4")
+                                                                               .arg(table->accessibleName())
+                                                                               .arg(column)
+                                                                               .arg(header->sectionSize(column))
+                                                                               .arg(needed)));
+            }
+            // Nothing of the table lies beyond its own edge.
+            QVERIFY(header->length() <= table->viewport()->width());
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            together += table->width();
+        }
+        // What the window cannot show side by side, its page scrolls to.
+        const auto* page = window->findChild<QScrollArea*>(QStringLiteral("tableScroll"));
+        const bool tooNarrow = together > page->viewport()->width();
+        QCOMPARE(page->horizontalScrollBar()->maximum() > 0, tooNarrow);
+        if (size == Size::Smallest)
+            QVERIFY(tooNarrow);
     }
 };
 
