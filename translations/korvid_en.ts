@@ -372,6 +372,25 @@
     </message>
 </context>
 <context>
+    <name>MonthsChart</name>
+    <message>
+        <source>По месяцам: последние %1 из %2</source>
+        <translation>By month: the last %1 of %2</translation>
+    </message>
+    <message>
+        <source>По месяцам: %1 - %2</source>
+        <translation>By month: %1 - %2</translation>
+    </message>
+    <message>
+        <source> (дней с данными: %1 из %2)</source>
+        <translation> (days with data: %1 of %2)</translation>
+    </message>
+    <message>
+        <source>По месяцам %1 - %2</source>
+        <translation>By month %1 - %2</translation>
+    </message>
+</context>
+<context>
     <name>PeriodDialog</name>
     <message>
         <source>Период</source>
@@ -541,6 +560,18 @@ Should Date2 perhaps be one day later?</translation>
     <message>
         <source>Предупреждать — с доли от 1 до 100 % лимита</source>
         <translation>Warn from a share of 1 to 100 % of the allowance</translation>
+    </message>
+    <message>
+        <source>Лимит — не больше %1 мегабайт</source>
+        <translation>The allowance is at most %1 megabytes</translation>
+    </message>
+    <message>
+        <source>Лимит — целое число мегабайт, 0 — без лимита</source>
+        <translation>The allowance is a whole number of megabytes, 0 for none</translation>
+    </message>
+    <message>
+        <source>День начала периода — целое число от 1 до 31</source>
+        <translation>The billing day is a whole number from 1 to 31</translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,19 @@
 #include "chart/DayLabel.h"
 #include "history/HistoryPeriods.h"
 #include "plan/WideInteger.h"
+#include "text/TextArguments.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 
 namespace korvid {
 
 namespace {
+
+// The reader's wording of `source`, its %1.. filled in.
+std::string Said(const char* source, std::initializer_list<std::string_view> arguments) {
+    return text::WithArguments(text::TranslateResult("MonthsChart", source), arguments);
+}
 
 // "2012.03.01 - 2012.03.31"
 std::string PeriodTitle(const BillingPeriod& period) {
@@ -22,14 +29,16 @@ std::string PeriodTitle(const BillingPeriod& period) {
 std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& last, std::size_t shown,
                              std::size_t all) {
     if (shown < all)
-        return "По месяцам: последние " + std::to_string(shown) + " из " + std::to_string(all);
-    return "По месяцам: " + DayTitle(first.start) + " - " + DayTitle(last.end);
+        return Said(QT_TRANSLATE_NOOP("MonthsChart", "По месяцам: последние %1 из %2"),
+                    {std::to_string(shown), std::to_string(all)});
+    return Said(QT_TRANSLATE_NOOP("MonthsChart", "По месяцам: %1 - %2"), {DayTitle(first.start), DayTitle(last.end)});
 }
 
 // "2012.03.01 - 2012.03.31: с лимитом 1.000 MB, без лимита 0.063 MB (дней с данными: 4 из 31)"
 std::string PeriodHoverText(const HistoryPeriod& period) {
     return HoverText(PeriodTitle(period.period), period.limitedKb, period.unlimitedKb) +
-           " (дней с данными: " + std::to_string(period.daysWithData) + " из " + std::to_string(period.Days()) + ")";
+           Said(QT_TRANSLATE_NOOP("MonthsChart", " (дней с данными: %1 из %2)"),
+                {std::to_string(period.daysWithData), std::to_string(period.Days())});
 }
 
 } // namespace
@@ -45,7 +54,8 @@ std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const
     MonthsChartModel chart;
     StackedBarChartModel& bars = chart.bars;
     bars.title = MonthsChartTitle(periods.front().period, periods.back().period, periods.size(), allPeriods);
-    bars.name = "По месяцам " + DayTitle(periods.front().period.start) + " - " + DayTitle(periods.back().period.end);
+    bars.name = Said(QT_TRANSLATE_NOOP("MonthsChart", "По месяцам %1 - %2"),
+                     {DayTitle(periods.front().period.start), DayTitle(periods.back().period.end)});
     bars.places.steps = LabelSteps::Plain;
     // The day chart beside it names the two colours.
     bars.legendVisible = false;

@@ -2,6 +2,7 @@
 #include "settings/PlanSettingsText.h"
 
 #include "crt/CrtScan.h"
+#include "text/TextArguments.h"
 #include "text/Translation.h"
 
 namespace korvid {
@@ -74,14 +75,15 @@ std::variant<std::int64_t, std::string> PlanLimitMbOfField(std::string_view type
     const std::string_view digits = crt::TrimSpace(typed);
     const bool onlyDigits = digits.find_first_not_of("0123456789") == std::string_view::npos;
     if (onlyDigits)
-        return "Лимит — не больше " + std::to_string(kMaxPlanLimitMb) + " мегабайт";
-    return std::string("Лимит — целое число мегабайт, 0 — без лимита");
+        return text::WithArguments(text::Translate("PlanSettingsText", "Лимит — не больше %1 мегабайт"),
+                                   {std::to_string(kMaxPlanLimitMb)});
+    return text::Translate("PlanSettingsText", "Лимит — целое число мегабайт, 0 — без лимита");
 }
 
 std::variant<int, std::string> BillingDayOfField(std::string_view typed) {
     if (const auto day = BillingDayOfText(typed))
         return *day;
-    return std::string("День начала периода — целое число от 1 до 31");
+    return text::Translate("PlanSettingsText", "День начала периода — целое число от 1 до 31");
 }
 
 std::variant<int, std::string> WarnPercentOfField(std::string_view typed) {
