@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "report/ByteGroups.h"
-
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -56,29 +54,6 @@ private:
     std::array<std::uint64_t, 3> m_fold{};
     std::array<std::uint64_t, 3> m_mask{};
     std::size_t m_size;
-};
-
-// Sixteen bytes of a fixed token, from its third byte on, compared in one group whatever their
-// letter case: for the right-aligned tag, whose first bytes the finder's index has already matched.
-class CaseFreeSixteen {
-public:
-    static constexpr std::size_t kLength = 16;
-
-    constexpr CaseFreeSixteen(std::string_view bytes) {
-        for (std::size_t i = 0; i < kLength && i < bytes.size(); ++i) {
-            const auto c = static_cast<unsigned char>(bytes[i]);
-            const bool letter = IsAsciiLetter(c);
-            m_lower[i] = static_cast<char>(letter ? (c | 0x20u) : c);
-            m_fold[i] = static_cast<char>(letter ? 0x20 : 0);
-        }
-    }
-
-    // Whether the 16 bytes at `at` are these, in any letter case.
-    bool IsAt(const char* at) const { return bytes::EqualFolded(at, m_lower.data(), m_fold.data()); }
-
-private:
-    std::array<char, kLength> m_lower{};
-    std::array<char, kLength> m_fold{};
 };
 
 } // namespace korvid

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "report/ByteGroups.h"
+#include "report/wide/ByteTests.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -35,29 +34,17 @@ constexpr CellKind KindOf(const CellMarks& marks) {
     return CellKind::None;
 }
 
-// The marks of the `length` bytes at `cell`, sixteen bytes at a time; at least 16 bytes after the
-// cell must be readable, and the bytes loaded past it are masked off.
-inline CellMarks MarksOf(const char* cell, std::size_t length) {
-    unsigned fullStops = 0;
-    unsigned colons = 0;
-    unsigned pluses = 0;
-    std::size_t unitAt = std::string_view::npos;
-    for (std::size_t offset = 0; offset < length; offset += bytes::kGroup) {
-        const char* group = cell + offset;
-        const std::size_t rest = length - offset;
-        const unsigned inCell = bytes::LowBits(std::min(rest, bytes::kGroup));
-        fullStops |= bytes::MaskOf(group, '.') & inCell;
-        colons |= bytes::MaskOf(group, ':') & inCell;
-        pluses |= bytes::MaskOf(group, '+') & inCell;
-        if (unitAt == std::string_view::npos) {
-            // Bit i: a K at i and a B at i + 1, both in the cell.
-            const unsigned pairInCell = bytes::LowBits(std::min(rest - 1, bytes::kGroup));
-            const unsigned units = bytes::LetterMaskOf(group, 'k') & bytes::LetterMaskOf(group + 1, 'b') & pairInCell;
-            if (units)
-                unitAt = offset + static_cast<std::size_t>(__builtin_ctz(units));
-        }
+constexpr CellMarks MarksOf(std::string_view cell) {
+    CellMarks marks;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        marks.fullStop = marks.fullStop || cell[i] == '.';
+        marks.colon = marks.colon || cell[i] == ':';
+        marks.plus = marks.plus || cell[i] == '+';
+        if (marks.unitAt == std::string_view::npos && i + 1 < cell.size() && wide::Folded(cell[i]) == 'k' &&
+            wide::Folded(cell[i + 1]) == 'b')
+            marks.unitAt = i;
     }
-    return {fullStops != 0, colons != 0, pluses != 0, unitAt};
+    return marks;
 }
 
 } // namespace korvid

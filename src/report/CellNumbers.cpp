@@ -19,7 +19,7 @@ constexpr crt::UnsignedFormat kTimeFormat("%u:%02u:%02u");
 std::size_t ReadDigits(const char* c, const char* end, std::size_t most, std::uint32_t& value) {
     std::size_t count = 0;
     value = 0;
-    for (; count < most && c + count < end && bytes::IsDigit(c[count]); ++count)
+    for (; count < most && c + count < end && wide::IsDigit(c[count]); ++count)
         value = value * 10 + static_cast<std::uint32_t>(c[count] - '0');
     return count;
 }
@@ -43,14 +43,14 @@ PlainReading ReadPlainNumbers(std::string_view cell, char separator, const std::
         const std::size_t width = widths[i] == 0 ? 9 : widths[i];
         const std::size_t digits = ReadDigits(c, end, width, numbers[i]);
         if (digits == 0) {
-            const bool mayBeginNumber = c != end && (bytes::IsSpace(*c) || *c == '-' || *c == '+');
+            const bool mayBeginNumber = c != end && (wide::IsSpace(*c) || *c == '-' || *c == '+');
             return mayBeginNumber ? PlainReading::Unsure : PlainReading::Refused;
         }
         c += digits;
         if (i + 1 < N && (c == end || *c != separator)) {
             // The same digits are read either way, and the separator does not follow them; only an
             // unlimited number can go on.
-            return widths[i] == 0 && c != end && bytes::IsDigit(*c) ? PlainReading::Unsure : PlainReading::Refused;
+            return widths[i] == 0 && c != end && wide::IsDigit(*c) ? PlainReading::Unsure : PlainReading::Refused;
         }
         if (i + 1 < N)
             ++c;
@@ -74,7 +74,7 @@ bool ReadThreeNumbers(std::string_view cell, char separator, const std::array<st
 
 } // namespace
 
-wide::Reading wide::ThreeNumbersAt(const char* cell, const DigitsAndSeparators& marks, std::size_t firstWidth,
+digits::Reading digits::ThreeNumbersAt(const char* cell, const DigitsAndSeparators& marks, std::size_t firstWidth,
                                    std::size_t lastWidth, std::array<std::uint32_t, 3>& numbers) {
     constexpr std::size_t kFreeDigits = 8;
     if constexpr (std::endian::native != std::endian::little)
@@ -124,7 +124,7 @@ std::int64_t VolumeOf(std::string_view textBeforeUnit) {
     constexpr std::size_t kQuickDigits = 18; // below 10^18: no overflow to check
     std::int64_t value = 0;
     std::size_t digits = 0;
-    for (; digits < textBeforeUnit.size() && digits < kQuickDigits && bytes::IsDigit(textBeforeUnit[digits]); ++digits)
+    for (; digits < textBeforeUnit.size() && digits < kQuickDigits && wide::IsDigit(textBeforeUnit[digits]); ++digits)
         value = value * 10 + (textBeforeUnit[digits] - '0');
     if (digits == 0 || digits == kQuickDigits)
         return crt::LeadingInteger(textBeforeUnit);

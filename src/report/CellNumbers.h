@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "report/ByteGroups.h"
+#include "report/wide/ByteTests.h"
 
 #include <array>
 #include <bit>
@@ -32,7 +32,7 @@ struct CellTime {
 
 // Whether a trimmed text can begin with a number as scanf's %u reads one: a digit or a sign.
 constexpr bool CanBeginNumber(char c) {
-    return bytes::IsDigit(c) || c == '-' || c == '+';
+    return wide::IsDigit(c) || c == '-' || c == '+';
 }
 
 // The readings of a trimmed cell text, exactly as the C runtime's scanf and atoi read it. Each reads
@@ -46,11 +46,11 @@ std::optional<CellTime> TimeOfTimeCell(std::string_view cell);
 // The text before a volume's unit, read as atoi reads it but into 64 bits, saturating.
 std::int64_t VolumeOf(std::string_view textBeforeUnit);
 
-// The forms of plain digits, read from one group of bytes: numbers written as digits alone, joined
-// by their separators. Each reader decides only what the digits and separators decide; any other
-// text (a number after white space or a sign, a very long number) is Other, for the readers above.
-// At least 16 bytes from `cell` must be readable, whatever `length` says.
-namespace wide {
+// The forms of plain digits, read from the byte tests of 32 bytes: numbers written as digits alone,
+// joined by their separators. Each reader decides only what the digits and separators decide; any
+// other text (a number after white space or a sign, a very long number) is Other, for the readers
+// above. At least 32 bytes from `cell` must be readable, whatever `length` says.
+namespace digits {
 
 enum class Reading {
     Read,    // all the numbers
@@ -77,13 +77,14 @@ inline std::uint32_t DigitsValue(const char* c, std::size_t count) {
 
 // Bit i of `digits` and `separators` tells whether byte i of the cell is a digit or the separator.
 struct DigitsAndSeparators {
-    unsigned digits;
-    unsigned separators;
+    std::uint32_t digits;
+    std::uint32_t separators;
 };
 
-inline DigitsAndSeparators MarksAt(const char* cell, std::size_t length, char separator) {
-    const unsigned inCell = bytes::LowBits(length < bytes::kGroup ? length : bytes::kGroup);
-    return {bytes::DigitMaskOf(cell) & inCell, bytes::MaskOf(cell, separator) & inCell};
+template <wide::Compared Separator, typename Bytes>
+DigitsAndSeparators MarksAt(const char* cell, std::size_t length, const Bytes& tests) {
+    const std::uint32_t inCell = length >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << length) - 1;
+    return {tests.DigitMaskOf(cell) & inCell, tests.template MaskOf<Separator>(cell) & inCell};
 }
 
 // Three numbers joined by a separator, as "%<first>u<sep>%02u<sep>%<last>u" reads them when each is
@@ -93,10 +94,10 @@ Reading ThreeNumbersAt(const char* cell, const DigitsAndSeparators& marks, std::
                        std::size_t lastWidth, std::array<std::uint32_t, 3>& numbers);
 
 // "%02u.%02u.%04u". Nearly every date is written "dd.mm.yyyy", which one test of the marks finds.
-inline Reading DateAt(const char* cell, std::size_t length, CellDate& date) {
-    constexpr unsigned kDigits = 0b11'1101'1011; // d d . m m . y y y y
-    constexpr unsigned kFullStops = 0b00'0010'0100;
-    const DigitsAndSeparators marks = MarksAt(cell, length, '.');
+template <typename Bytes> Reading DateAt(const char* cell, std::size_t length, CellDate& date, const Bytes& tests) {
+    constexpr std::uint32_t kDigits = 0b11'1101'1011; // d d . m m . y y y y
+    constexpr std::uint32_t kFullStops = 0b00'0010'0100;
+    const DigitsAndSeparators marks = MarksAt<wide::Compared::FullStop>(cell, length, tests);
     if ((marks.digits & kDigits) == kDigits && (marks.separators & kFullStops) == kFullStops) {
         date = {TwoDigits(cell), TwoDigits(cell + 3), TwoDigits(cell + 6) * 100 + TwoDigits(cell + 8)};
         return Reading::Read;
@@ -109,10 +110,10 @@ inline Reading DateAt(const char* cell, std::size_t length, CellDate& date) {
 
 // "%u:%02u:%02u". Nearly every time is written "hh:mm:ss", perhaps with a zone such as MSK after
 // it, which one test of the marks finds.
-inline Reading TimeAt(const char* cell, std::size_t length, CellTime& time) {
-    constexpr unsigned kDigits = 0b1101'1011; // h h : m m : s s
-    constexpr unsigned kColons = 0b0010'0100;
-    const DigitsAndSeparators marks = MarksAt(cell, length, ':');
+template <typename Bytes> Reading TimeAt(const char* cell, std::size_t length, CellTime& time, const Bytes& tests) {
+    constexpr std::uint32_t kDigits = 0b1101'1011; // h h : m m : s s
+    constexpr std::uint32_t kColons = 0b0010'0100;
+    const DigitsAndSeparators marks = MarksAt<wide::Compared::Colon>(cell, length, tests);
     if ((marks.digits & kDigits) == kDigits && (marks.separators & kColons) == kColons) {
         time = {TwoDigits(cell) * 60 + TwoDigits(cell + 3), TwoDigits(cell + 6)};
         return Reading::Read;
@@ -125,14 +126,14 @@ inline Reading TimeAt(const char* cell, std::size_t length, CellTime& time) {
 
 // The text before a volume's unit, when it begins with one to eight digits: the usual volume.
 // Empty for any other text.
-inline std::optional<std::int64_t> VolumeAt(const char* cell, std::size_t length) {
-    const auto digitRun = static_cast<std::size_t>(std::countr_one(bytes::DigitMaskOf(cell)));
+template <typename Bytes> std::optional<std::int64_t> VolumeAt(const char* cell, std::size_t length, const Bytes& tests) {
+    const auto digitRun = static_cast<std::size_t>(std::countr_one(tests.DigitMaskOf(cell)));
     const std::size_t digits = digitRun < length ? digitRun : length;
     if (digits == 0 || digits > 8 || std::endian::native != std::endian::little)
         return std::nullopt;
     return DigitsValue(cell, digits);
 }
 
-} // namespace wide
+} // namespace digits
 
 } // namespace korvid

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "report/ByteGroups.h"
+#include "report/CellKind.h"
 #include "report/CellNumbers.h"
-#include "report/ThirtyTwoBytes.h"
 #include "report/VolumeEntry.h"
+#include "report/wide/ByteTests.h"
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -20,41 +21,44 @@ namespace korvid {
 // it holds (see CellKind); where it lies is the finder's business.
 class CellReader {
 public:
-    // Where the volumes go, for callers that choose the receiver at run time.
+    // Where the volumes go.
     using Consumer = std::function<void(const VolumeEntry&)>;
 
     // Reads the text of one cell, the `length` bytes at `text`, as it stands between its tags; at
-    // least 32 bytes after it must be readable. `tests` are the 32-byte tests the caller is built
-    // with (see ThirtyTwoBytes.h); each gives the same reading. A volume cell is handed to
-    // `take(entry)`, which the compiler builds into the caller's loop.
+    // least 32 bytes after it must be readable. `tests` are the byte tests of the scan's path (see
+    // wide/ByteTests.h); each gives the same reading. A volume cell is handed to `take(entry)`.
     template <typename Bytes, typename Take>
     [[gnu::always_inline]] void Read(const char* text, std::size_t length, const Bytes& tests, Take&& take) {
         if (length > kShortCell) [[unlikely]] {
-            if (ReadLong(text, length))
+            if (ReadLong(text, length, tests))
                 take(std::as_const(m_current));
         } else if (ReadShort(text, length, tests)) {
             take(std::as_const(m_current));
         }
     }
 
-    // The date and time stated last, as an entry would carry them.
-    const VolumeEntry& Stated() const { return m_current; }
-
 private:
     // Nearly every cell text is at most this long.
     static constexpr std::size_t kShortCell = 32;
 
     // A short cell text kept to recognise the same text when it comes again.
-    struct RememberedCell {
+    class RememberedCell {
+    public:
         static constexpr std::size_t kMaxLength = 16;
-        static constexpr std::size_t kNothing = kMaxLength + 1;
-        std::array<char, kMaxLength> text{};
-        std::size_t length = kNothing;
 
+        // The cell lies in padded room, so its first 16 bytes can be loaded whatever its length.
         bool Matches(const char* cell, std::size_t cellLength) const {
-            return cellLength == length && bytes::EqualUpTo16(cell, text.data(), cellLength);
+            std::uint64_t words[2];
+            std::memcpy(words, cell, sizeof words);
+            return cellLength == m_length && ((words[0] & m_mask[0]) ^ m_text[0]) == 0 &&
+                   ((words[1] & m_mask[1]) ^ m_text[1]) == 0;
         }
         void Remember(const char* cell, std::size_t cellLength);
+
+    private:
+        std::uint64_t m_text[2] = {};
+        std::uint64_t m_mask[2] = {};
+        std::size_t m_length = kMaxLength + 1; // nothing remembered
     };
 
     // The two readers of a cell's text tell whether it was a volume; the current entry then holds
@@ -69,14 +73,14 @@ private:
             return false; // nothing but white space: no kind applies
         const auto first = static_cast<std::size_t>(std::countr_zero(filled));
         const auto end = static_cast<std::size_t>(32 - std::countl_zero(filled));
-        using bytes::Compared;
+        using wide::Compared;
         if ((tests.template MaskOf<Compared::FullStop>(text) & inCell) != 0) {
-            ReadDate(text + first, end - first);
+            ReadDate(text + first, end - first, tests);
             return false;
         }
         if ((tests.template MaskOf<Compared::Colon>(text) & inCell) != 0 &&
             (tests.template MaskOf<Compared::Plus>(text) & inCell) == 0) {
-            ReadTime(text + first, end - first);
+            ReadTime(text + first, end - first, tests);
             return false;
         }
         // Bit i: a K at i and a B right after it, both in the cell.
@@ -84,15 +88,16 @@ private:
                                     (tests.template MaskOf<Compared::LetterB>(text) >> 1) & (inCell >> 1);
         if (units == 0)
             return false;
-        ReadVolume(text + first, static_cast<std::size_t>(std::countr_zero(units)) - first);
+        ReadVolume(text + first, static_cast<std::size_t>(std::countr_zero(units)) - first, tests);
         return true;
     }
 
-    // A text longer than two groups: trimmed first, and its kind found over its whole length.
-    bool ReadLong(const char* text, std::size_t length);
+    // A longer text: trimmed first, and its kind found over its whole length, byte by byte (such
+    // cells are few).
+    template <typename Bytes> bool ReadLong(const char* text, std::size_t length, const Bytes& tests);
 
     // The readers of a trimmed text of each kind.
-    void ReadDate(const char* text, std::size_t length) {
+    template <typename Bytes> void ReadDate(const char* text, std::size_t length, const Bytes& tests) {
         // Other texts with a full stop (an address, a tariff's name, a date wrapped in markup) are
         // refused at their first character.
         if (!CanBeginNumber(text[0]))
@@ -102,39 +107,39 @@ private:
         if (m_dateCell.Matches(text, length) || m_refusedDateCell.Matches(text, length))
             return;
         CellDate date;
-        switch (wide::DateAt(text, length, date)) {
-        case wide::Reading::Read:
+        switch (digits::DateAt(text, length, date, tests)) {
+        case digits::Reading::Read:
             SetDate(date, text, length);
             break;
-        case wide::Reading::Refused:
+        case digits::Reading::Refused:
             m_refusedDateCell.Remember(text, length);
             break;
-        case wide::Reading::Other:
+        case digits::Reading::Other:
             ReadUnusualDate(text, length);
             break;
         }
     }
-    void ReadTime(const char* text, std::size_t length) {
+    template <typename Bytes> void ReadTime(const char* text, std::size_t length, const Bytes& tests) {
         // A time wrapped in markup, or any other text, is refused at its first character.
         if (!CanBeginNumber(text[0]))
             return;
         CellTime time;
-        switch (wide::TimeAt(text, length, time)) {
-        case wide::Reading::Read:
+        switch (digits::TimeAt(text, length, time, tests)) {
+        case digits::Reading::Read:
             SetTime(time);
             break;
-        case wide::Reading::Refused:
+        case digits::Reading::Refused:
             break;
-        case wide::Reading::Other:
+        case digits::Reading::Other:
             ReadUnusualTime(text, length);
             break;
         }
     }
-    void ReadVolume(const char* text, std::size_t unitAt) {
+    template <typename Bytes> void ReadVolume(const char* text, std::size_t unitAt, const Bytes& tests) {
         // The text is trimmed, and atoi stops at the first non-digit: the trailing white space that
         // the rules trim away changes nothing here. A text that begins with no digit and no sign
         // (markup, a heading that names the unit) reads as 0.
-        if (const auto kilobytes = wide::VolumeAt(text, unitAt))
+        if (const auto kilobytes = digits::VolumeAt(text, unitAt, tests))
             m_current.kilobytes = *kilobytes;
         else
             m_current.kilobytes = CanBeginNumber(text[0]) ? VolumeOf(std::string_view(text, unitAt)) : 0;
@@ -154,5 +159,33 @@ private:
     RememberedCell m_dateCell;        // the text that set the current date
     RememberedCell m_refusedDateCell; // the last text with a full stop that did not read as a date
 };
+
+template <typename Bytes> bool CellReader::ReadLong(const char* text, std::size_t length, const Bytes& tests) {
+    const char* textEnd = text + length;
+    while (text < textEnd && wide::IsSpace(*text))
+        ++text;
+    while (textEnd > text && wide::IsSpace(textEnd[-1]))
+        --textEnd;
+    length = static_cast<std::size_t>(textEnd - text);
+    if (length == 0)
+        return false; // nothing but white space: no kind applies
+    if (length <= kShortCell)
+        return ReadShort(text, length, tests);
+    const CellMarks marks = MarksOf(std::string_view(text, length));
+    switch (KindOf(marks)) {
+    case CellKind::Date:
+        ReadDate(text, length, tests);
+        return false;
+    case CellKind::Time:
+        ReadTime(text, length, tests);
+        return false;
+    case CellKind::Volume:
+        ReadVolume(text, marks.unitAt, tests);
+        return true;
+    case CellKind::None:
+        return false;
+    }
+    return false;
+}
 
 } // namespace korvid

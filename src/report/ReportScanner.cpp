@@ -4,13 +4,33 @@
 #include "platform/RegularFile.h"
 #include "report/ZeroByteCut.h"
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <optional>
 
 namespace korvid {
 
+namespace {
+
+// The scan's loop for this process's path; a path that cannot be taken scans nothing.
+wide::FeedText ChosenFeed() {
+    const wide::ScanPathChoice& chosen = wide::ChosenScanPath();
+    return chosen.path ? wide::FeedTextOn(*chosen.path) : nullptr;
+}
+
+} // namespace
+
+std::optional<ScanFailure> ReportScanner::PathFailure() {
+    const wide::ScanPathChoice& chosen = wide::ChosenScanPath();
+    if (chosen.path)
+        return std::nullopt;
+    return ScanFailure{EINVAL, chosen.error};
+}
+
 std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Consumer& consumer) {
+    if (auto failure = PathFailure())
+        return failure;
     auto opened = OpenRegularFile(path);
     if (auto* error = std::get_if<FileError>(&opened))
         return std::move(*error);
@@ -19,7 +39,10 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
 }
 
 std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Consumer& consumer, std::size_t blockSize) {
+    if (auto failure = PathFailure())
+        return failure;
     try {
+        const wide::FeedText feed = ChosenFeed();
         CellReader reader;
         CellFinder finder;
         ZeroByteCut zeroByteCut;
@@ -30,10 +53,7 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
             const ReadResult got = ReadFully(read, room, blockSize);
             if (got.error != 0)
                 return FileErrorFromErrno(got.error);
-            finder.Grow(zeroByteCut.Keep(room, got.bytes),
-                        [&reader, &consumer](const char* text, std::size_t length, const auto& tests) {
-                            reader.Read(text, length, tests, consumer);
-                        });
+            feed(finder, reader, zeroByteCut.Keep(room, got.bytes), consumer);
             if (got.bytes < blockSize)
                 return std::nullopt;
         }
@@ -42,16 +62,16 @@ std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Cons
     }
 }
 
-ReportScanner::ReportScanner(Consumer consumer) : m_consumer(std::move(consumer)) {}
+ReportScanner::ReportScanner(Consumer consumer) : m_consumer(std::move(consumer)), m_feed(ChosenFeed()) {}
 
 void ReportScanner::FeedChunk(std::string_view chunk) {
+    if (!m_feed)
+        return;
     const void* zero = std::memchr(chunk.data(), 0, chunk.size());
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - chunk.data()) : chunk.size();
     std::memcpy(m_finder.Room(length), chunk.data(), length);
-    m_finder.Grow(length, [this](const char* text, std::size_t textLength, const auto& tests) {
-        m_reader.Read(text, textLength, tests, m_consumer);
-    });
+    m_feed(m_finder, m_reader, length, m_consumer);
 }
 
 } // namespace korvid

@@ -7,9 +7,9 @@
 #include "report/CellReader.h"
 #include "report/VolumeEntry.h"
 #include "report/ZeroByteCut.h"
+#include "report/wide/FeedText.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ using ScanFailure = FileError;
 
 // Reads the table cells of a call-detail report that hold dates, times and volumes (the cells are
 // found by CellFinder and read by CellReader), and hands over the volumes with the date and time
-// stated last before them.
+// stated last before them, in one pass on the caller's thread.
 //
 // The file is read in chunks of 5000 bytes and each chunk counts only up to its first zero byte;
 // otherwise where the chunks end never changes the entries. Work is linear in the input, and
@@ -35,16 +35,19 @@ public:
     static constexpr std::size_t kReadSize = kChunkSize * 32;
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
-    // file order, in one pass on the caller's thread.
-    // A path that cannot be opened as a regular file (missing, unreadable, a folder, a FIFO, a
-    // device) yields no entries and a failure. So does a read error part way, or running out of
-    // memory; then the entries handed over before are not the report's and must be dropped.
+    // file order. A path that cannot be opened as a regular file (missing, unreadable, a folder, a
+    // FIFO, a device) yields no entries and a failure. So does a read error part way, or running out
+    // of memory; then the entries handed over before are not the report's and must be dropped.
     static std::optional<ScanFailure> Scan(const std::string& path, const Consumer& consumer);
 
-    // The same scan of the bytes `read` gives, `blockSize` bytes
-    // at a time (tests choose small blocks to meet their ends on small inputs).
+    // The same scan of the bytes `read` gives, `blockSize` bytes at a time (tests choose small
+    // blocks to meet their ends on small inputs).
     static std::optional<ScanFailure> Scan(const ReadBytes& read, const Consumer& consumer,
                                            std::size_t blockSize = kReadSize);
+
+    // The path of this process (see wide/ScanPath.h): a failure when KORVID_SCAN_PATH asks for one
+    // that cannot be taken.
+    static std::optional<ScanFailure> PathFailure();
 
     explicit ReportScanner(Consumer consumer);
 
@@ -56,9 +59,10 @@ public:
     std::size_t BufferedBytes() const { return m_finder.BufferedBytes(); }
 
 private:
-    CellFinder m_finder; // for chunks fed by the caller
+    CellFinder m_finder;
     CellReader m_reader;
     Consumer m_consumer;
+    wide::FeedText m_feed;
 };
 
 } // namespace korvid

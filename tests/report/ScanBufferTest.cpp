@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/ScanBuffer.h"
 
+#include "support/EachScanPath.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,13 +13,12 @@
 namespace korvid {
 namespace {
 
-// What the index marks: "<TD>" or "<TD " in any letter case, wholly inside `text`.
+// What the index marks: "<TD" in any letter case, wholly inside `text`.
 std::vector<std::size_t> ExpectedStarts(const std::string& text) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     std::vector<std::size_t> positions;
-    for (std::size_t p = 0; p + 4 <= text.size(); ++p)
-        if (text[p] == '<' && lower(text[p + 1]) == 't' && lower(text[p + 2]) == 'd' &&
-            (text[p + 3] == '>' || text[p + 3] == ' '))
+    for (std::size_t p = 0; p + 3 <= text.size(); ++p)
+        if (text[p] == '<' && lower(text[p + 1]) == 't' && lower(text[p + 2]) == 'd')
             positions.push_back(p);
     return positions;
 }
@@ -42,34 +43,18 @@ std::string RandomTagText(std::mt19937& random, std::size_t length) {
     return text;
 }
 
-TEST(ScanBuffer, wideIndexOfCellStartsMatchesTheByteByByteOne) {
-    // Every alignment, tags across the 16- and 32-byte halves and across words.
-    std::mt19937 random(11);
-    constexpr std::size_t kWords = 9;
-    for (int round = 0; round < 2000; ++round) {
-        std::string text = RandomTagText(random, kWords * 64 + 64 + 3);
-        if (round % 5 == 0) // tags densely, at every place
-            for (std::size_t p = random() % 4; p + 4 < text.size(); p += 4)
-                std::memcpy(text.data() + p, random() % 2 ? "<Td " : "<tD>", 4);
-        const std::size_t offset = static_cast<std::size_t>(round % 64);
-        std::vector<std::uint64_t> wide(kWords, ~std::uint64_t{0});
-        std::vector<std::uint64_t> plain(kWords);
-        ScanBuffer::IndexCellStarts(text.data() + offset, kWords, wide.data());
-        ScanBuffer::IndexCellStartsPlainly(text.data() + offset, kWords, plain.data());
-        ASSERT_EQ(wide, plain) << "round " << round;
-    }
-}
-
 TEST(ScanBuffer, marksEveryWholeTagThroughAppendsAndDrops) {
     // Appends of any length, so that tags are cut by the end of the text and completed later, and
     // drops that leave old text in the padding, which must never complete a tag.
+    test::ForEachScanPath([](std::string_view path, const auto& tests) {
+    SCOPED_TRACE(path);
     std::mt19937 random(7);
     ScanBuffer buffer;
     std::string mirror;
     for (int step = 0; step < 3000; ++step) {
         const std::string text = RandomTagText(random, random() % 200);
         std::memcpy(buffer.Room(text.size()), text.data(), text.size());
-        buffer.Grow(text.size());
+        buffer.Grow(text.size(), tests);
         mirror += text;
         if (step % 3 == 0) {
             const std::size_t dropped = buffer.DropFront(random() % (mirror.size() + 1));
@@ -79,15 +64,16 @@ TEST(ScanBuffer, marksEveryWholeTagThroughAppendsAndDrops) {
         ASSERT_EQ(std::string(buffer.data(), buffer.size()), mirror);
         ASSERT_EQ(MarkedStarts(buffer), ExpectedStarts(mirror)) << "step " << step;
     }
+    });
 }
 
 TEST(ScanBuffer, aTagCutByTheEndIsMarkedOnceItsLastByteArrives) {
     ScanBuffer buffer;
-    std::memcpy(buffer.Room(3), "<td", 3);
-    buffer.Grow(3);
+    std::memcpy(buffer.Room(2), "<t", 2);
+    buffer.Grow(2, wide::PlainBytes{});
     EXPECT_EQ(buffer.CellStarts()[0], 0u);
-    std::memcpy(buffer.Room(1), ">", 1);
-    buffer.Grow(1);
+    std::memcpy(buffer.Room(1), "d", 1);
+    buffer.Grow(1, wide::PlainBytes{});
     EXPECT_EQ(buffer.CellStarts()[0], 1u);
 }
 

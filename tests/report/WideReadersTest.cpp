@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scanner's wide routines (sixteen bytes or a word at a time) against their plain meaning, on
-// random bytes and on the shapes that trip such routines: every letter case, bytes with the top
-// bit set, zero bytes, white space of every kind, and texts that end anywhere in a group.
+// The scanner's quick readers (a word of tokens at a time, plain-digit numbers from the byte tests
+// of each scan path) against their plain meaning, on random bytes and on the shapes that trip such
+// readers: every letter case, bytes with the top bit set, zero bytes, white space of every kind,
+// and texts that end anywhere.
 #include "crt/CrtScan.h"
-#include "report/ByteGroups.h"
 #include "report/CaseFreeToken.h"
 #include "report/CellNumbers.h"
+
+#include "support/EachScanPath.h"
 
 #include <gtest/gtest.h>
 
@@ -31,27 +33,6 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
     for (char& c : text)
         c = random() % 4 == 0 ? static_cast<char>(anyByte(random)) : Alphabet()[pick(random)];
     return text;
-}
-
-TEST(WideReaders, groupTestsMatchTheirByteByByteMeaning) {
-    std::mt19937 random(3);
-    for (int round = 0; round < 20000; ++round) {
-        const std::string group = RandomText(random, bytes::kGroup);
-        const char* at = group.data();
-        ASSERT_EQ(bytes::SpaceMaskOf(at), bytes::plain::SpaceMaskOf(at)) << round;
-        ASSERT_EQ(bytes::DigitMaskOf(at), bytes::plain::DigitMaskOf(at)) << round;
-        for (char c : {'.', ':', '+', '<', '\0', '\xd0'})
-            ASSERT_EQ(bytes::MaskOf(at, c), bytes::plain::MaskOf(at, c)) << round;
-        for (char lower : {'k', 'b', 't', 'd'})
-            ASSERT_EQ(bytes::LetterMaskOf(at, lower), bytes::plain::LetterMaskOf(at, lower)) << round;
-        std::string other = group;
-        other[static_cast<std::size_t>(round) % bytes::kGroup] ^= static_cast<char>(1 + round % 255);
-        for (std::size_t length = 0; length <= bytes::kGroup; ++length) {
-            ASSERT_EQ(bytes::EqualUpTo16(at, other.data(), length),
-                      bytes::plain::EqualUpTo16(at, other.data(), length));
-            ASSERT_TRUE(bytes::EqualUpTo16(at, group.data(), length));
-        }
-    }
 }
 
 // Whether `text` begins with `token`, ASCII letters compared without their case: what the scanner's
@@ -96,26 +77,6 @@ TEST(WideReaders, caseFreeTokensMatchTheirPlainMeaning) {
                 c = '\x1c';
         near += std::string(CaseFreeToken::kMaxLength, ' ');
         EXPECT_FALSE(caseFree.IsAt(near.data())) << token;
-    }
-}
-
-TEST(WideReaders, caseFreeSixteenBytesMatchTheirPlainMeaning) {
-    static constexpr std::string_view kRest = "D ALIGN=\"RIGHT\">";
-    static constexpr CaseFreeSixteen kCaseFree(kRest);
-    std::array<char, 16> lower{};
-    std::array<char, 16> fold{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        const bool letter = kRest[i] >= 'A' && kRest[i] <= 'Z';
-        lower[i] = static_cast<char>(letter ? kRest[i] | 0x20 : kRest[i]);
-        fold[i] = static_cast<char>(letter ? 0x20 : 0);
-    }
-    std::mt19937 random(6);
-    for (int round = 0; round < 20000; ++round) {
-        const std::string text = NearlyTheToken(random, kRest, round);
-        ASSERT_EQ(kCaseFree.IsAt(text.data()), BeginsCaseFree(text, kRest)) << text;
-        ASSERT_EQ(bytes::EqualFolded(text.data(), lower.data(), fold.data()),
-                  bytes::plain::EqualFolded(text.data(), lower.data(), fold.data()))
-            << text;
     }
 }
 
@@ -182,13 +143,13 @@ template <typename Value, typename WideRead, typename ValueOf>
 bool SameAsTheCRuntime(std::string_view text, const char* padded, WideRead wideRead, const crt::UnsignedFormat& format,
                        ValueOf valueOf) {
     Value value;
-    const wide::Reading reading = wideRead(padded, text.size(), value);
+    const digits::Reading reading = wideRead(padded, text.size(), value);
     std::array<std::uint32_t, 3> n{};
     const bool read = crt::ScanUnsigned(text, format, n) == 3;
-    if (reading == wide::Reading::Other)
+    if (reading == digits::Reading::Other)
         return false;
-    EXPECT_EQ(reading == wide::Reading::Read, read) << text;
-    if (read && reading == wide::Reading::Read) {
+    EXPECT_EQ(reading == digits::Reading::Read, read) << text;
+    if (read && reading == digits::Reading::Read) {
         EXPECT_EQ(value, valueOf(n)) << text;
     }
     return true;
@@ -198,22 +159,31 @@ TEST(WideReaders, plainDigitDatesTimesAndVolumesReadAsTheCRuntimeReadsThem) {
     static constexpr crt::UnsignedFormat kDate("%02u.%02u.%04u");
     static constexpr crt::UnsignedFormat kTime("%u:%02u:%02u");
     using Numbers = std::array<std::uint32_t, 3>;
-    std::mt19937 random(9);
-    std::size_t decided = 0;
-    for (const std::string& cell : NumberTexts(random)) {
-        const std::string padded = cell + RandomText(random, 32); // what follows a cell is any text
-        const std::string_view text(padded.data(), cell.size());
-        decided += SameAsTheCRuntime<CellDate>(text, padded.data(), wide::DateAt, kDate, [](const Numbers& n) {
-            return CellDate{n[0], n[1], n[2]};
-        });
-        decided += SameAsTheCRuntime<CellTime>(text, padded.data(), wide::TimeAt, kTime, [](const Numbers& n) {
-            return CellTime{n[0] * 60 + n[1], n[2]};
-        });
-        if (const auto volume = wide::VolumeAt(padded.data(), cell.size())) {
-            EXPECT_EQ(*volume, crt::LeadingInteger(text)) << cell;
+    test::ForEachScanPath([](std::string_view path, const auto& tests) {
+        SCOPED_TRACE(path);
+        std::mt19937 random(9);
+        std::size_t decided = 0;
+        const auto dateAt = [&](const char* cell, std::size_t length, CellDate& date) {
+            return digits::DateAt(cell, length, date, tests);
+        };
+        const auto timeAt = [&](const char* cell, std::size_t length, CellTime& time) {
+            return digits::TimeAt(cell, length, time, tests);
+        };
+        for (const std::string& cell : NumberTexts(random)) {
+            const std::string padded = cell + RandomText(random, 32); // what follows a cell is any text
+            const std::string_view text(padded.data(), cell.size());
+            decided += SameAsTheCRuntime<CellDate>(text, padded.data(), dateAt, kDate, [](const Numbers& n) {
+                return CellDate{n[0], n[1], n[2]};
+            });
+            decided += SameAsTheCRuntime<CellTime>(text, padded.data(), timeAt, kTime, [](const Numbers& n) {
+                return CellTime{n[0] * 60 + n[1], n[2]};
+            });
+            if (const auto volume = digits::VolumeAt(padded.data(), cell.size(), tests)) {
+                EXPECT_EQ(*volume, crt::LeadingInteger(text)) << cell;
+            }
         }
-    }
-    EXPECT_GT(decided, 1000u); // the wide readers were asked something they answer
+        EXPECT_GT(decided, 1000u); // the quick readers were asked something they answer
+    });
 }
 
 } // namespace
