@@ -169,6 +169,64 @@ Entries ScanFile(const std::string& path) {
     return entries;
 }
 
+// Where the report ends, the rules drop whatever they still wait for: a "<TD" whose tag cannot be
+// told yet (fewer than 4 bytes after it, or fewer than 18 when it is not "<TD>"), a cell without
+// its "</TD>", and so the complete cells after such a "<TD". Each case is scanned from a file, in
+// blocks of a few bytes, and by the plain rules.
+TEST(ReportScannerRules, theEndOfTheFileDropsWhatTheRulesStillWaitFor) {
+    const std::string rightAligned = "<TD ALIGN=\"RIGHT\">7 KB</TD>";
+    const std::string padding(5000 - 13, ' '); // a first chunk of 5000 bytes with "<td>1 KB</td>"
+    struct Case {
+        std::string report;
+        std::vector<std::int64_t> kilobytes;
+    };
+    std::vector<Case> cases = {
+        {"<td<td>5 KB</td>", {}},
+        {"<td<td>5 KB</td>x", {}},
+        {"<td<td>5 KB</td>xx", {5}}, // 18 bytes: the first "<TD" is some other tag
+        {"<tdx<td>5 KB</td>", {}},
+        {"<td <td>5 KB</td>", {}},
+        {"<td align=\"right\"<td>5 KB</td>", {5}},
+        {"<td>1 KB</td><td", {1}},
+        {"<td>1 KB</td><td>", {1}},
+        {"<td>1 KB</td><tdx", {1}},
+        {"<td>1 KB</td><td>2 KB", {1}},
+        {"<td>1 KB</td><td>2 KB</td", {1}},
+        {"<td>1 KB</td><td>2 KB</td>", {1, 2}},
+        {"<td>1 KB</td><td><table><td>2 KB", {1}},
+        {"<td>1 KB</td>\0<td>2 KB</td>", {1}},
+        {"<td>1 KB</td>" + padding + "\0<td>2 KB</td>", {1}}, // the second chunk begins with it
+        {"<td>1 KB</td>" + padding + "<td>2 KB</td>\0<td>3 KB</td>", {1, 2}},
+        {"<td>1 KB</td>" + padding + "<td>2 KB</td><td<td>3 KB</td>", {1, 2}},
+    };
+    for (std::size_t cut = 0; cut <= rightAligned.size(); ++cut) {
+        cases.push_back({"<td>1 KB</td>" + rightAligned.substr(0, cut), {1}});
+        cases.push_back({"<td>1 KB</td><td<td>" + rightAligned.substr(0, cut), {1}});
+    }
+    // Whole, the tag opens a cell; after "<td<td>" it is the text of the plain cell that the second
+    // "<td>" opens, which begins with '<' and so reads as 0 KB.
+    cases[cases.size() - 2].kilobytes = {1, 7};
+    cases.back().kilobytes = {1, 0};
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.report.substr(0, 40)) + " of " + std::to_string(c.report.size()));
+        const auto kilobytesOf = [](const Entries& entries) {
+            std::vector<std::int64_t> kilobytes;
+            for (const VolumeEntry& entry : entries)
+                kilobytes.push_back(entry.kilobytes);
+            return kilobytes;
+        };
+        EXPECT_EQ(kilobytesOf(test::PlainReportRules::EntriesOfFile(c.report)), c.kilobytes);
+        EXPECT_EQ(kilobytesOf(ScanFile(dir.Write("end.htm", c.report))), c.kilobytes);
+        for (const std::size_t block : {1, 3, 17, 64}) {
+            Entries entries;
+            EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(c.report, 7),
+                                             [&](const VolumeEntry& e) { entries.push_back(e); }, block));
+            EXPECT_EQ(kilobytesOf(entries), c.kilobytes) << "in blocks of " << block;
+        }
+    }
+}
+
 TEST(ReportScannerRules, scanOfAFileGivesTheEntriesOfThePlainRules) {
     test::TempDir dir;
     std::mt19937 random(20121503);
