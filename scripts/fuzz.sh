@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer harnesses with clang and runs each for SECONDS (default 20), seeded from
-# examples/ and the test fixtures. Findings are written to build-fuzz/findings/.
+# examples/ and the test fixtures; the scanner's harness runs once on each scan path (or on the one
+# KORVID_SCAN_PATH names). Findings are written to build-fuzz/findings/.
 # Usage: scripts/fuzz.sh [SECONDS] [HARNESS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,15 +63,36 @@ harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then
     for binary in build-fuzz/fuzz/*_fuzzer; do harnesses+=("$(basename "$binary")"); done
 fi
+# run NAME HARNESS: runs the harness for SECONDS, its log in build-fuzz/NAME.log; fails on a finding.
+run() {
+    mkdir -p "$corpus/$2"
+    if ! "build-fuzz/fuzz/$2" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$findings/$1-" "$corpus/$2" 2>"build-fuzz/$1.log"; then
+        echo "!! $1 found a fault: see build-fuzz/$1.log and $findings/"
+        return 1
+    fi
+}
+
 status=0
 for harness in "${harnesses[@]}"; do
-    mkdir -p "$corpus/$harness"
-    echo "== $harness, ${seconds}s"
-    if ! "build-fuzz/fuzz/$harness" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
-        -artifact_prefix="$findings/$harness-" "$corpus/$harness" 2>"build-fuzz/$harness.log"; then
-        echo "!! $harness found a fault: see build-fuzz/$harness.log and $findings/"
-        status=1
+    if [ "$harness" = scanner_fuzzer ] && [ -z "${KORVID_SCAN_PATH:-}" ]; then
+        # Once for each scan path, side by side; a path this processor lacks stops at once.
+        echo "== $harness, ${seconds}s on each scan path"
+        processes=()
+        for path in plain sse2 avx2; do
+            KORVID_SCAN_PATH=$path run "$harness-$path" "$harness" &
+            processes+=($!)
+        done
+        for process in "${processes[@]}"; do
+            wait "$process" || status=1
+        done
+        for path in plain sse2 avx2; do
+            echo "   $path: $(grep -E '^stat::number_of_executed_units|^Done|cannot take' "build-fuzz/$harness-$path.log" | tail -n 1)"
+        done
+        continue
     fi
+    echo "== $harness, ${seconds}s"
+    run "$harness" "$harness" || status=1
     grep -E '^stat::number_of_executed_units|^Done' "build-fuzz/$harness.log" | tail -n 1
 done
 exit $status
