@@ -1151,6 +1151,10 @@ Either a file of that name already exists
 or the disk is write-protected.
 (%2)</translation>
     </message>
+    <message>
+        <source>файл изменился, пока его читали</source>
+        <translation>the file changed while it was read</translation>
+    </message>
 </context>
 <context>
     <name>korvid::ui::PeriodListCommands</name>

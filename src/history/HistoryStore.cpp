@@ -7,6 +7,7 @@
 #include "history/SqliteStatement.h"
 #include "history/SqliteTransaction.h"
 #include "plan/WideInteger.h"
+#include "platform/FileStamp.h"
 #include "platform/Folder.h"
 #include "report/ReportScanner.h"
 #include "report/SaturatingSum.h"
@@ -226,7 +227,7 @@ HistoryAddResult HistoryStore::AddReport(const std::string& reportPath, const Re
     const auto stamp = StampOf(reportPath);
     if (!std::holds_alternative<ReportFingerprint>(stamp) ||
         !std::get<ReportFingerprint>(stamp).SameStampAs(fingerprint)) {
-        result.error = reportError("the file changed while it was read");
+        result.error = reportError(FileChangedWhileRead().reason);
         return result;
     }
 

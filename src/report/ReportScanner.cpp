@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/ReportScanner.h"
 
+#include "platform/FileStamp.h"
 #include "platform/RegularFile.h"
 #include "report/ZeroByteCut.h"
 
@@ -34,8 +35,15 @@ std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Co
     auto opened = OpenRegularFile(path);
     if (auto* error = std::get_if<FileError>(&opened))
         return std::move(*error);
-    const RegularFile& file = std::get<RegularFile>(opened);
-    return Scan(ReadFromDescriptor(file.descriptor.get()), consumer);
+    const int fd = std::get<RegularFile>(opened).descriptor.get();
+    // What was read must be one version of the file: one changed meanwhile (rewritten, cut short,
+    // grown) gives entries of none, and the scan fails as the history's add does.
+    const std::optional<FileStamp> before = StampOfDescriptor(fd);
+    if (auto failure = Scan(ReadFromDescriptor(fd), consumer))
+        return failure;
+    if (!before || StampOfDescriptor(fd) != before)
+        return FileChangedWhileRead();
+    return std::nullopt;
 }
 
 std::optional<ScanFailure> ReportScanner::Scan(const ReadBytes& read, const Consumer& consumer, std::size_t blockSize) {

@@ -36,8 +36,10 @@ public:
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
     // file order. A path that cannot be opened as a regular file (missing, unreadable, a folder, a
-    // FIFO, a device) yields no entries and a failure. So does a read error part way, or running out
-    // of memory; then the entries handed over before are not the report's and must be dropped.
+    // FIFO, a device) yields no entries and a failure. So does a read error part way, running out of
+    // memory, or a file whose size or modification time changed while it was read
+    // (FileChangedWhileRead); then the entries handed over before are not the report's and must be
+    // dropped.
     static std::optional<ScanFailure> Scan(const std::string& path, const Consumer& consumer);
 
     // The same scan of the bytes `read` gives, `blockSize` bytes at a time (tests choose small

@@ -21,15 +21,18 @@ struct Outcome {
     std::string err;
 };
 
-// The counter on `report`, reading of the file named `failingName` failing after `bytesBefore` bytes.
+// The counter on `report`, reading of the file named `failingName` failing after `bytesBefore` bytes
+// (or, with `failAs` "change", the file cut short there); `environment` comes before the command.
 Outcome CountWithFailingRead(const test::TempDir& dir, const std::string& report, const std::string& failingName,
-                             std::uint64_t bytesBefore) {
+                             std::uint64_t bytesBefore, const std::string& failAs = "",
+                             const std::string& environment = "") {
     const char* asanOptions = std::getenv("ASAN_OPTIONS");
     const std::string errPath = (dir.path() / "err.txt").string();
     // A program built with AddressSanitizer otherwise wants its runtime first among the loaded libraries.
     const std::string command = "LD_PRELOAD='" KORVID_FAILING_READ_LIBRARY "' ASAN_OPTIONS='" +
                                 std::string(asanOptions ? asanOptions : "") +
-                                ":verify_asan_link_order=0' KORVID_FAIL_READ_NAME='" + failingName +
+                                ":verify_asan_link_order=0' KORVID_FAIL_READ_AS='" + failAs + "' " + environment +
+                                " KORVID_FAIL_READ_NAME='" + failingName +
                                 "' KORVID_FAIL_READ_AFTER=" + std::to_string(bytesBefore) +
                                 " '" KORVID_COUNT_EXECUTABLE "' --no-settings '" + report + "' 2>'" + errPath + "'";
     Outcome outcome;
@@ -76,6 +79,38 @@ TEST(CountReadError, aReadErrorPartWayExitsOneSaysWhyAndPrintsNoTotals) {
         EXPECT_EQ(outcome.out, "") << c.where;
         EXPECT_EQ(outcome.err, "korvid-count: не удалось открыть отчёт " + path + ": Input/output error\n") << c.where;
     }
+}
+
+TEST(CountReadError, aReportChangedWhileItIsReadExitsOneAndPrintsNoTotals) {
+    // Another program cuts the report short part way through the read, in a later block or in the
+    // first: what was read is no one version of the file.
+    test::TempDir dir;
+    const std::string report = ReportOfSeveralBlocks();
+    for (const std::uint64_t cutAt : {std::uint64_t{ReportScanner::kReadSize + 100}, std::uint64_t{1000}}) {
+        const std::string path = dir.Write("changing.htm", report);
+        const Outcome outcome = CountWithFailingRead(dir, path, "changing.htm", cutAt, "change");
+        EXPECT_EQ(outcome.status, 1) << cutAt;
+        EXPECT_EQ(outcome.out, "") << cutAt;
+        EXPECT_EQ(outcome.err, "korvid-count: не удалось открыть отчёт " + path + ": the file changed while it was read\n")
+            << cutAt;
+        EXPECT_EQ(test::ReadFileBytes(path).size(), cutAt); // it was cut indeed
+    }
+}
+
+TEST(CountReadError, aScanPathThatCannotBeTakenSaysWhichCan) {
+    test::TempDir dir;
+    const std::string path = dir.Write("report.htm", ReportOfSeveralBlocks(2000));
+    for (const char* setting : {"avx512", "PLAIN"}) {
+        const Outcome outcome =
+            CountWithFailingRead(dir, path, "another.htm", 0, "", std::string("KORVID_SCAN_PATH=") + setting);
+        EXPECT_EQ(outcome.status, 1) << setting;
+        EXPECT_EQ(outcome.out, "") << setting;
+        EXPECT_NE(outcome.err.find(std::string("KORVID_SCAN_PATH=") + setting + ": no such path"), std::string::npos)
+            << outcome.err;
+        EXPECT_NE(outcome.err.find("this processor can take: plain"), std::string::npos) << outcome.err;
+    }
+    const Outcome plain = CountWithFailingRead(dir, path, "another.htm", 0, "", "KORVID_SCAN_PATH=plain");
+    EXPECT_EQ(plain.status, 0) << plain.err;
 }
 
 TEST(CountReadError, theLibraryLeavesOtherFilesAlone) {

@@ -3,15 +3,19 @@
 
 #include "report/DayKey.h"
 
+#include "platform/FileStamp.h"
 #include "support/ByteSource.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -300,6 +304,38 @@ TEST_F(ReportScannerTest, aReadErrorOrRunningOutOfMemoryWhileReadingFailsTheScan
         }
     }
     EXPECT_FALSE(ReportScanner::Scan(test::SourceOf(report, 4096), [](const VolumeEntry&) {}));
+}
+
+TEST_F(ReportScannerTest, aReportThatChangesWhileItIsReadFailsTheScan) {
+    // Rows over several blocks of reading; the file is changed at the first entry, while the scan is
+    // still in its first block, or at the last, when everything has been read.
+    std::string report;
+    while (report.size() < 3 * ReportScanner::kReadSize)
+        report += kRow;
+    const struct {
+        const char* change;
+        std::function<void(const std::string& path)> make;
+    } changes[] = {
+        {"cut short", [&](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 1000), 0); }},
+        {"grown", [&](const std::string& path) { std::ofstream(path, std::ios::app) << kRow; }},
+        {"rewritten shorter", [&](const std::string& path) { std::ofstream(path, std::ios::trunc) << kRow; }},
+    };
+    for (const auto& change : changes) {
+        for (const bool atTheLast : {false, true}) {
+            SCOPED_TRACE(std::string(change.change) + (atTheLast ? " at the last entry" : " at the first"));
+            const std::string path = m_dir.Write("report.htm", report);
+            std::size_t entries = 0;
+            const std::size_t all = report.size() / kRow.size();
+            const auto failure = ReportScanner::Scan(path, [&](const VolumeEntry&) {
+                if (++entries == (atTheLast ? all : 1))
+                    change.make(path);
+            });
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->code, kFileChangedWhileRead);
+            EXPECT_EQ(failure->reason, "the file changed while it was read");
+        }
+    }
+    EXPECT_FALSE(ReportScanner::Scan(m_dir.Write("report.htm", report), [](const VolumeEntry&) {}));
 }
 
 TEST_F(ReportScannerTest, pathsThatAreNoRegularFileFailWithoutEntries) {

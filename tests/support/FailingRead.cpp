@@ -3,7 +3,9 @@
 // failing USB stick or network share does: read() of the file whose name is KORVID_FAIL_READ_NAME
 // gives its first KORVID_FAIL_READ_AFTER bytes (a read that would cross that mark stops at it), and
 // every read after them fails with EIO; pread() of it fails the same way from that offset on, on any
-// thread. Reads of any other file pass through untouched.
+// thread. With KORVID_FAIL_READ_AS=change the file is instead cut to those bytes at that mark, as
+// another program rewriting the report would: the reads after it find its new end. Reads of any
+// other file pass through untouched.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -30,13 +32,12 @@ ReadAtFunction NextReadAt(const char* name) {
 
 std::atomic<std::uint64_t> g_given{0}; // bytes of the failing file read so far
 
-bool IsTheFailingFile(int fd) {
+bool IsTheFailingFile(int fd, char (&path)[4096]) {
     const char* name = std::getenv("KORVID_FAIL_READ_NAME");
     if (name == nullptr || *name == '\0')
         return false;
     char link[64];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    char path[4096];
     const ssize_t length = ::readlink(link, path, sizeof path - 1);
     if (length < 0)
         return false;
@@ -47,6 +48,16 @@ bool IsTheFailingFile(int fd) {
            std::strcmp(path + pathLength - nameLength, name) == 0;
 }
 
+bool IsTheFailingFile(int fd) {
+    char path[4096];
+    return IsTheFailingFile(fd, path);
+}
+
+bool ChangesInsteadOfFailing() {
+    const char* as = std::getenv("KORVID_FAIL_READ_AS");
+    return as != nullptr && std::strcmp(as, "change") == 0;
+}
+
 std::uint64_t BytesBeforeTheFailure() {
     const char* after = std::getenv("KORVID_FAIL_READ_AFTER");
     return after ? std::strtoull(after, nullptr, 10) : 0;
@@ -55,10 +66,17 @@ std::uint64_t BytesBeforeTheFailure() {
 } // namespace
 
 extern "C" ssize_t read(int fd, void* buffer, std::size_t count) {
-    if (!IsTheFailingFile(fd))
+    char path[4096];
+    if (!IsTheFailingFile(fd, path))
         return NextRead()(fd, buffer, count);
     const std::uint64_t limit = BytesBeforeTheFailure();
     const std::uint64_t given = g_given.load();
+    if (given >= limit && ChangesInsteadOfFailing()) {
+        static bool changed = false;
+        if (!changed && ::truncate(path, static_cast<off_t>(limit)) == 0)
+            changed = true;
+        return NextRead()(fd, buffer, count);
+    }
     if (given >= limit) {
         errno = EIO;
         return -1;

@@ -3,6 +3,7 @@
 
 #include "periods/PeriodMembership.h"
 #include "platform/FileMove.h"
+#include "platform/FileStamp.h"
 #include "report/ReportFileName.h"
 #include "settings/SettingsStore.h"
 #include "ui/about/AboutDialog.h"
@@ -179,8 +180,10 @@ void MainWindow::openReport(const std::string& reportPath) {
     // A file that cannot be read replaces nothing: the window keeps the report it shows. Zero totals
     // would read as an empty report.
     if (count.failure) {
-        MessageBox::Show(this, tr("Невозможно открыть файл\n(%1).\n(%2)")
-                                   .arg(FullDisplayPath(reportPath), SystemReason(count.failure->code)));
+        // Nothing of a read whose file changed meanwhile is shown either.
+        const QString reason = count.failure->code == kFileChangedWhileRead ? tr("файл изменился, пока его читали")
+                                                                           : SystemReason(count.failure->code);
+        MessageBox::Show(this, tr("Невозможно открыть файл\n(%1).\n(%2)").arg(FullDisplayPath(reportPath), reason));
         return;
     }
     m_reportPath = reportPath;
