@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view report(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
 
     // The report's first line read as a setting of KORVID_SCAN_PATH: a path or a reason, never both.
-    const std::string setting(report.substr(0, report.find_first_of("\n\0")));
+    const std::string setting(report.substr(0, report.find_first_of(std::string_view("\n\0", 2))));
     const korvid::wide::ScanPathChoice choice = korvid::wide::ScanPathOf(setting.c_str());
     if (choice.path.has_value() == !choice.error.empty())
         std::abort();

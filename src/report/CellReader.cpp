@@ -7,7 +7,7 @@ namespace korvid {
 
 void CellReader::RememberedCell::Remember(const char* cell, std::size_t cellLength) {
     if (cellLength > kMaxLength) {
-        m_length = kMaxLength + 1;
+        m_length = kNothing;
         return;
     }
     // The bytes past the cell are masked off, as Matches() masks them off the text it is given.

@@ -45,6 +45,7 @@ private:
     class RememberedCell {
     public:
         static constexpr std::size_t kMaxLength = 16;
+        static constexpr std::size_t kNothing = SIZE_MAX; // the length of no cell
 
         // The cell lies in padded room, so its first 16 bytes can be loaded whatever its length.
         bool Matches(const char* cell, std::size_t cellLength) const {
@@ -58,7 +59,7 @@ private:
     private:
         std::uint64_t m_text[2] = {};
         std::uint64_t m_mask[2] = {};
-        std::size_t m_length = kMaxLength + 1; // nothing remembered
+        std::size_t m_length = kNothing;
     };
 
     // The two readers of a cell's text tell whether it was a volume; the current entry then holds

@@ -136,6 +136,22 @@ TEST_F(ReportScannerTest, dateAndTimeCellsThatDoNotReadWholeLeaveTheStateAsItWas
     EXPECT_EQ(ScanBytes(report).back(), Entry(5, "2012.03.15", 15, 3, 2012, k102030));
 }
 
+TEST_F(ReportScannerTest, aDateCellOfAnyLengthIsReadEvenWithNothingReadBefore) {
+    // Date texts of 16, 17 and 18 bytes around the length of the texts the reader remembers, first
+    // in the report and after a refused one and a read one of the same length.
+    for (const std::string tail : {"123456", "1234567", "12345678"}) {
+        SCOPED_TRACE(tail);
+        const std::string cell = "01.03.2012" + tail;
+        EXPECT_EQ(ScanBytes("<td>" + cell + "</td><td>1 KB</td>"), Entries{Entry(1, "2012.03.01", 1, 3, 2012, kNoTime)});
+        const std::string refused = "x" + cell.substr(1);
+        EXPECT_EQ(ScanBytes("<td>" + refused + "</td><td>" + cell + "</td><td>1 KB</td>"),
+                  Entries{Entry(1, "2012.03.01", 1, 3, 2012, kNoTime)});
+        const std::string other = "02.03.2012" + tail;
+        EXPECT_EQ(ScanBytes("<td>" + other + "</td><td>" + cell + "</td><td>1 KB</td>"),
+                  Entries{Entry(1, "2012.03.01", 1, 3, 2012, kNoTime)});
+    }
+}
+
 TEST_F(ReportScannerTest, takesOutOfRangeDatesAndTimesAsWritten) {
     EXPECT_EQ(ScanBytes("<td>45.13.2012</td><td>25:70:00</td><td>1 KB</td><td>15.03.12</td><td>2 KB</td>"),
               (Entries{Entry(1, "2012.13.45", 45, 13, 2012, CellTime{1570, 0}),
