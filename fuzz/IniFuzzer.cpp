@@ -138,11 +138,19 @@ void CheckChartWindow(const korvid::IniFile& ini) {
         std::abort();
 }
 
-// Only a stored 0 turns the history off; no other value does.
+// The history is kept while the key is absent, or its text begins (after white space and a sign)
+// with digits not all zero, as the switch's number is read.
 void CheckKeepHistory(const korvid::IniFile& ini) {
     const auto keep = ini.Read("Settings", "KeepHistory");
-    const bool kept = korvid::StoredKeepHistory(keep);
-    if ((keep && *keep == "0" && kept) || ((!keep || keep->find('0') == std::string::npos) && !kept))
+    bool nonZero = !keep || keep->find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+    if (!nonZero) {
+        std::size_t i = keep->find_first_not_of(" \t\n\v\f\r");
+        if (i != std::string::npos && ((*keep)[i] == '+' || (*keep)[i] == '-'))
+            ++i;
+        for (; i < keep->size() && (*keep)[i] >= '0' && (*keep)[i] <= '9'; ++i)
+            nonZero = nonZero || (*keep)[i] != '0';
+    }
+    if (korvid::StoredKeepHistory(keep) != nonZero)
         std::abort();
 }
 

@@ -6,7 +6,7 @@
 namespace korvid {
 
 bool StoredKeepHistory(std::optional<std::string_view> text) {
-    return !text || crt::TrimSpace(*text) != "0";
+    return !text || crt::TrimSpace(*text).empty() || crt::LeadingInteger(*text) != 0;
 }
 
 } // namespace korvid

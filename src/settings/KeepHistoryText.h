@@ -6,9 +6,10 @@
 
 namespace korvid {
 
-// What a stored KeepHistory value means: "0" (white space around it allowed) turns the history
-// off; anything else, absent or unreadable included, keeps it on, since a value nobody wrote on
-// purpose should not silently stop the history.
+// What a stored KeepHistory value means, read as the switch IsPeriodsUsing is read: a number, as
+// atoi reads one (white space, a sign, the digits up to the first other character), and 0 is off.
+// So "0", "00" and "-0" turn the history off, and so does a text with no number in front ("no",
+// "false", but also "yes"), which reads as 0; an absent key or an empty value keeps it on.
 bool StoredKeepHistory(std::optional<std::string_view> text);
 
 } // namespace korvid

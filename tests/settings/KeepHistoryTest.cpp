@@ -11,7 +11,8 @@
 namespace korvid {
 namespace {
 
-TEST(KeepHistory, onlyAStoredZeroTurnsTheHistoryOff) {
+// Read as the switch is: a number, 0 off; a text without a number in front reads as 0.
+TEST(KeepHistory, aStoredNumberThatIsZeroTurnsTheHistoryOff) {
     struct Case {
         std::optional<std::string_view> text;
         bool keep;
@@ -19,21 +20,39 @@ TEST(KeepHistory, onlyAStoredZeroTurnsTheHistoryOff) {
     const Case cases[] = {
         {"0", false},
         {" 0\t", false},
+        {"00", false},
+        {"-0", false},
+        {"+0", false},
+        {"0x", false},
+        {std::string_view("0\0", 2), false},
+        {"no", false},
+        {"false", false},
+        {"yes", false},
         {"1", true},
+        {"2", true},
+        {"-1", true},
+        {" 01", true},
+        {"1 0", true},
+        {"99999999999999999999", true},
         {std::nullopt, true},
         {"", true},
-        {"00", true},
-        {"-0", true},
-        {"false", true},
-        {"no", true},
-        {"0x", true},
-        {"2", true},
-        {"+0", true},
-        {std::string_view("0\0", 2), true},
+        {" \t", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? "\"" + std::string(*c.text) + "\"" : "absent");
         EXPECT_EQ(StoredKeepHistory(c.text), c.keep);
+    }
+}
+
+// The same text gives the history and the switch the same answer.
+TEST(KeepHistory, readsAsTheSwitchReads) {
+    test::TempDir dir;
+    for (const char* value : {"00", "-0", "no", "false", "1", "07", " 3x"}) {
+        SCOPED_TRACE(value);
+        const std::string path = dir.Write("Korvid.ini", std::string("[Settings]\r\nIsPeriodsUsing=") + value +
+                                                             "\r\nKeepHistory=" + value + "\r\n");
+        const StoredSettings stored = SettingsStore(path).Load();
+        EXPECT_EQ(stored.keepHistory, stored.usePeriods);
     }
 }
 
