@@ -7,13 +7,8 @@ namespace {
 
 // How many leading bytes of `path` make its folder part.
 std::size_t FolderPartLength(std::string_view path) {
-    const auto separator = path.find_last_of("/\\");
-    if (separator != std::string_view::npos)
-        return separator + 1;
-    const auto colon = path.find(':');
-    if (colon != std::string_view::npos)
-        return colon + 1;
-    return 0;
+    const auto separator = path.rfind('/');
+    return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
 } // namespace

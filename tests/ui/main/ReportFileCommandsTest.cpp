@@ -25,6 +25,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The names in a folder, sorted.
+QStringList Entries(const fs::path& folder) {
+    QStringList names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.append(QString::fromStdString(entry.path().filename().string()));
+    names.sort();
+    return names;
+}
+
 QString Path(const std::string& path) {
     return QString::fromStdString(path);
 }
@@ -447,6 +456,27 @@ private slots:
         QVERIFY(!fs::exists(harness.dir().path() / "march.htm"));
         QCOMPARE(ReadFileBytes((harness.dir().path() / "2012.03.01 - 2012.03.04.html").string()),
                  std::string(korvid::test::kTwoDayReport));
+    }
+
+    // Only "/" separates folders: a backslash or a colon in a report's name is part of it, in the
+    // caption and in what the rename replaces.
+    void aBackslashOrAColonIsPartOfTheReportsName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("backslash") << "x\\y.html";
+        QTest::newRow("drive letter") << "C:march.htm";
+    }
+    void aBackslashOrAColonIsPartOfTheReportsName() {
+        QFETCH(QString, name);
+        MainWindowHarness harness;
+        const std::string report = harness.Write(name.toStdString(), korvid::test::kTwoDayReport);
+        harness.Start(report);
+        QCOMPARE(harness.Caption(), QStringLiteral("Korvid - ") + name);
+
+        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(Entries(harness.dir().path()), (QStringList{QStringLiteral("2012.03.01 - 2012.03.04.html")}));
+        QCOMPARE(harness.Caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
     }
 
     void renamesAReportWhoseNameIsNotUtf8() {
