@@ -51,6 +51,12 @@ struct TrafficTotals {
     std::string DaySpan() const;
 
     bool HasDays() const { return !limitedDays.empty() || !unlimitedDays.empty(); }
+    // Whether some entry had a date, so that the day span names a day to call the report after.
+    // The key without a date sorts first, so a side has a dated day when its last key has a date.
+    bool HasDatedDay() const {
+        return (!limitedDays.empty() && limitedDays.rbegin()->first.HasDate()) ||
+               (!unlimitedDays.empty() && unlimitedDays.rbegin()->first.HasDate());
+    }
     std::int64_t TotalKb() const;
 
 private:

@@ -107,6 +107,31 @@ TEST(TrafficTotals, dayLinesFollowKeyOrderWithTheEmptyKeyFirst) {
     EXPECT_EQ(totals.DaySpan(), " - 2012.03.16");
 }
 
+// A report whose entries all come before its first date cell has days but none to name it after.
+TEST(TrafficTotals, aDatedDayIsOneWithADateOnEitherSide) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, bool>> entries; // day key, inside a period
+        bool hasDays;
+        bool hasDatedDay;
+    };
+    const Case cases[] = {
+        {"nothing counted", {}, false, false},
+        {"entries before any date only", {{"", false}, {"", true}}, true, false},
+        {"undated, then a date", {{"", false}, {"2012.03.16", false}}, true, true},
+        {"a dated day inside a period only", {{"", false}, {"2012.03.16", true}}, true, true},
+        {"a date outside the calendar", {{"2012.13.45", false}}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrafficTotals totals;
+        for (const auto& [key, inside] : c.entries)
+            totals.Add(On(key, 1), inside);
+        EXPECT_EQ(totals.HasDays(), c.hasDays);
+        EXPECT_EQ(totals.HasDatedDay(), c.hasDatedDay);
+    }
+}
+
 TEST(TrafficTotals, spanCoversBothSidesAndRepeatsASingleDay) {
     TrafficTotals single;
     single.Add(On("2012.03.15", 0), false);

@@ -208,7 +208,8 @@ void MainWindow::showTotals(TrafficTotals totals) {
     m_lastTotals = std::make_shared<const TrafficTotals>(std::move(totals));
     ++m_scan;
     const bool hasDays = m_lastTotals->HasDays();
-    m_ui->renameButton->setEnabled(hasDays);
+    // Entries before any date cell alone give no day to name the file after.
+    m_ui->renameButton->setEnabled(m_lastTotals->HasDatedDay());
     m_ui->chartButton->setEnabled(hasDays);
     m_chartAction->setEnabled(hasDays);
     if (m_chartWindow)
@@ -250,7 +251,7 @@ void MainWindow::onClearHistoryRequested() {
 }
 
 std::string MainWindow::daySpan() const {
-    return m_lastTotals && m_lastTotals->HasDays() ? m_lastTotals->DaySpan() : std::string();
+    return m_lastTotals && m_lastTotals->HasDatedDay() ? m_lastTotals->DaySpan() : std::string();
 }
 
 void MainWindow::showAbout() {

@@ -458,6 +458,29 @@ private slots:
                  std::string(korvid::test::kTwoDayReport));
     }
 
+    // Volume cells before any date cell count, but give no day to name the file after: the button
+    // stays off, and a rename asked for all the same changes nothing. One dated day is enough.
+    void aReportWithoutADatedDayIsNotRenamed() {
+        MainWindowHarness harness;
+        const std::string undated =
+            harness.Write("undated.htm", "<table><tr><td>12:00:00</td><td>1024 KB</td></tr></table>");
+        MainWindow& window = harness.Start(undated);
+        QVERIFY(harness.ResultBox().startsWith(QStringLiteral("Трафик с лимитом = 1024 KB")));
+        QVERIFY(!harness.RenameButton()->isEnabled());
+
+        QVERIFY(QMetaObject::invokeMethod(&window, "onRenameClicked"));
+
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(Entries(harness.dir().path()), QStringList{QStringLiteral("undated.htm")});
+        QCOMPARE(harness.Caption(), QString("Korvid - undated.htm"));
+
+        const std::string mixed = harness.Write(
+            "mixed.htm",
+            "<table><tr><td>1 KB</td></tr><tr><td>04.03.2012</td><td>22:30:00</td><td>64 KB</td></tr></table>");
+        harness.Start(mixed);
+        QVERIFY(harness.RenameButton()->isEnabled());
+    }
+
     // Only "/" separates folders: a backslash or a colon in a report's name is part of it, in the
     // caption and in what the rename replaces.
     void aBackslashOrAColonIsPartOfTheReportsName_data() {
