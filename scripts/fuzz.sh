@@ -22,6 +22,13 @@ seed() { # seed HARNESS FILES...
     for file in "$@"; do [ -f "$file" ] && cp -n "$file" "$dir/" 2>/dev/null || true; done
 }
 seed scanner_fuzzer examples/*.html tests/data/reports/*.html
+# The recount's header (26 bytes: a report follows), then a report.
+seed recount_fuzzer
+for report in examples/*.html tests/data/reports/*.html; do
+    [ -f "$report" ] || continue
+    { printf '\000\000\007\001\101\020\002\003\004\005\006\007\010\011\002\000\001\002\003\004\005\006\007\010\011\012'
+      cat "$report"; } >"$corpus/recount_fuzzer/$(basename "$report")"
+done
 seed period_text_fuzzer examples/Korvid.ini
 printf '1;01.03.2012,31.03.2012;03:00,08:00' >"$corpus/period_text_fuzzer/nights"
 printf '0;01.03.2012,01.03.2012;14:00,16:30' >"$corpus/period_text_fuzzer/afternoon"

@@ -11,16 +11,33 @@ bool IsEntryInside(const VolumeEntry& entry, bool usePeriods, PeriodMembership& 
                                   static_cast<std::int32_t>(entry.month), static_cast<std::int32_t>(entry.year));
 }
 
-TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, PeriodMembership& membership) {
+TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, PeriodMembership& membership,
+                                std::size_t keepSessionBytes) {
     TrafficCount count;
+    if (keepSessionBytes > 0)
+        count.sessions.emplace();
     membership.Invalidate();
     count.failure = ReportScanner::Scan(reportPath, [&](const VolumeEntry& entry) {
         count.totals.Add(entry, IsEntryInside(entry, usePeriods, membership));
+        if (count.sessions && !count.sessions->Add(entry, keepSessionBytes))
+            count.sessions.reset();
     });
     // The entries of part of a report would pass for the whole report's.
-    if (count.failure)
+    if (count.failure) {
         count.totals = TrafficTotals();
+        count.sessions.reset();
+    }
     return count;
+}
+
+TrafficTotals CountSessionTraffic(const ReportSessions& sessions, bool usePeriods, PeriodMembership& membership) {
+    TrafficTotals totals;
+    membership.Invalidate();
+    for (const ReportSessions::Session& session : sessions.sessions) {
+        const VolumeEntry entry = sessions.EntryOf(session);
+        totals.Add(entry, IsEntryInside(entry, usePeriods, membership));
+    }
+    return totals;
 }
 
 } // namespace korvid
