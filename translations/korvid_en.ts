@@ -1155,6 +1155,12 @@ or the disk is write-protected.
         <source>файл изменился, пока его читали</source>
         <translation>the file changed while it was read</translation>
     </message>
+    <message>
+        <source>Файл отчёта больше недоступен: %1
+(%2)</source>
+        <translation>The report file is no longer available: %1
+(%2)</translation>
+    </message>
 </context>
 <context>
     <name>korvid::ui::PeriodListCommands</name>

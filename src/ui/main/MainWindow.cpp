@@ -187,10 +187,17 @@ void MainWindow::openReport(const std::string& reportPath) {
         return;
     }
     m_reportPath = reportPath;
+    m_lastSessions = count.sessions ? std::make_shared<const ReportSessions>(std::move(*count.sessions)) : nullptr;
     showReportName();
     showTotals(std::move(count.totals));
     updateHistory(true);
 }
+
+void MainWindow::setKeptSessionBytes(std::size_t bytes) {
+    m_keptSessionBytes = bytes;
+}
+
+
 
 void MainWindow::showReportName() {
     setWindowTitle(LiteralCaption(QStringLiteral("Korvid - ") + DecodedPath(FileNamePart(m_reportPath))));
@@ -201,7 +208,7 @@ TrafficCount MainWindow::scanReport(const std::string& reportPath) const {
     // The membership test keeps its working values in the records it is given.
     PeriodList periods = m_periodList->periods();
     PeriodMembership membership(periods);
-    return CountReportTraffic(reportPath, m_periodList->usePeriods(), membership);
+    return CountReportTraffic(reportPath, m_periodList->usePeriods(), membership, m_keptSessionBytes);
 }
 
 void MainWindow::showTotals(TrafficTotals totals) {
@@ -220,13 +227,37 @@ void MainWindow::showTotals(TrafficTotals totals) {
 void MainWindow::onPeriodsChanged() {
     if (m_reportPath.empty())
         return;
-    // A report gone or changed since it was opened keeps the figures it gave, without a message:
-    // the user asked for a new split, not for the file.
-    TrafficCount count = scanReport(m_reportPath);
-    if (count.failure)
+    // The sessions read are split anew: the file may have been moved, deleted or written over
+    // since, and the figures are of the report the window names.
+    if (m_lastSessions) {
+        PeriodList periods = m_periodList->periods();
+        PeriodMembership membership(periods);
+        showTotals(CountSessionTraffic(*m_lastSessions, m_periodList->usePeriods(), membership));
+        updateHistory(false);
         return;
+    }
+    // Too many sessions to keep: the file is read again.
+    TrafficCount count = scanReport(m_reportPath);
+    if (count.failure) {
+        showReportGone(*count.failure);
+        return;
+    }
+    if (count.sessions)
+        m_lastSessions = std::make_shared<const ReportSessions>(std::move(*count.sessions));
     showTotals(std::move(count.totals));
     updateHistory(false);
+}
+
+void MainWindow::showReportGone(const ScanFailure& failure) {
+    // No figures rather than figures of another split, in the window or in the chart window.
+    m_lastTotals.reset();
+    m_ui->renameButton->setEnabled(false);
+    m_ui->chartButton->setEnabled(false);
+    m_chartAction->setEnabled(false);
+    if (m_chartWindow)
+        m_chartWindow->close();
+    m_ui->resultEdit->setPlainText(
+        tr("Файл отчёта больше недоступен: %1\n(%2)").arg(FullDisplayPath(m_reportPath), SystemReason(failure.code)));
 }
 
 void MainWindow::updateHistory(bool add) {

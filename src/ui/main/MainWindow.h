@@ -51,6 +51,11 @@ public:
     // is said so, and the window keeps the report it showed.
     void openReport(const std::string& reportPath);
 
+    // How many bytes the sessions of a report opened from now on may take to be kept for a new split
+    // (ReportSessions::kMaxBytes unless set); a report that states more is read again. Tests make a
+    // small report one too large to keep.
+    void setKeptSessionBytes(std::size_t bytes);
+
 public slots:
     // A later start of the program handed over its report (as if it had been dropped on the window),
     // or only asked for the window (empty path). Either way the window comes to the front. While a
@@ -85,6 +90,8 @@ private:
     void showReportName();
     TrafficCount scanReport(const std::string& reportPath) const;
     void showTotals(TrafficTotals totals);
+    // A new split of a report not kept in memory could not read it again.
+    void showReportGone(const ScanFailure& failure);
     // After a scan has been shown: the history adds its report (or, without `add`, is read again for
     // the new split) on its own thread.
     void updateHistory(bool add);
@@ -98,7 +105,11 @@ private:
     SettingsFile m_settingsFile;
     PeriodListCommands* m_periodList = nullptr;
     std::string m_reportPath; // the file system's bytes, exactly as given
-    std::shared_ptr<const TrafficTotals> m_lastTotals;
+    std::shared_ptr<const TrafficTotals> m_lastTotals; // null while no figures are shown
+    // The last report's sessions, to split it anew without reading it again; null for a report
+    // with more than m_keptSessionBytes of them.
+    std::shared_ptr<const ReportSessions> m_lastSessions;
+    std::size_t m_keptSessionBytes = ReportSessions::kMaxBytes;
     std::optional<std::string> m_handedOverReport; // waits for a modal window of Korvid to close
     QAction* m_aboutAction = nullptr;
     QAction* m_chartAction = nullptr;

@@ -48,6 +48,12 @@ const QString kEveningLine = QStringLiteral("Турбо-кнопка 05.03.2012 
 // two-day report.
 const char* const kLateNight = "1;04.03.2012,04.03.2012;22:00,23:00";
 const QString kLateNightLine = QStringLiteral("Турбо-ночи 04.03.2012 - 04.03.2012 | 22:00 - 23:00");
+// The result box for kTwoDayReport split by the late night.
+const QString kLateNightSplit = QStringLiteral("Трафик с лимитом = 1024 KB = 1.000 MB = 0.0010 GB\n"
+                                               "2012.03.01 : 1.000 MB\n\n-------------------------\n\n"
+                                               "Трафик без лимита = 64 KB = 0.063 MB = 0.0001 GB\n"
+                                               "2012.03.04 : 0.063 MB\n\n-------------------------\n\n"
+                                               "Сумма = 1088 KB = 1.063 MB = 0.0010 GB\n");
 
 // Korvid.ini as the program writes it: the switch, then the periods as keys Period0, Period1, ...
 QByteArray Settings(const char* usePeriods, const QList<const char*>& periods) {
@@ -664,12 +670,7 @@ private slots:
 
         harness.Click(button);
 
-        const QString splitResult = QStringLiteral("Трафик с лимитом = 1024 KB = 1.000 MB = 0.0010 GB\n"
-                                                   "2012.03.01 : 1.000 MB\n\n-------------------------\n\n"
-                                                   "Трафик без лимита = 64 KB = 0.063 MB = 0.0001 GB\n"
-                                                   "2012.03.04 : 0.063 MB\n\n-------------------------\n\n"
-                                                   "Сумма = 1088 KB = 1.063 MB = 0.0010 GB\n");
-        QCOMPARE(harness.ResultBox(), split ? splitResult : korvid::test::TwoDayResult());
+        QCOMPARE(harness.ResultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
         // The chart window follows the new split too.
         const QString sums = chart->view()->sumsLine()->text().replace(QChar(0xa0), QLatin1Char(' '));
         QVERIFY2(sums.contains(split ? QStringLiteral("Трафик без лимита = 64 KB")
@@ -679,25 +680,98 @@ private slots:
         TakeShownTexts();
     }
 
-    void aReportNoLongerReadableKeepsWhatIsShownWithoutAWord() {
+    // The file moved, deleted or written over since it was read: the figures of what was read,
+    // split as the switch and the periods now say, without a word and without reading it again.
+    void aReportMovedOrDeletedIsSplitAgainFromWhatWasRead_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("fate");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("split"); // the late night's 64 KB shown "без лимита" afterwards
+        for (const char* fate : {"deleted", "moved", "written over"}) {
+            QTest::addRow("%s, add", fate) << Settings("1", {}) << fate << "addPeriodButton" << true;
+            QTest::addRow("%s, delete", fate) << Settings("1", {kLateNight}) << fate << "deletePeriodButton" << false;
+            QTest::addRow("%s, switch on", fate) << Settings("0", {kLateNight}) << fate << "usePeriodsCheck" << true;
+            QTest::addRow("%s, switch off", fate) << Settings("1", {kLateNight}) << fate << "usePeriodsCheck" << false;
+        }
+    }
+    void aReportMovedOrDeletedIsSplitAgainFromWhatWasRead() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, fate);
+        QFETCH(QString, button);
+        QFETCH(bool, split);
         MainWindowHarness harness;
-        harness.WriteSettings(Settings("1", {kAfternoon}).toStdString());
+        harness.WriteSettings(settings.toStdString());
         const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
         harness.Start(report);
-        const QString shown = harness.ResultBox();
-        fs::remove(report);
+        korvid::ui::ChartWindow* chart = harness.OpenChart();
+        QCOMPARE(harness.ResultBox(), split ? korvid::test::TwoDayResult() : kLateNightSplit);
+        if (fate == "deleted")
+            fs::remove(report);
+        else if (fate == "moved")
+            fs::rename(report, harness.dir().path() / "elsewhere.htm");
+        else
+            harness.Write("march.htm", "<td>01.01.2013</td><td>5 KB</td>");
         PeriodEditorAnswers editor;
         editor.Accept(StoredPeriod(kLateNight));
+        if (button == "deletePeriodButton")
+            harness.ClickLine(0);
+        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
 
-        harness.Click("addPeriodButton");
-        harness.Click("usePeriodsCheck");
+        harness.Click(button);
 
-        QCOMPARE(harness.ResultBox(), shown);
+        QCOMPARE(harness.ResultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
+        const QString sums = chart->view()->sumsLine()->text().replace(QChar(0xa0), QLatin1Char(' '));
+        QVERIFY2(sums.contains(split ? QStringLiteral("Трафик без лимита = 64 KB")
+                                     : QStringLiteral("Трафик без лимита = 0 KB")),
+                 qPrintable(sums));
         QCOMPARE(harness.PathBox(), QString::fromStdString(report));
         QVERIFY(harness.RenameButton()->isEnabled());
+        // Nothing is said of the file; only a deletion asks first.
+        QCOMPARE(TakeShownTexts(),
+                 button == "deletePeriodButton" ? QStringList{DeleteQuestion(kLateNightLine)} : QStringList());
+
+        // Off and on again: back and forth between the two splits of what was read.
+        harness.Click("usePeriodsCheck");
+        harness.Click("usePeriodsCheck");
+        QCOMPARE(harness.ResultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
+    }
+
+    // A report with more sessions than the window keeps is read again for each new split; once it
+    // cannot be read, the result box says so in place of figures of another split.
+    void aReportTooLargeToKeepIsReadAgainAndSaysWhenItIsGone() {
+        MainWindowHarness harness;
+        harness.WriteSettings(Settings("0", {kLateNight}).toStdString());
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        MainWindow& window = harness.Start();
+        window.setKeptSessionBytes(0);
+        window.openReport(report);
+        harness.OpenChart();
+        harness.Write("march.htm", "<td>01.01.2013</td><td>5 KB</td>");
+
+        harness.Click("usePeriodsCheck");
+
+        // Read again: what the file holds now.
+        QVERIFY2(harness.ResultBox().startsWith(QStringLiteral("Трафик с лимитом = 5 KB")), qPrintable(harness.ResultBox()));
+        fs::remove(report);
+
+        harness.Click("usePeriodsCheck");
+
+        QCOMPARE(harness.ResultBox(), QStringLiteral("Файл отчёта больше недоступен: %1\n(%2)")
+                                          .arg(QString::fromStdString(report), qt_error_string(ENOENT)));
         QVERIFY(TakeShownTexts().isEmpty());
-        // What the commands store is as before.
-        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), Settings("0", {kAfternoon, kLateNight}));
+        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
+        QVERIFY(!harness.RenameButton()->isEnabled());
+        QVERIFY(!harness.Child<QPushButton>("chartButton")->isEnabled());
+        // The chart window showed the split that no longer holds.
+        QCoreApplication::processEvents();
+        QVERIFY(!window.findChild<korvid::ui::ChartWindow*>());
+
+        // Back in its place, it counts again.
+        harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.Click("usePeriodsCheck");
+        QCOMPARE(harness.ResultBox(), kLateNightSplit);
+        QVERIFY(harness.RenameButton()->isEnabled());
     }
 
     void withoutAReportTheCommandsScanNothing() {
