@@ -370,6 +370,10 @@
         <source>График...</source>
         <translation>Chart...</translation>
     </message>
+    <message>
+        <source>В файле нет ни одного сеанса передачи данных: похоже, это не детализация счёта.</source>
+        <translation>No data session in this file: it does not look like a call-detail report.</translation>
+    </message>
 </context>
 <context>
     <name>MonthsChart</name>

@@ -190,6 +190,7 @@ void MainWindow::openReport(const std::string& reportPath) {
     m_lastSessions = count.sessions ? std::make_shared<const ReportSessions>(std::move(*count.sessions)) : nullptr;
     showReportName();
     showTotals(std::move(count.totals));
+    showSessionsNotice();
     updateHistory(true);
 }
 
@@ -197,7 +198,13 @@ void MainWindow::setKeptSessionBytes(std::size_t bytes) {
     m_keptSessionBytes = bytes;
 }
 
-
+void MainWindow::showSessionsNotice() {
+    // A page from elsewhere gives the zero totals of a report without traffic: the line says which
+    // it is, where the figures are, and a screen reader finds it with them.
+    const bool noSessions = !m_lastTotals->HasDays();
+    m_ui->noSessionsLabel->setVisible(noSessions);
+    m_ui->resultEdit->setAccessibleDescription(noSessions ? m_ui->noSessionsLabel->text() : QString());
+}
 
 void MainWindow::showReportName() {
     setWindowTitle(LiteralCaption(QStringLiteral("Korvid - ") + DecodedPath(FileNamePart(m_reportPath))));

@@ -90,6 +90,8 @@ private:
     void showReportName();
     TrafficCount scanReport(const std::string& reportPath) const;
     void showTotals(TrafficTotals totals);
+    // The notice beside the figures of a file that held no data session at all.
+    void showSessionsNotice();
     // A new split of a report not kept in memory could not read it again.
     void showReportGone(const ScanFailure& failure);
     // After a scan has been shown: the history adds its report (or, without `add`, is read again for

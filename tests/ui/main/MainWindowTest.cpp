@@ -55,6 +55,8 @@ private slots:
         row("operator link", "operatorLink", "korvid::ui::HyperLink", korvid::ui::OperatorUrl());
         row("cancel", "cancelButton", "QPushButton", Form("Cancel"));
         row("result box", "resultEdit", "QPlainTextEdit", "");
+        row("no sessions notice", "noSessionsLabel", "QLabel",
+            Form("В файле нет ни одного сеанса передачи данных: похоже, это не детализация счёта."), false);
         row("product", "productLabel", "QLabel", "Korvid\n2.1");
         row("switch", "usePeriodsCheck", "QCheckBox", Form("Отделить трафик за периоды:"));
         row("periods hint", "periodsHintLabel", "QLabel", Form(" (Для услуг Турбо-кнопка и Турбо-ночи)"));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -318,6 +319,62 @@ private slots:
         QCOMPARE(harness.Caption(), QString("Korvid - empty.htm"));
         QCOMPARE(harness.ResultBox(), ZeroResult());
         QVERIFY(!harness.RenameButton()->isEnabled());
+    }
+
+    // The counter prints the same zero totals; the window adds a line that says why they are zero.
+    void aFileWithoutSessionsSaysSoBesideItsZeroTotals_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("a news page, dropped") << QByteArray("<html><body><h1>Новости</h1><p>01.03.2012, 12:00: "
+                                                            "ничего не случилось.</p></body></html>")
+                                              << "drop";
+        QTest::newRow("an empty file, chosen") << QByteArray() << "open";
+        QTest::newRow("another site's table, handed over")
+            << QByteArray("<table><tr><td>01.03.2012</td><td>12:00:00</td><td>150 руб.</td></tr></table>")
+            << "handed over";
+        QTest::newRow("bytes of no text, chosen") << QByteArray("\0\xff\xfe<td><TD></td", 13) << "open";
+    }
+    void aFileWithoutSessionsSaysSoBesideItsZeroTotals() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, way);
+        MainWindowHarness harness;
+        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string page = harness.Write("page.html", bytes.toStdString());
+        MainWindow& window = harness.Start(report);
+        auto* notice = harness.Child<QLabel>("noSessionsLabel");
+        auto* resultBox = harness.Child<QPlainTextEdit>("resultEdit");
+        QVERIFY(notice && !notice->isVisible());
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Path(page))});
+        if (way == "drop") {
+            Drop(window, data);
+        } else if (way == "open") {
+            FileChooser::SetNextAnswer(Path(page));
+            QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+        } else {
+            window.takeHandedOverReport(page);
+        }
+
+        const QString said =
+            QStringLiteral("В файле нет ни одного сеанса передачи данных: похоже, это не детализация счёта.");
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(harness.Caption(), QString("Korvid - page.html"));
+        QCOMPARE(harness.ResultBox(), ZeroResult());
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), said);
+        QVERIFY(window.rect().contains(notice->geometry()));
+        QVERIFY2(notice->sizeHint().width() <= notice->width(), qPrintable(said));
+        // Where a screen reader finds it: with the figures it explains.
+        QCOMPARE(resultBox->accessibleDescription(), said);
+
+        // A file that cannot be opened changes nothing of it; the next report takes it away.
+        window.openReport(page + ".gone");
+        MessageBox::TakeShown();
+        QVERIFY(notice->isVisible());
+        window.openReport(report);
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(resultBox->accessibleDescription(), QString());
     }
 
     void aFailedOpenKeepsTheReportItsFiguresAndTitles_data() {
