@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/ReportGenerator.h"
 #include "report/ReportScanner.h"
+#include "report/wide/PlainBytes.h"
 #include "report/TrafficCount.h"
 
 #include <benchmark/benchmark.h>
@@ -72,8 +73,8 @@ void BM_ScanInMemoryOnOneThread(benchmark::State& state, ReportShape shape) {
 BENCHMARK_CAPTURE(BM_ScanInMemoryOnOneThread, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScanInMemoryOnOneThread, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
 
-// Only the finding of the cells, on the caller's thread, of a report already in memory: what the
-// cells cost before anything reads them.
+// Only the finding of the cells, of a report already in memory, with the plain byte tests (the
+// finder's own work, whatever the path): what the cells cost before anything reads them.
 void BM_FindCellsInMemory(benchmark::State& state, ReportShape shape) {
     const std::string report = ReportInMemory(shape);
     std::size_t cells = 0;
@@ -82,8 +83,8 @@ void BM_FindCellsInMemory(benchmark::State& state, ReportShape shape) {
         for (std::size_t at = 0; at < report.size(); at += korvid::ReportScanner::kReadSize) {
             const std::size_t length = std::min(korvid::ReportScanner::kReadSize, report.size() - at);
             std::memcpy(finder.Room(length), report.data() + at, length);
-            finder.Grow(length,
-                        [&](const char* text, std::size_t textLength, const auto&) { cells += textLength + *text; });
+            finder.Grow(length, korvid::wide::PlainBytes{},
+                        [&](const char* text, std::size_t textLength) { cells += textLength + *text; });
         }
         benchmark::DoNotOptimize(cells);
     }

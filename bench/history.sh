@@ -7,13 +7,12 @@
 #   - the peak resident memory of an add at two report sizes (target: the same bound at both).
 # Each add goes into a history that holds the sample report only; times are medians of five runs (seven for --history), wall
 # clock and the CPU time the process took, as the machine may be shared.
-# Usage: bench/history.sh [BUILD_FOLDER]   (default build-bench, a Release build made here)
+# Usage: bench/history.sh   (builds the bench preset of CMakePresets.json, in build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
+build=build-bench
 scripts/install-deps.sh time
-scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release -DKORVID_BUILD_BENCHMARKS=ON -DKORVID_BUILD_UI=OFF \
-    -DKORVID_BUILD_TESTS=OFF >/dev/null
+scripts/build.sh bench >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
