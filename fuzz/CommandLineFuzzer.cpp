@@ -2,8 +2,9 @@
 // The program's command-line rules on arbitrary argument lists (zero bytes separate the arguments):
 // the report the window opens is always one of the arguments, never a switch; a chart request
 // names two of the arguments and a size within the limits, and its image name has a format or none;
-// a refusal always says why.
+// a refusal always says why; a window with no display may start only when Qt is told a platform.
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/StartRequest.h"
 #include "chart/ImageFileFormat.h"
 #include "fuzz/ArgumentList.h"
@@ -37,11 +38,27 @@ void CheckStartRequest(const std::vector<std::string>& arguments) {
     }
 }
 
+// With a display named the window may always try; without one only after Qt's own platform option
+// with a name behind it.
+void CheckDisplayRule(const std::vector<std::string>& arguments) {
+    using korvid::app::WindowMayStart;
+    if (!WindowMayStart({":0", std::nullopt, std::nullopt}, arguments))
+        std::abort();
+    if (!WindowMayStart({}, arguments))
+        return;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-platform" || arguments[i] == "--platform")
+            return;
+    }
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> arguments = korvid::fuzz::ArgumentList(data, size);
     CheckStartRequest(arguments);
+    CheckDisplayRule(arguments);
     if (!arguments.empty())
         (void)korvid::app::ChartSizeFromText(arguments.front());
     const auto report = korvid::app::ReportPathFromCommandLine(arguments);

@@ -212,6 +212,13 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>korvid: нет дисплея (не заданы ни DISPLAY, ни WAYLAND_DISPLAY), и окно не откроется; без окна отчёт посчитает korvid-count</source>
+        <translation>korvid: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window cannot open; korvid-count counts a report without one</translation>
+    </message>
+</context>
+<context>
     <name>HistoryError</name>
     <message>
         <source>«%1» — не файл истории Korvid (%2); он оставлен как есть</source>
@@ -715,13 +722,17 @@ The default settings are shown; changes to them will not be saved.</translation>
         <translation>korvid: --chart needs two paths: the image file and the report</translation>
     </message>
     <message>
+        <source>(папка программы неизвестна)</source>
+        <translation>(the program&apos;s folder is unknown)</translation>
+    </message>
+    <message>
         <source>Использование:
   korvid [ОТЧЁТ]
       открыть окно Korvid; ОТЧЁТ — HTML-файл детализации, который сразу будет посчитан
   korvid --chart ФАЙЛ ОТЧЁТ [--chart-size ШИРИНАxВЫСОТА]
       нарисовать графики трафика ОТЧЁТА по дням и по часам в ФАЙЛ (.png или .svg) без окна;
       размер по умолчанию 1200x800
-  korvid --help       показать эту справку
+  korvid -h, --help   показать эту справку
   korvid --version    показать версию
 
 Периоды, переключатель и тарифный план (и окно, и --chart) читаются из файла
@@ -738,7 +749,7 @@ The default settings are shown; changes to them will not be saved.</translation>
   korvid --chart FILE REPORT [--chart-size WIDTHxHEIGHT]
       draw the charts of REPORT&apos;s traffic by day and by hour into FILE (.png or .svg),
       without a window; the size is 1200x800 unless given
-  korvid --help       show this help
+  korvid -h, --help   show this help
   korvid --version    show the version
 
 The periods, the switch and the plan (for the window and --chart alike) are read from the
@@ -748,10 +759,6 @@ Here that is: %1
 Exit status of --chart: 0 done, 1 the report cannot be opened, 2 wrong arguments
 or the image file cannot be written.
 </translation>
-    </message>
-    <message>
-        <source>(папка программы неизвестна)</source>
-        <translation>(the program&apos;s folder is unknown)</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,7 @@ std::optional<std::pair<int, int>> ChartSizeFromText(const std::string& text) {
 
 StartRequest StartRequestFromCommandLine(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
-        if (argument == "--help")
+        if (argument == "--help" || argument == "-h")
             return HelpRequest{};
         if (argument == "--version")
             return VersionRequest{};
@@ -120,7 +120,7 @@ std::string UsageText(const std::string& settingsPath) {
                   "  korvid --chart ФАЙЛ ОТЧЁТ [--chart-size ШИРИНАxВЫСОТА]\n"
                   "      нарисовать графики трафика ОТЧЁТА по дням и по часам в ФАЙЛ (.png или .svg) без окна;\n"
                   "      размер по умолчанию 1200x800\n"
-                  "  korvid --help       показать эту справку\n"
+                  "  korvid -h, --help   показать эту справку\n"
                   "  korvid --version    показать версию\n"
                   "\n"
                   "Периоды, переключатель и тарифный план (и окно, и --chart) читаются из файла\n"

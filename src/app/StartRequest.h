@@ -38,7 +38,8 @@ using StartRequest = std::variant<WindowRequest, ChartRequest, HelpRequest, Vers
 
 // What the program is asked to do, given the arguments after its own name.
 //
-// "--help" or "--version" anywhere asks for that text (the first of them wins) and nothing else.
+// "--help" (or "-h") or "--version" anywhere asks for that text (the first of them wins) and nothing
+// else.
 // "--chart" asks for an image: exactly two plain arguments follow it somewhere (the image file,
 // then the report), and "--chart-size WxH" or "--chart-size=WxH" may come once; anything else
 // beside them is a mistake, and so is "--chart-size" without "--chart". Every other argument list

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ChartCommand.h"
 #include "app/CounterApp.h"
+#include "app/DisplayCheck.h"
 #include "app/StartRequest.h"
 #include "translation/ProgramTranslation.h"
 #include "ui/common/QtTranslation.h"
@@ -8,6 +9,9 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 // The window: Qt takes its own options (-style, -platform, ...) first, and today's command-line
@@ -27,6 +31,15 @@ static int RunWindow(int argc, char** argv) {
 }
 
 namespace {
+
+std::optional<std::string> EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+korvid::app::DisplayEnvironment DisplayEnvironmentOfThisProcess() {
+    return {EnvironmentValue("DISPLAY"), EnvironmentValue("WAYLAND_DISPLAY"), EnvironmentValue("QT_QPA_PLATFORM")};
+}
 
 // No window and no display: the offscreen platform draws the same widgets with the same fonts
 // wherever it runs (a cron job, a web server), unless the caller chose a platform. Qt is not given
@@ -72,6 +85,12 @@ int main(int argc, char** argv) {
             } else if constexpr (std::is_same_v<Asked, ChartRequest>) {
                 return RunChart(asked, argv[0]);
             } else {
+                // Qt's default platform would abort the program with a note of its own.
+                if (!WindowMayStart(DisplayEnvironmentOfThisProcess(),
+                                    std::vector<std::string>(argv + 1, argv + argc))) {
+                    std::fputs(NoDisplayText().c_str(), stderr);
+                    return 1;
+                }
                 return RunWindow(argc, argv);
             }
         },

@@ -359,6 +359,40 @@ private slots:
         QCOMPARE(version.out, QByteArray("korvid ") + korvid::kShortVersion + "\n");
     }
 
+    void dashHIsTheHelp() {
+        const Run help = Korvid({QStringLiteral("-h")});
+        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(help.out, Korvid({QStringLiteral("--help")}).out);
+        QVERIFY(help.out.startsWith("Использование:\n"));
+        QCOMPARE(help.err, QByteArray());
+    }
+
+    // Whatever would open the window says in one line that there is none to open it on, and how to
+    // count without it, where Qt would abort.
+    void aWindowStartWithoutADisplaySaysSoAndExitsOne() {
+        QProcessEnvironment english;
+        english.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        const QList<QStringList> starts = {{},
+                                           {Sample()},
+                                           {QStringLiteral("--bogus")},
+                                           {QStringLiteral("-p"), Sample()},
+                                           {QStringLiteral("/Embedding")}};
+        for (const QStringList& arguments : starts) {
+            const QByteArray name = arguments.join(' ').toUtf8();
+            const Run russian = Korvid(arguments);
+            QVERIFY2(russian.exitCode == 1, name);
+            QCOMPARE(russian.out, QByteArray());
+            QCOMPARE(QString::fromUtf8(russian.err),
+                     QStringLiteral("korvid: нет дисплея (не заданы ни DISPLAY, ни WAYLAND_DISPLAY), и окно не "
+                                    "откроется; без окна отчёт посчитает korvid-count\n"));
+            const Run inEnglish = Korvid(arguments, english);
+            QVERIFY2(inEnglish.exitCode == 1, name);
+            QCOMPARE(inEnglish.err, QByteArray("korvid: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                               "set), so the window cannot open; korvid-count counts a report "
+                                               "without one\n"));
+        }
+    }
+
     void usageAndErrorsFollowTheDesktopsFirstLanguage_data() {
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<bool>("english");

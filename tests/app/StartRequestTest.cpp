@@ -23,6 +23,9 @@ TEST(StartRequest, helpAndVersionWinOverEverythingElse) {
     EXPECT_TRUE(Asks<VersionRequest>({"--version"}));
     EXPECT_TRUE(Asks<VersionRequest>({"--chart-size", "1x1", "--version", "--help"}));
     EXPECT_TRUE(Asks<HelpRequest>({"--help", "--version"}));
+    EXPECT_TRUE(Asks<HelpRequest>({"-h"}));
+    EXPECT_TRUE(Asks<HelpRequest>({"march.htm", "-h"}));
+    EXPECT_TRUE(Asks<VersionRequest>({"--version", "-h"}));
 }
 
 TEST(StartRequest, everyOtherListOpensTheWindowByTodaysRule) {
