@@ -301,37 +301,41 @@ HistoryReportsResult HistoryStore::Reports() {
     return result;
 }
 
-HistoryTrafficResult HistoryStore::Traffic(bool usePeriods, PeriodMembership& membership) {
-    HistoryTrafficResult result;
+std::optional<HistoryError> HistoryStore::ForEachSession(const std::function<void(const KeptSession&)>& each) {
     if (!m_connection)
-        return result;
-    // The primary key's order: by day, so each day's row is finished before the next begins.
+        return std::nullopt;
+    // The primary key's order: by day, so each day's sessions come together.
     SqliteStatement query(*m_connection,
                           "SELECT day, minute, second, kb, times FROM session ORDER BY day, minute, second, kb");
-    if (!query) {
-        result.error = LastError();
-        return result;
+    if (!query)
+        return LastError();
+    SqliteStatement::Result step;
+    while ((step = query.Step()) == SqliteStatement::Result::Row) {
+        each(KeptSession{query.Integer(0), query.Integer(1), query.Integer(2),
+                         SaturatedToInt64(WideInteger(query.Integer(3)) * query.Integer(4))});
     }
+    if (step == SqliteStatement::Result::Failed)
+        return LastError();
+    return std::nullopt;
+}
+
+HistoryTrafficResult HistoryStore::Traffic(bool usePeriods, PeriodMembership& membership) {
+    HistoryTrafficResult result;
     membership.Invalidate();
     std::vector<DayRow>& days = result.traffic.days;
     VolumeEntry entry; // the moment the membership test reads; its date is made once a day
-    SqliteStatement::Result step;
-    while ((step = query.Step()) == SqliteStatement::Result::Row) {
-        KeptSession session{query.Integer(0), query.Integer(1), query.Integer(2), query.Integer(3)};
+    result.error = ForEachSession([&](const KeptSession& session) {
         if (days.empty() || days.back().day != session.day) {
             entry = EntryOf(session);
             days.push_back(DayRow{session.day, 0, 0});
         }
         entry.minuteOfDay = static_cast<std::uint32_t>(session.minuteOfDay);
-        const std::int64_t kb = SaturatedToInt64(WideInteger(session.kilobytes) * query.Integer(4));
         std::int64_t& side =
             IsEntryInside(entry, usePeriods, membership) ? days.back().unlimitedKb : days.back().limitedKb;
-        side = SaturatingSum(side, kb);
-    }
-    if (step == SqliteStatement::Result::Failed) {
+        side = SaturatingSum(side, session.kilobytes);
+    });
+    if (result.error)
         result.traffic = {};
-        result.error = LastError();
-    }
     return result;
 }
 

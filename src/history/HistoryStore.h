@@ -2,6 +2,7 @@
 #pragma once
 
 #include "history/HistoryError.h"
+#include "history/KeptSession.h"
 #include "history/SqliteConnection.h"
 #include "periods/PeriodMembership.h"
 #include "plan/PlanForecast.h"
@@ -108,6 +109,10 @@ public:
     // Every kept session summed per day, "с лимитом" and "без лимита" split as the result text splits
     // a report: by the periods while `usePeriods` is on.
     HistoryTrafficResult Traffic(bool usePeriods, PeriodMembership& membership);
+    // Calls `each` for every distinct kept session, by day, its KB times the number of times the
+    // overlap rule counts it (held at the 64-bit limits). Says why when the history could not be
+    // read to its end; the sessions given by then are then only part of it.
+    std::optional<HistoryError> ForEachSession(const std::function<void(const KeptSession&)>& each);
 
     // Removes the recorded reports whose path is `reportPath` (made absolute) or whose content is the
     // content of the file there (when it can be read), with what they alone contributed.
