@@ -39,6 +39,9 @@ printf -- '--plan-limit\0002048\0--billing-day=31\0--plan\0--csv\0r.htm' >"$corp
 printf -- '--history-file\0h.sqlite\0--remember\0a.htm\0b.htm' >"$corpus/count_options_fuzzer/remember"
 printf -- '--history\0--json\0--billing-day=31\0--forget\0a.htm\0--forget-all\0--reports' \
     >"$corpus/count_options_fuzzer/history"
+printf -- '--plan-warn\00075\0--alert\0r.htm' >"$corpus/count_options_fuzzer/alert"
+printf -- '--history\0--what-if\0001;01.10.2026,30.11.2026;01:00,07:00\0--json\0--best-night=6' \
+    >"$corpus/count_options_fuzzer/what-if"
 seed history_merge_fuzzer
 printf '\003\010\000\000\000\001\001\002\001\003\004\001\002\003\002\001\001\001\005\003\000\000\000\002\004\010\016\001\006' \
     >"$corpus/history_merge_fuzzer/overlap"
@@ -47,6 +50,9 @@ if [ ! -f "$corpus/history_file_fuzzer/history.sqlite" ]; then # a real history,
     build-fuzz/src/cli/korvid-count --history-file "$corpus/history_file_fuzzer/history.sqlite" \
         --remember examples/sample-report.html >/dev/null
 fi
+seed what_if_fuzzer
+printf '1;01.10.2026,30.11.2026;01:00,07:00\n1 15 6\nP 1;01.10.2026,30.11.2026;03:00,08:00\n2026.10.05 120 100\n2026.10.05 210 50\n2026.11.20 420 7\n2026.12.31 60 -3\n2026.13.45 60 9\n' \
+    >"$corpus/what_if_fuzzer/nights"
 seed plan_fuzzer
 printf '2048\n15\n2012.03.14 100\n2012.03.15 700\n+2012.03.15 50\n 9\n2012.13.45 3\n2012.04.02 1' \
     >"$corpus/plan_fuzzer/crossing"

@@ -840,89 +840,6 @@ or the image file cannot be written.
 <context>
     <name>korvid-count</name>
     <message>
-        <source>Использование:
-  korvid-count [ПАРАМЕТРЫ] ОТЧЁТ
-  korvid-count [--settings ФАЙЛ | --no-settings] [--period ТЕКСТ ...] --periods
-  korvid-count [--history-file ФАЙЛ] --remember ОТЧЁТ...
-  korvid-count [ПАРАМЕТРЫ] [--history-file ФАЙЛ] --history [--plan | --json | --csv]
-  korvid-count [--history-file ФАЙЛ] --reports | --forget ОТЧЁТ | --forget-all
-Складывает по дням трафик из детализации счёта (HTML-страницы), с лимитом
-и без лимита, и печатает текст результата, как его показывает окно Korvid.
-
-  --settings ФАЙЛ       читать переключатель, периоды и план из этого INI-файла
-                        (по умолчанию — файл настроек, названный ниже)
-  --no-settings         не читать файл настроек: периодов нет, переключатель
-                        выключен, плана нет
-  --period ТЕКСТ        добавить период в том виде, в каком он хранится,
-                        например 1;01.03.2012,31.03.2012;03:00,08:00
-                        (можно несколько раз)
-  --split, --no-split   делить трафик по периодам или нет, вместо настроек
-  --plan-limit MB       лимит трафика на один расчётный период, в MB
-                        (1 MB = 1024 KB; 0 — плана нет), вместо настроек
-  --billing-day N       день месяца, с которого начинается расчётный
-                        период, от 1 до 31, вместо настроек
-  --span                напечатать только первый и последний день отчёта
-  --periods             напечатать только периоды, по строке списка на каждый
-  --json                напечатать итоги в JSON (с суммами по часам и планом)
-  --plan                напечатать план: израсходовано, осталось, прогноз
-                        и день, когда лимит кончится
-  --csv                 напечатать по строке CSV на каждый день отчёта,
-                        и на дни без трафика тоже
-
-История отчётов (простой подсчёт её не читает и не пишет):
-  --remember ОТЧЁТ...   добавить отчёты в историю, по строке на каждый
-  --history             напечатать расчётные периоды истории, от старых
-                        к новым; с --csv или --json — таблицей или объектом,
-                        с --plan — план по истории
-  --reports             перечислить отчёты, записанные в историю
-  --forget ОТЧЁТ        убрать из истории отчёты с этим путём
-                        или с этим содержимым
-  --forget-all          очистить историю
-  --history-file ФАЙЛ   взять историю из этого файла, а не из обычного
-
-  --help                показать эту справку
-  --version             показать версию
-</source>
-        <extracomment>The option names and their values (ФАЙЛ, MB, N...) as korvid-count takes them: keep the names.</extracomment>
-        <translation>Usage: korvid-count [OPTIONS] REPORT
-       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods
-       korvid-count [--history-file FILE] --remember REPORT...
-       korvid-count [OPTIONS] [--history-file FILE] --history [--plan | --json | --csv]
-       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all
-Adds up the data traffic of a call-detail report (an HTML page) per day, with and
-without limit, and prints the result text as the Korvid window shows it.
-
-  --settings FILE       read the switch, the periods and the plan from this INI file
-                        (default: the settings file named below)
-  --no-settings         read no settings file: no periods, switch off, no plan
-  --period TEXT         append one period in its stored form, e.g.
-                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)
-  --split, --no-split   split the traffic by the periods or not, over the settings
-  --plan-limit MB       the allowance for traffic with limit in one billing period,
-                        in MB (1 MB = 1024 KB; 0: no plan), over the settings
-  --billing-day N       the day of the month a billing period starts, 1 to 31,
-                        over the settings
-  --span                print only the first and the last day of the report
-  --periods             print only the periods, one list line each
-  --json                print the totals as JSON (with sums by hour and the plan)
-  --plan                print the plan: used, left, forecast, the day it runs out
-  --csv                 print one CSV row per day of the span, empty days too
-
-The report history (plain counting reads and writes none):
-  --remember REPORT...  add the reports to the history, one line each
-  --history             print the history&apos;s billing periods, oldest first; with
-                        --csv or --json as a table or an object, with --plan the
-                        plan over the history
-  --reports             list the reports the history recorded
-  --forget REPORT       remove the recorded reports with that path or content
-  --forget-all          empty the history
-  --history-file FILE   use this history file instead of the usual one
-
-  --help                print this help
-  --version             print the version
-</translation>
-    </message>
-    <message>
         <source>--remember, --history, --reports, --forget и --forget-all нельзя давать вместе</source>
         <translation>--remember, --history, --reports, --forget and --forget-all exclude each other</translation>
     </message>
@@ -963,10 +880,6 @@ The report history (plain counting reads and writes none):
         <translation>--billing-day takes a day of the month from 1 to 31, not &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--span, --periods, --json, --plan и --csv нельзя давать вместе</source>
-        <translation>--span, --periods, --json, --plan and --csv exclude each other</translation>
-    </message>
-    <message>
         <source>после --history-file нужен файл</source>
         <translation>option --history-file needs a file</translation>
     </message>
@@ -1001,14 +914,6 @@ The report history (plain counting reads and writes none):
     <message>
         <source>после --remember нужен хотя бы один отчёт</source>
         <translation>--remember needs at least one report</translation>
-    </message>
-    <message>
-        <source>--remember печатает свои строки: без --span, --periods, --json, --plan и --csv</source>
-        <translation>--remember prints its own lines: no --span, --periods, --json, --plan or --csv</translation>
-    </message>
-    <message>
-        <source>--history печатает свои периоды, а с --plan, --json или --csv — эти виды</source>
-        <translation>--history prints its periods, or with --plan, --json or --csv those views</translation>
     </message>
     <message>
         <source>здесь отчёт не читается: %1</source>
@@ -1054,6 +959,177 @@ unset). Here that is:
     <message>
         <source>не удалось прочитать файл настроек %1: %2</source>
         <translation>cannot read the settings file %1: %2</translation>
+    </message>
+    <message>
+        <source>период «%1» — не Турбо-кнопка (0) и не Турбо-ночи (1)</source>
+        <translation>the period “%1” is neither a Turbo Button (0) nor Turbo Nights (1)</translation>
+    </message>
+    <message>
+        <source>период «%1» не подходит: %2</source>
+        <translation>the period “%1” will not do: %2</translation>
+    </message>
+    <message>
+        <source>--what-if и --best-night даются по одному разу и не вместе</source>
+        <translation>give --what-if or --best-night once, and not both</translation>
+    </message>
+    <message>
+        <source>после --plan-warn нужно число процентов</source>
+        <translation>option --plan-warn needs a percentage</translation>
+    </message>
+    <message>
+        <source>--plan-warn — целое число процентов от 1 до 100, а не «%1»</source>
+        <translation>--plan-warn takes a whole percentage from 1 to 100, not “%1”</translation>
+    </message>
+    <message>
+        <source>после --what-if нужен текст периода</source>
+        <translation>option --what-if needs a period text</translation>
+    </message>
+    <message>
+        <source>после --best-night нужно число часов</source>
+        <translation>option --best-night needs a number of hours</translation>
+    </message>
+    <message>
+        <source>--best-night — целое число часов от 1 до 23, а не «%1»</source>
+        <translation>--best-night takes a whole number of hours from 1 to 23, not “%1”</translation>
+    </message>
+    <message>
+        <source>--span, --periods, --json, --plan, --csv и --alert нельзя давать вместе</source>
+        <translation>--span, --periods, --json, --plan, --csv and --alert exclude each other</translation>
+    </message>
+    <message>
+        <source>--what-if и --best-night даются с отчётом или с --history</source>
+        <translation>--what-if and --best-night go with a report or with --history</translation>
+    </message>
+    <message>
+        <source>--what-if и --best-night печатают свои строки, а с --json — объект: без --span, --periods, --plan, --csv и --alert</source>
+        <translation>--what-if and --best-night print their own lines, or with --json an object: no --span, --periods, --plan, --csv or --alert</translation>
+    </message>
+    <message>
+        <source>--remember печатает свои строки: без --span, --periods, --json, --plan, --csv и --alert</source>
+        <translation>--remember prints its own lines: no --span, --periods, --json, --plan, --csv or --alert</translation>
+    </message>
+    <message>
+        <source>--history печатает свои периоды, а с --plan, --json, --csv или --alert — эти виды</source>
+        <translation>--history prints its periods, or with --plan, --json, --csv or --alert those views</translation>
+    </message>
+    <message>
+        <source>Использование:
+  korvid-count [ПАРАМЕТРЫ] ОТЧЁТ
+  korvid-count [--settings ФАЙЛ | --no-settings] [--period ТЕКСТ ...] --periods
+  korvid-count [--history-file ФАЙЛ] --remember ОТЧЁТ...
+  korvid-count [ПАРАМЕТРЫ] [--history-file ФАЙЛ] --history
+               [--plan | --json | --csv | --alert]
+  korvid-count [ПАРАМЕТРЫ] [--json] (--what-if ТЕКСТ | --best-night ЧАСЫ)
+               (ОТЧЁТ | --history)
+  korvid-count [--history-file ФАЙЛ] --reports | --forget ОТЧЁТ | --forget-all
+Складывает по дням трафик из детализации счёта (HTML-страницы), с лимитом
+и без лимита, и печатает текст результата, как его показывает окно Korvid.
+
+  --settings ФАЙЛ       читать переключатель, периоды и план из этого INI-файла
+                        (по умолчанию — файл настроек, названный ниже)
+  --no-settings         не читать файл настроек: периодов нет, переключатель
+                        выключен, плана нет
+  --period ТЕКСТ        добавить период в том виде, в каком он хранится,
+                        например 1;01.03.2012,31.03.2012;03:00,08:00
+                        (можно несколько раз)
+  --split, --no-split   делить трафик по периодам или нет, вместо настроек
+  --plan-limit MB       лимит трафика на один расчётный период, в MB
+                        (1 MB = 1024 KB; 0 — плана нет), вместо настроек
+  --billing-day N       день месяца, с которого начинается расчётный
+                        период, от 1 до 31, вместо настроек
+  --plan-warn ПРОЦЕНТ   с какой доли лимита, от 1 до 100 %, план предупреждает
+                        (по умолчанию 80), вместо настроек
+  --span                напечатать только первый и последний день отчёта
+  --periods             напечатать только периоды, по строке списка на каждый
+  --json                напечатать итоги в JSON (с суммами по часам и планом)
+  --plan                напечатать план: израсходовано, осталось, прогноз
+                        и день, когда лимит кончится
+  --csv                 напечатать по строке CSV на каждый день отчёта,
+                        и на дни без трафика тоже
+  --alert               напечатать состояние плана одной строкой и выйти
+                        с кодом 0 (в норме), 10 (внимание) или 11 (лимит
+                        исчерпан)
+  --what-if ТЕКСТ       сколько трафика с лимитом в каждом расчётном периоде
+                        стало бы трафиком без лимита, будь объявлен ещё и этот
+                        период, например 1;01.10.2026,30.11.2026;01:00,07:00
+  --best-night ЧАСЫ     три лучших окна Турбо-ночей длиной ЧАСЫ (от 1 до 23)
+                        целых часов: сколько каждое перенесло бы всего
+                        и в среднем за расчётный период
+
+История отчётов (простой подсчёт её не читает и не пишет):
+  --remember ОТЧЁТ...   добавить отчёты в историю, по строке на каждый
+  --history             напечатать расчётные периоды истории, от старых
+                        к новым; с --csv или --json — таблицей или объектом,
+                        с --plan, --alert, --what-if или --best-night —
+                        то же по истории
+  --reports             перечислить отчёты, записанные в историю
+  --forget ОТЧЁТ        убрать из истории отчёты с этим путём
+                        или с этим содержимым
+  --forget-all          очистить историю
+  --history-file ФАЙЛ   взять историю из этого файла, а не из обычного
+
+  --help                показать эту справку
+  --version             показать версию
+
+Код выхода: 0 — готово, 1 — отчёт не прочитан, 2 — ошибка в параметрах
+(и --plan или --alert без плана), 3 — историей нельзя воспользоваться;
+с --alert — 10 или 11 по состоянию плана.
+</source>
+        <extracomment>The option names and their values (ФАЙЛ, MB, N...) as korvid-count takes them: keep the names.</extracomment>
+        <translation>Usage: korvid-count [OPTIONS] REPORT
+       korvid-count [--settings FILE | --no-settings] [--period TEXT ...] --periods
+       korvid-count [--history-file FILE] --remember REPORT...
+       korvid-count [OPTIONS] [--history-file FILE] --history
+                    [--plan | --json | --csv | --alert]
+       korvid-count [OPTIONS] [--json] (--what-if TEXT | --best-night HOURS)
+                    (REPORT | --history)
+       korvid-count [--history-file FILE] --reports | --forget REPORT | --forget-all
+Adds up the data traffic of a call-detail report (an HTML page) per day, with and
+without limit, and prints the result text as the Korvid window shows it.
+
+  --settings FILE       read the switch, the periods and the plan from this INI file
+                        (default: the settings file named below)
+  --no-settings         read no settings file: no periods, switch off, no plan
+  --period TEXT         append one period in its stored form, e.g.
+                        1;01.03.2012,31.03.2012;03:00,08:00 (repeatable)
+  --split, --no-split   split the traffic by the periods or not, over the settings
+  --plan-limit MB       the allowance for traffic with limit in one billing period,
+                        in MB (1 MB = 1024 KB; 0: no plan), over the settings
+  --billing-day N       the day of the month a billing period starts, 1 to 31,
+                        over the settings
+  --plan-warn PERCENT   the share of the allowance, 1 to 100 %, from which the plan
+                        warns (80 unless set), over the settings
+  --span                print only the first and the last day of the report
+  --periods             print only the periods, one list line each
+  --json                print the totals as JSON (with sums by hour and the plan)
+  --plan                print the plan: used, left, forecast, the day it runs out
+  --csv                 print one CSV row per day of the span, empty days too
+  --alert               print the plan&apos;s state in one line and exit with 0 (on
+                        track), 10 (warning) or 11 (allowance used up)
+  --what-if TEXT        how much traffic with limit in each billing period would
+                        have been free with this period declared as well, e.g.
+                        1;01.10.2026,30.11.2026;01:00,07:00
+  --best-night HOURS    the three best Turbo Nights windows of HOURS (1 to 23)
+                        whole hours: what each would have moved in all and on
+                        average per billing period
+
+The report history (plain counting reads and writes none):
+  --remember REPORT...  add the reports to the history, one line each
+  --history             print the history&apos;s billing periods, oldest first; with
+                        --csv or --json as a table or an object, with --plan,
+                        --alert, --what-if or --best-night the same over the history
+  --reports             list the reports the history recorded
+  --forget REPORT       remove the recorded reports with that path or content
+  --forget-all          empty the history
+  --history-file FILE   use this history file instead of the usual one
+
+  --help                print this help
+  --version             print the version
+
+Exit status: 0 done, 1 a report could not be read, 2 bad arguments (and --plan
+or --alert without a plan), 3 a history that cannot be used; with --alert 10 or
+11 by the plan&apos;s state.
+</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,10 @@
 #include "cli/CountHistory.h"
 
 #include "cli/CountJson.h"
+#include "cli/CountPlan.h"
+#include "cli/CountWhatIf.h"
 #include "history/HistoryPeriods.h"
 #include "history/HistoryStore.h"
-#include "plan/PlanSummary.h"
 #include "report/MegabytesText.h"
 #include "report/TrafficTotals.h"
 
@@ -134,6 +135,8 @@ private:
         const HistoryReportsResult listed = store.Reports();
         if (listed.error)
             return Failed(*listed.error);
+        if (AsksWhatIf(m_options))
+            return WhatIf(store);
         PeriodList periods = m_settings.periods;
         PeriodMembership membership(periods);
         const HistoryTrafficResult history = store.Traffic(m_settings.usePeriods, membership);
@@ -162,17 +165,14 @@ private:
                   << ",\n  \"plan\": " << JsonPlan(ForecastPlan(traffic, m_settings.plan, covered)) << "\n}\n";
             break;
         }
-        case CountOptions::Output::Plan: {
-            const std::optional<PlanForecast> plan = ForecastPlan(traffic, m_settings.plan, covered);
-            if (!traffic.HasDays())
-                m_out << kEmptyHistory << "\n";
-            else if (!plan)
-                m_out << "Расчётный период последнего дня истории выходит за пределы календаря: считать не из чего.\n";
+        case CountOptions::Output::Plan:
+            if (const std::optional<PlanForecast> plan = ForecastPlan(traffic, m_settings.plan, covered))
+                WritePlanLines(*plan, m_out);
             else
-                for (const std::string& line : PlanSummaryLines(*plan))
-                    m_out << line << "\n";
+                m_out << NoPlanLine(traffic) << "\n";
             break;
-        }
+        case CountOptions::Output::Alert:
+            return WriteAlert(ForecastPlan(traffic, m_settings.plan, covered), NoPlanLine(traffic), m_out);
         default:
             if (!traffic.HasDays())
                 m_out << kEmptyHistory << "\n";
@@ -181,6 +181,22 @@ private:
             break;
         }
         return 0;
+    }
+
+    // --what-if and --best-night over every kept session, read once.
+    int WhatIf(HistoryStore& store) {
+        CountWhatIf question(m_options, m_settings);
+        if (const std::optional<HistoryError> error = store.ForEachSession(
+                [&](const KeptSession& session) { question.Add(session.day, session.minuteOfDay, session.kilobytes); }))
+            return Failed(*error);
+        question.Write(m_options.output == CountOptions::Output::Json, kEmptyHistory, m_out);
+        return 0;
+    }
+
+    static const char* NoPlanLine(const DatedTraffic& traffic) {
+        return traffic.HasDays()
+                   ? "Расчётный период последнего дня истории выходит за пределы календаря: считать не из чего."
+                   : kEmptyHistory;
     }
 
     const CountOptions& m_options;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CountJson.h"
 
+#include "plan/PlanState.h"
+
 #include <cstdio>
 
 namespace korvid::cli {
@@ -26,6 +28,7 @@ std::string JsonString(const std::string& text) {
 std::string JsonPlan(const std::optional<PlanForecast>& plan) {
     if (!plan)
         return "null";
+    const std::optional<std::int64_t> budget = DailyBudgetKb(*plan);
     return "{\n    \"limit_kb\": " + std::to_string(plan->limitKb) +
            ",\n    \"billing_day\": " + std::to_string(plan->billingDay) +
            ",\n    \"period_start\": " + JsonString(DayKeyOf(plan->period.start)) +
@@ -34,7 +37,10 @@ std::string JsonPlan(const std::optional<PlanForecast>& plan) {
            ",\n    \"used_kb\": " + std::to_string(plan->usedKb) +
            ",\n    \"left_kb\": " + std::to_string(plan->leftKb) +
            ",\n    \"forecast_kb\": " + std::to_string(plan->forecastKb) +
-           ",\n    \"runs_out\": " + (plan->runsOut ? JsonString(DayKeyOf(*plan->runsOut)) : "null") + "\n  }";
+           ",\n    \"runs_out\": " + (plan->runsOut ? JsonString(DayKeyOf(*plan->runsOut)) : "null") +
+           ",\n    \"state\": " + JsonString(std::string(PlanStateName(PlanStateOf(*plan)))) +
+           ",\n    \"warn_percent\": " + std::to_string(plan->warnPercent) +
+           ",\n    \"daily_budget_kb\": " + (budget ? std::to_string(*budget) : "null") + "\n  }";
 }
 
 } // namespace korvid::cli

@@ -2,8 +2,13 @@
 #include "cli/CountOptions.h"
 
 #include "cli/CountMessage.h"
+#include "crt/CrtScan.h"
 #include "periods/PeriodText.h"
 #include "settings/PlanSettingsText.h"
+#include "whatif/CandidatePeriod.h"
+#include "whatif/NightWindows.h"
+
+#include <variant>
 
 namespace korvid::cli {
 
@@ -13,7 +18,10 @@ const char* const kCountUsage = QT_TRANSLATE_NOOP(
                     "  korvid-count [ПАРАМЕТРЫ] ОТЧЁТ\n"
                     "  korvid-count [--settings ФАЙЛ | --no-settings] [--period ТЕКСТ ...] --periods\n"
                     "  korvid-count [--history-file ФАЙЛ] --remember ОТЧЁТ...\n"
-                    "  korvid-count [ПАРАМЕТРЫ] [--history-file ФАЙЛ] --history [--plan | --json | --csv]\n"
+                    "  korvid-count [ПАРАМЕТРЫ] [--history-file ФАЙЛ] --history\n"
+                    "               [--plan | --json | --csv | --alert]\n"
+                    "  korvid-count [ПАРАМЕТРЫ] [--json] (--what-if ТЕКСТ | --best-night ЧАСЫ)\n"
+                    "               (ОТЧЁТ | --history)\n"
                     "  korvid-count [--history-file ФАЙЛ] --reports | --forget ОТЧЁТ | --forget-all\n"
                     "Складывает по дням трафик из детализации счёта (HTML-страницы), с лимитом\n"
                     "и без лимита, и печатает текст результата, как его показывает окно Korvid.\n"
@@ -30,6 +38,8 @@ const char* const kCountUsage = QT_TRANSLATE_NOOP(
                     "                        (1 MB = 1024 KB; 0 — плана нет), вместо настроек\n"
                     "  --billing-day N       день месяца, с которого начинается расчётный\n"
                     "                        период, от 1 до 31, вместо настроек\n"
+                    "  --plan-warn ПРОЦЕНТ   с какой доли лимита, от 1 до 100 %, план предупреждает\n"
+                    "                        (по умолчанию 80), вместо настроек\n"
                     "  --span                напечатать только первый и последний день отчёта\n"
                     "  --periods             напечатать только периоды, по строке списка на каждый\n"
                     "  --json                напечатать итоги в JSON (с суммами по часам и планом)\n"
@@ -37,12 +47,22 @@ const char* const kCountUsage = QT_TRANSLATE_NOOP(
                     "                        и день, когда лимит кончится\n"
                     "  --csv                 напечатать по строке CSV на каждый день отчёта,\n"
                     "                        и на дни без трафика тоже\n"
+                    "  --alert               напечатать состояние плана одной строкой и выйти\n"
+                    "                        с кодом 0 (в норме), 10 (внимание) или 11 (лимит\n"
+                    "                        исчерпан)\n"
+                    "  --what-if ТЕКСТ       сколько трафика с лимитом в каждом расчётном периоде\n"
+                    "                        стало бы трафиком без лимита, будь объявлен ещё и этот\n"
+                    "                        период, например 1;01.10.2026,30.11.2026;01:00,07:00\n"
+                    "  --best-night ЧАСЫ     три лучших окна Турбо-ночей длиной ЧАСЫ (от 1 до 23)\n"
+                    "                        целых часов: сколько каждое перенесло бы всего\n"
+                    "                        и в среднем за расчётный период\n"
                     "\n"
                     "История отчётов (простой подсчёт её не читает и не пишет):\n"
                     "  --remember ОТЧЁТ...   добавить отчёты в историю, по строке на каждый\n"
                     "  --history             напечатать расчётные периоды истории, от старых\n"
                     "                        к новым; с --csv или --json — таблицей или объектом,\n"
-                    "                        с --plan — план по истории\n"
+                    "                        с --plan, --alert, --what-if или --best-night —\n"
+                    "                        то же по истории\n"
                     "  --reports             перечислить отчёты, записанные в историю\n"
                     "  --forget ОТЧЁТ        убрать из истории отчёты с этим путём\n"
                     "                        или с этим содержимым\n"
@@ -50,7 +70,11 @@ const char* const kCountUsage = QT_TRANSLATE_NOOP(
                     "  --history-file ФАЙЛ   взять историю из этого файла, а не из обычного\n"
                     "\n"
                     "  --help                показать эту справку\n"
-                    "  --version             показать версию\n");
+                    "  --version             показать версию\n"
+                    "\n"
+                    "Код выхода: 0 — готово, 1 — отчёт не прочитан, 2 — ошибка в параметрах\n"
+                    "(и --plan или --alert без плана), 3 — историей нельзя воспользоваться;\n"
+                    "с --alert — 10 или 11 по состоянию плана.\n");
 
 namespace {
 
@@ -60,6 +84,24 @@ ParsedCountOptions Refuse(const char* source, std::initializer_list<std::string_
     parsed.error = CountMessage(source, arguments);
     parsed.badPeriod = badPeriod;
     return parsed;
+}
+
+const char* const kUnreadablePeriod = QT_TRANSLATE_NOOP("korvid-count", "не удалось прочитать период «%1» (нужно "
+                                                                        "вид;дата1,дата2;время1,время2, например "
+                                                                        "1;01.03.2012,31.03.2012;03:00,08:00)");
+
+// The candidate of --what-if, or the refusal that says why the text is none.
+std::variant<Period, ParsedCountOptions> CandidateOf(const std::string& text) {
+    const auto read = ReadCandidatePeriod(text);
+    if (const Period* period = std::get_if<Period>(&read))
+        return *period;
+    if (const auto* refusal = std::get_if<CandidateRefusal>(&read); refusal && *refusal == CandidateRefusal::Unreadable)
+        return Refuse(kUnreadablePeriod, {text}, true);
+    if (std::holds_alternative<CandidateRefusal>(read))
+        return Refuse(QT_TRANSLATE_NOOP("korvid-count", "период «%1» — не Турбо-кнопка (0) и не Турбо-ночи (1)"),
+                      {text}, true);
+    return Refuse(QT_TRANSLATE_NOOP("korvid-count", "период «%1» не подходит: %2"),
+                  {text, RefusalMessage(std::get<PeriodRefusal>(read))}, true);
 }
 
 std::optional<CountOptions::Output> ViewOption(const std::string& argument) {
@@ -74,7 +116,20 @@ std::optional<CountOptions::Output> ViewOption(const std::string& argument) {
         return Output::Plan;
     if (argument == "--csv")
         return Output::Csv;
+    if (argument == "--alert")
+        return Output::Alert;
     return std::nullopt;
+}
+
+// A night's length in whole hours, kShortestNight to kLongestNight.
+std::optional<int> NightHoursOfText(const std::string& text) {
+    const std::string_view digits = crt::TrimSpace(text);
+    if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const int hours = std::stoi(std::string(digits));
+    if (hours < kShortestNight || hours > kLongestNight)
+        return std::nullopt;
+    return hours;
 }
 
 } // namespace
@@ -127,7 +182,10 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
             return true;
         };
         const bool takesValue = argument == "--settings" || argument == "--period" || argument == "--plan-limit" ||
-                                argument == "--billing-day" || argument == "--history-file" || argument == "--forget";
+                                argument == "--billing-day" || argument == "--history-file" || argument == "--forget" ||
+                                argument == "--plan-warn" || argument == "--what-if" || argument == "--best-night";
+        const char* const kQuestionsExclude =
+            QT_TRANSLATE_NOOP("korvid-count", "--what-if и --best-night даются по одному разу и не вместе");
         const char* const kTasksExclude =
             QT_TRANSLATE_NOOP("korvid-count", "--remember, --history, --reports, --forget и --forget-all нельзя "
                                               "давать вместе");
@@ -154,10 +212,7 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
                 return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --period нужен текст периода"));
             Period period = DefaultPeriod();
             if (!ParseStoredPeriod(text, period))
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "не удалось прочитать период «%1» (нужно "
-                                                                "вид;дата1,дата2;время1,время2, например "
-                                                                "1;01.03.2012,31.03.2012;03:00,08:00)"),
-                              {text}, true);
+                return Refuse(kUnreadablePeriod, {text}, true);
             options.extraPeriods.push_back(period);
         } else if (argument == "--plan-limit") {
             std::string text;
@@ -175,12 +230,42 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
             if (!options.billingDay)
                 return Refuse(QT_TRANSLATE_NOOP("korvid-count", "--billing-day — день месяца от 1 до 31, а не «%1»"),
                               {text});
+        } else if (argument == "--plan-warn") {
+            std::string text;
+            if (!takeValue(text))
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --plan-warn нужно число процентов"));
+            options.planWarnPercent = WarnPercentOfText(text);
+            if (!options.planWarnPercent)
+                return Refuse(
+                    QT_TRANSLATE_NOOP("korvid-count", "--plan-warn — целое число процентов от 1 до 100, а не «%1»"),
+                    {text});
+        } else if (argument == "--what-if") {
+            std::string text;
+            if (!takeValue(text))
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --what-if нужен текст периода"));
+            if (options.whatIf || options.bestNightHours)
+                return Refuse(kQuestionsExclude);
+            auto candidate = CandidateOf(text);
+            if (auto* refused = std::get_if<ParsedCountOptions>(&candidate))
+                return std::move(*refused);
+            options.whatIf = std::get<Period>(candidate);
+        } else if (argument == "--best-night") {
+            std::string text;
+            if (!takeValue(text))
+                return Refuse(QT_TRANSLATE_NOOP("korvid-count", "после --best-night нужно число часов"));
+            if (options.whatIf || options.bestNightHours)
+                return Refuse(kQuestionsExclude);
+            options.bestNightHours = NightHoursOfText(text);
+            if (!options.bestNightHours)
+                return Refuse(
+                    QT_TRANSLATE_NOOP("korvid-count", "--best-night — целое число часов от 1 до 23, а не «%1»"),
+                    {text});
         } else if (argument == "--split" || argument == "--no-split") {
             options.split = argument == "--split";
         } else if (const auto chosen = ViewOption(argument)) {
             if (!setOutput(*chosen))
-                return Refuse(QT_TRANSLATE_NOOP("korvid-count",
-                                                "--span, --periods, --json, --plan и --csv нельзя давать вместе"));
+                return Refuse(QT_TRANSLATE_NOOP(
+                    "korvid-count", "--span, --periods, --json, --plan, --csv и --alert нельзя давать вместе"));
         } else if (argument == "--history-file") {
             std::string path;
             if (!takeValue(path) || path.empty())
@@ -220,6 +305,15 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
         parsed.options = std::move(options);
         return parsed;
     }
+    if (options.whatIf || options.bestNightHours) {
+        if (options.task != Task::Count && options.task != Task::History)
+            return Refuse(
+                QT_TRANSLATE_NOOP("korvid-count", "--what-if и --best-night даются с отчётом или с --history"));
+        if (options.output != Output::Result && options.output != Output::Json)
+            return Refuse(QT_TRANSLATE_NOOP("korvid-count",
+                                            "--what-if и --best-night печатают свои строки, а с --json "
+                                            "— объект: без --span, --periods, --plan, --csv и --alert"));
+    }
     switch (options.task) {
     case Task::Count:
         if (options.historyPath)
@@ -239,14 +333,14 @@ ParsedCountOptions ParseCountOptions(const std::vector<std::string>& arguments) 
         if (options.output != Output::Result)
             return Refuse(QT_TRANSLATE_NOOP("korvid-count",
                                             "--remember печатает свои строки: без --span, --periods, --json, "
-                                            "--plan и --csv"));
+                                            "--plan, --csv и --alert"));
         options.rememberPaths = std::move(reports);
         break;
     case Task::History:
         if (options.output == Output::Span || options.output == Output::Periods)
             return Refuse(QT_TRANSLATE_NOOP("korvid-count",
-                                            "--history печатает свои периоды, а с --plan, --json или --csv — эти "
-                                            "виды"));
+                                            "--history печатает свои периоды, а с --plan, --json, --csv или --alert "
+                                            "— эти виды"));
         [[fallthrough]];
     default:
         if (!reports.empty())

@@ -12,7 +12,7 @@ namespace korvid::cli {
 
 // What `korvid-count` was asked to do.
 struct CountOptions {
-    enum class Output { Result, Span, Periods, Json, Plan, Csv };
+    enum class Output { Result, Span, Periods, Json, Plan, Csv, Alert };
     // What is done besides counting one report: the report history's commands.
     enum class Task {
         Count,     // count one report; no history is read or written
@@ -34,6 +34,9 @@ struct CountOptions {
     std::optional<bool> split;               // --split / --no-split, over the stored switch
     std::optional<std::int64_t> planLimitMb; // --plan-limit MB, over the stored allowance; 0 is no plan
     std::optional<int> billingDay;           // --billing-day N, over the stored billing day
+    std::optional<int> planWarnPercent;      // --plan-warn PERCENT, over the stored warning share
+    std::optional<Period> whatIf;            // --what-if TEXT: the candidate period to try
+    std::optional<int> bestNightHours;       // --best-night H: the length of the night windows to rank
     std::string reportPath;
     bool help = false;
     bool version = false;
@@ -42,7 +45,7 @@ struct CountOptions {
 struct ParsedCountOptions {
     std::optional<CountOptions> options;
     std::string error;      // why the arguments were refused, when options is empty
-    bool badPeriod = false; // the refusal is a --period text that does not read as a period
+    bool badPeriod = false; // the refusal is a --period or --what-if text that is no period to take
 };
 
 // Reads the arguments after the program's name.

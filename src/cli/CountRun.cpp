@@ -4,9 +4,12 @@
 #include "cli/CountHistory.h"
 #include "cli/CountJson.h"
 #include "cli/CountMessage.h"
+#include "cli/CountPlan.h"
 #include "cli/CountSettings.h"
+#include "cli/CountWhatIf.h"
 #include "periods/PeriodMembership.h"
 #include "periods/PeriodText.h"
+#include "plan/PlanState.h"
 #include "plan/PlanSummary.h"
 #include "report/TrafficCount.h"
 #include "settings/SettingsLocation.h"
@@ -41,17 +44,12 @@ std::string JsonHours(const HourTotals& hours) {
     return json + "]";
 }
 
-// The plan's lines for a terminal. A plan needs a dated day, and a billing period around the last
-// one that the calendar holds (a hostile report may end in its first or last month).
-void WritePlan(const DatedTraffic& traffic, const PlanSettings& settings, std::ostream& out) {
-    const std::optional<PlanForecast> plan = ForecastPlan(traffic, settings);
-    if (!traffic.HasDays())
-        out << "В отчёте нет ни одного дня с датой: считать расход по лимиту не из чего.\n";
-    else if (!plan)
-        out << "Расчётный период последнего дня отчёта выходит за пределы календаря: считать не из чего.\n";
-    else
-        for (const std::string& line : PlanSummaryLines(*plan))
-            out << line << "\n";
+// Why a report with a plan has no plan figures: a plan needs a dated day, and a billing period around
+// the last one that the calendar holds (a hostile report may end in its first or last month).
+const char* NoPlanLine(const DatedTraffic& traffic) {
+    return traffic.HasDays()
+               ? "Расчётный период последнего дня отчёта выходит за пределы календаря: считать не из чего."
+               : "В отчёте нет ни одного дня с датой: считать расход по лимиту не из чего.";
 }
 
 } // namespace
@@ -142,7 +140,9 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
         return 0;
     }
 
-    if (options.output == CountOptions::Output::Plan && !settings.plan.HasPlan()) {
+    const bool needsPlan =
+        options.output == CountOptions::Output::Plan || options.output == CountOptions::Output::Alert;
+    if (needsPlan && !settings.plan.HasPlan()) {
         err << kProgram << ": "
             << CountMessage(QT_TRANSLATE_NOOP("korvid-count",
                                               "плана нет: дайте --plan-limit MB или задайте PlanLimitMB в разделе "
@@ -154,25 +154,51 @@ int RunCount(const std::vector<std::string>& arguments, std::ostream& out, std::
     if (options.task != Task::Count)
         return RunHistoryTask(options, settings, places.history, out, err);
 
-    PeriodMembership membership(settings.periods);
-    const TrafficCount count = CountReportTraffic(options.reportPath, settings.usePeriods, membership);
-    if (count.failure) {
+    const auto unreadable = [&](const ScanFailure& failure) {
         err << kProgram << ": "
             << CountMessage(QT_TRANSLATE_NOOP("korvid-count", "не удалось открыть отчёт %1: %2"),
-                            {options.reportPath, count.failure->reason})
+                            {options.reportPath, failure.reason})
             << "\n";
         return 1;
+    };
+    if (AsksWhatIf(options)) {
+        CountWhatIf question(options, settings);
+        // Entries without a calendar date are in no billing period.
+        const std::optional<ScanFailure> failure =
+            ReportScanner::Scan(options.reportPath, [&](const VolumeEntry& entry) {
+                if (const std::optional<CalendarDay> day = CalendarDayOf(entry))
+                    question.Add(*day, entry.minuteOfDay, entry.kilobytes);
+            });
+        if (failure)
+            return unreadable(*failure);
+        question.Write(options.output == CountOptions::Output::Json,
+                       "В отчёте нет ни одного дня с датой: сравнивать не из чего.", out);
+        return 0;
     }
+
+    PeriodMembership membership(settings.periods);
+    const TrafficCount count = CountReportTraffic(options.reportPath, settings.usePeriods, membership);
+    if (count.failure)
+        return unreadable(*count.failure);
     switch (options.output) {
+    case CountOptions::Output::Alert: {
+        const DatedTraffic traffic = DatedTrafficOf(count.totals);
+        return WriteAlert(ForecastPlan(traffic, settings.plan), NoPlanLine(traffic), out);
+    }
     case CountOptions::Output::Span:
         out << count.totals.DaySpan() << "\n";
         break;
     case CountOptions::Output::Json:
         out << TotalsJson(count.totals, ForecastPlan(count.totals, settings.plan));
         break;
-    case CountOptions::Output::Plan:
-        WritePlan(DatedTrafficOf(count.totals), settings.plan, out);
+    case CountOptions::Output::Plan: {
+        const DatedTraffic traffic = DatedTrafficOf(count.totals);
+        if (const std::optional<PlanForecast> plan = ForecastPlan(traffic, settings.plan))
+            WritePlanLines(*plan, out);
+        else
+            out << NoPlanLine(traffic) << "\n";
         break;
+    }
     case CountOptions::Output::Csv: {
         const DatedTraffic traffic = DatedTrafficOf(count.totals);
         WriteDayRowsCsv(traffic, out);

@@ -29,6 +29,8 @@ LoadedCountSettings LoadCountSettings(const CountOptions& options, const std::st
         settings.plan.limitMb = *options.planLimitMb;
     if (options.billingDay)
         settings.plan.billingDay = *options.billingDay;
+    if (options.planWarnPercent)
+        settings.plan.warnPercent = *options.planWarnPercent;
     return loaded;
 }
 

@@ -25,7 +25,7 @@ struct LoadedCountSettings {
 
 // Reads `--settings FILE`, or else `defaultSettingsPath` (the settings file the window reads) unless
 // --no-settings; appends the --period texts after the stored periods and lets --split / --no-split
-// override the stored switch, --plan-limit and --billing-day the stored plan. A missing default file
+// override the stored switch, --plan-limit, --billing-day and --plan-warn the stored plan. A missing default file
 // counts as no settings, as it does for the window; a default file that exists but cannot be read,
 // and a file named on the command line that is missing or cannot be read, are an error, since the
 // count would otherwise silently go without their periods.

@@ -32,6 +32,8 @@ public:
     // One session with a calendar day; entries without one are in no billing period.
     void Add(CalendarDay day, std::int64_t minuteOfDay, std::int64_t kilobytes);
 
+    // The billing periods EachPeriod lists.
+    std::int64_t PeriodCount() const { return m_rows.PeriodCount(); }
     // Every billing period from the one holding the first session's day to the one holding the
     // last's, oldest first, empty ones included.
     void EachPeriod(const std::function<void(const WhatIfPeriod&)>& each) const;

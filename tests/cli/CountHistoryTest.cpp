@@ -85,7 +85,9 @@ TEST_F(CountHistoryTest, thePlanOverTheHistoryCountsTheDaysOfEveryReport) {
                         "Израсходовано: 5.000 MB из 100.000 MB (5%)\n"
                         "Осталось: 95.000 MB\n"
                         "Прогноз на конец периода: 10.333 MB\n"
-                        "Лимита хватит до конца периода (2012.05.31)\n");
+                        "Лимита хватит до конца периода (2012.05.31)\n"
+                        "Состояние: В норме\n"
+                        "Можно тратить: 6.333 MB в день до конца периода (15 дней)\n");
     EXPECT_EQ(Run({"--history", "--plan"}).status, 2) << "no plan to show";
 }
 

@@ -180,3 +180,83 @@ TEST(CountOptions, refusesHistoryCommandsThatMakeNoSense) {
 
 } // namespace
 } // namespace korvid::cli
+
+namespace korvid::cli {
+namespace {
+
+TEST(CountOptions, readsTheWarningShareTheAlertAndTheQuestions) {
+    const auto alert = ParseCountOptions({"--plan-warn", "75", "--alert", "r.htm"});
+    ASSERT_TRUE(alert.options) << alert.error;
+    EXPECT_EQ(alert.options->planWarnPercent, 75);
+    EXPECT_EQ(alert.options->output, CountOptions::Output::Alert);
+    EXPECT_EQ(ParseCountOptions({"--history", "--alert"}).options->task, CountOptions::Task::History);
+
+    const auto whatIf = ParseCountOptions({"--what-if=1;01.10.2026,30.11.2026;01:00,07:00", "--json", "r.htm"});
+    ASSERT_TRUE(whatIf.options) << whatIf.error;
+    ASSERT_TRUE(whatIf.options->whatIf);
+    EXPECT_EQ(whatIf.options->whatIf->kind, PeriodKind::TurboNights);
+    EXPECT_EQ(whatIf.options->output, CountOptions::Output::Json);
+
+    for (const char* hours : {"1", "6", "23", " 7 "}) {
+        const auto best = ParseCountOptions({"--history", "--best-night", hours});
+        ASSERT_TRUE(best.options) << best.error;
+        EXPECT_EQ(best.options->bestNightHours, std::stoi(hours));
+    }
+}
+
+TEST(CountOptions, refusesBadWarningSharesCandidatesAndNightLengths) {
+    const std::string nights = "1;01.10.2026,30.11.2026;01:00,07:00";
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* error; // the start of the reason
+        bool badPeriod = false;
+    };
+    const Case cases[] = {
+        {{"--plan-warn", "0", "r.htm"}, "--plan-warn — целое число процентов от 1 до 100, а не «0»"},
+        {{"--plan-warn", "101", "r.htm"}, "--plan-warn — целое число процентов от 1 до 100, а не «101»"},
+        {{"--plan-warn=80%", "r.htm"}, "--plan-warn — целое число процентов"},
+        {{"--plan-warn"}, "после --plan-warn нужно число процентов"},
+        {{"--what-if", "01:00-07:00", "r.htm"}, "не удалось прочитать период «01:00-07:00»", true},
+        {{"--what-if", "", "r.htm"}, "не удалось прочитать период «»", true},
+        {{"--what-if", "2;01.10.2026,30.11.2026;01:00,07:00", "r.htm"},
+         "период «2;01.10.2026,30.11.2026;01:00,07:00» — не Турбо-кнопка (0) и не Турбо-ночи (1)",
+         true},
+        {{"--what-if", "1;30.11.2026,01.10.2026;01:00,07:00", "r.htm"},
+         "период «1;30.11.2026,01.10.2026;01:00,07:00» не подходит: Неправильно: Дата1 > Дата2",
+         true},
+        {{"--what-if", "1;01.10.2026,30.11.2026;07:00,01:00", "r.htm"},
+         "период «1;01.10.2026,30.11.2026;07:00,01:00» не подходит: Неправильно: Время1 > Время2",
+         true},
+        {{"--what-if", "1;01.10.2026,30.11.2026;24:00,07:00", "r.htm"},
+         "период «1;01.10.2026,30.11.2026;24:00,07:00» не подходит: Неправильно: Часы1 > 23",
+         true},
+        {{"--what-if"}, "после --what-if нужен текст периода"},
+        {{"--best-night", "0", "r.htm"}, "--best-night — целое число часов от 1 до 23, а не «0»"},
+        {{"--best-night", "24", "r.htm"}, "--best-night — целое число часов от 1 до 23, а не «24»"},
+        {{"--best-night", "-3", "r.htm"}, "--best-night — целое число часов"},
+        {{"--best-night", "6h", "r.htm"}, "--best-night — целое число часов"},
+        {{"--best-night", "006", "r.htm"}, "--best-night — целое число часов"},
+        {{"--best-night"}, "после --best-night нужно число часов"},
+        {{"--best-night", "6", "--what-if", nights, "r.htm"}, "--what-if и --best-night даются по одному разу"},
+        {{"--best-night", "6", "--best-night", "5", "r.htm"}, "--what-if и --best-night даются по одному разу"},
+        {{"--best-night", "6", "--plan", "r.htm"}, "--what-if и --best-night печатают свои строки"},
+        {{"--what-if", nights, "--alert", "--history"}, "--what-if и --best-night печатают свои строки"},
+        {{"--what-if", nights, "--remember", "r.htm"}, "--what-if и --best-night даются с отчётом или с --history"},
+        {{"--best-night", "6", "--reports"}, "--what-if и --best-night даются с отчётом или с --history"},
+        {{"--best-night", "6"}, "не указан отчёт"},
+        {{"--alert", "--plan", "r.htm"}, "--span, --periods, --json, --plan, --csv и --alert нельзя давать вместе"},
+        {{"--alert"}, "не указан отчёт"},
+        {{"--alert=1", "r.htm"}, "параметру --alert не нужно значение"},
+        {{"--remember", "--alert", "r.htm"}, "--remember печатает свои строки"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const auto parsed = ParseCountOptions(c.arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << parsed.error;
+        EXPECT_EQ(parsed.badPeriod, c.badPeriod);
+    }
+}
+
+} // namespace
+} // namespace korvid::cli

@@ -20,7 +20,9 @@ TEST(CountPlan, printsThePlanOfTheSampleReport) {
                        "Израсходовано: 164.248 MB из 300.000 MB (55%)\n"
                        "Осталось: 135.752 MB\n"
                        "Прогноз на конец периода: 1697.229 MB\n"
-                       "Лимит закончится: 2012.03.07 (при нынешнем расходе)\n");
+                       "Лимит закончится: 2012.03.07 (при нынешнем расходе)\n"
+                       "Состояние: Внимание: израсходовано 55 % лимита, прогноз выше лимита\n"
+                       "Можно тратить: 4.848 MB в день до конца периода (28 дней)\n");
 }
 
 TEST(CountPlan, takesThePlanFromTheSettingsFileUnlessTheCommandLineSaysOtherwise) {
@@ -78,7 +80,10 @@ TEST(CountPlan, jsonAddsTheHoursAndThePlanAndKeepsEveryKey) {
         "    \"used_kb\": 657865,\n"
         "    \"left_kb\": 0,\n"
         "    \"forecast_kb\": 5098454,\n"
-        "    \"runs_out\": \"2012.03.02\"\n"
+        "    \"runs_out\": \"2012.03.02\",\n"
+        "    \"state\": \"over\",\n"
+        "    \"warn_percent\": 80,\n"
+        "    \"daily_budget_kb\": 0\n"
         "  },\n"
         "  \"span\": \"2012.03.01 - 2012.03.04\"\n}\n");
     EXPECT_EQ(run.out.substr(0, run.out.find("  \"hours_limited_kb\"")),
@@ -87,7 +92,10 @@ TEST(CountPlan, jsonAddsTheHoursAndThePlanAndKeepsEveryKey) {
               "    \"2012.03.03\": 115497,\n    \"2012.03.04\": 704\n  },\n  \"unlimited_days\": {},\n");
 
     const Outcome lasting = Count({"--no-settings", "--plan-limit", "100000", "--json", kSample});
-    EXPECT_NE(lasting.out.find("\"runs_out\": null\n"), std::string::npos) << lasting.out;
+    EXPECT_NE(lasting.out.find("\"runs_out\": null,\n    \"state\": \"ok\",\n    \"warn_percent\": 80,\n"
+                               "    \"daily_budget_kb\": 3768227\n"),
+              std::string::npos)
+        << lasting.out;
     const Outcome none = Count({"--no-settings", "--json", kSample});
     EXPECT_NE(none.out.find("\"plan\": null,\n"), std::string::npos) << none.out;
 }
@@ -104,7 +112,9 @@ TEST(CountPlan, aReportStartingInsideThePeriodForecastsFromItsOwnDays) {
                         "Израсходовано: 3.000 MB из 100.000 MB (3%)\n"
                         "Осталось: 97.000 MB\n"
                         "Прогноз на конец периода: 31.000 MB\n"
-                        "Лимита хватит до конца периода (2012.05.31)\n");
+                        "Лимита хватит до конца периода (2012.05.31)\n"
+                        "Состояние: В норме\n"
+                        "Можно тратить: 6.466 MB в день до конца периода (15 дней)\n");
 
     const Outcome json = Count({"--no-settings", "--plan-limit", "100", "--json", report});
     EXPECT_NE(json.out.find("\"period_start\": \"2012.05.01\",\n    \"period_end\": \"2012.05.31\",\n"

@@ -77,7 +77,8 @@ reports=(march.html april.htm OLD.HTML 'with space.html' reports)
 
 # korvid-count: options, reports, and the files its options take.
 expect 'korvid-count --se' --settings
-expect 'korvid-count --pl' --plan --plan-limit
+expect 'korvid-count --pl' --plan --plan-limit --plan-warn
+expect 'korvid-count --a' --alert
 expect 'korvid-count --hi' --history --history-file
 expect 'korvid-count --forget' --forget --forget-all
 expect 'korvid-count ' "${reports[@]}"
@@ -88,6 +89,10 @@ expect 'korvid-count --forget ' "${reports[@]}"
 expect 'korvid-count --history-file ' "${reports[@]}" notes.txt Korvid.ini traffic.png traffic.svg
 expect 'korvid-count --plan-limit '
 expect 'korvid-count --period '
+expect 'korvid-count --plan-warn '
+expect 'korvid-count --what-if '
+expect 'korvid-count --best-night '
+expect 'korvid-count --best-night 6 ' "${reports[@]}"
 expect 'korvid-count -- -'
 expect 'korvid-count -- ' "${reports[@]}"
 
