@@ -161,8 +161,9 @@ void CheckPlanWarning(const korvid::IniFile& ini) {
     const int share = korvid::StoredWarnPercent(percent);
     if (share < 1 || share > 100 || (percent && korvid::WarnPercentOfText(*percent).value_or(80) != share))
         std::abort();
+    // The notice's switch reads as KeepHistory does.
     const auto notify = ini.Read("Settings", "PlanNotify");
-    if (korvid::StoredPlanNotify(notify) == (notify && *notify == "0"))
+    if (korvid::StoredPlanNotify(notify) != korvid::StoredKeepHistory(notify))
         std::abort();
     const auto notified = ini.Read("Settings", "PlanNotified");
     if (!notified)

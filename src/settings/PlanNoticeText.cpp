@@ -8,7 +8,7 @@
 namespace korvid {
 
 bool StoredPlanNotify(std::optional<std::string_view> text) {
-    return !text || crt::TrimSpace(*text) != "0";
+    return !text || crt::TrimSpace(*text).empty() || crt::LeadingInteger(*text) != 0;
 }
 
 std::string PlanNotifiedText(const PlanNotified& notified) {

@@ -13,13 +13,13 @@ namespace {
 
 using test::Day;
 
-TEST(PlanNoticeText, onlyAStoredZeroTurnsTheDesktopWarningOff) {
+TEST(PlanNoticeText, aStoredNumberThatReadsAsZeroTurnsTheDesktopWarningOff) {
     struct Case {
         std::optional<std::string_view> text;
         bool notify;
     };
-    const Case cases[] = {{"0", false}, {" 0 ", false}, {"1", true},          {"", true},  {"00", true},
-                          {"no", true}, {"-0", true},   {std::nullopt, true}, {"0x", true}};
+    const Case cases[] = {{"0", false}, {" 0 ", false}, {"00", false}, {"-0", false}, {"no", false},
+                          {"1", true},  {"", true},     {"  ", true},  {"2x", true},  {std::nullopt, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? std::string(*c.text) : "absent");
         EXPECT_EQ(StoredPlanNotify(c.text), c.notify);
