@@ -113,6 +113,16 @@ void CheckForecast(const DatedTraffic& traffic, const PlanSettings& plan) {
     if (forecast->usedKb > 0 && forecast->usedKb < forecast->limitKb)
         Check(forecast->runsOut.has_value() == (forecast->forecastKb > forecast->limitKb));
     Check(!PlanSummaryLines(*forecast).empty());
+    // The days before the data, counted at its average while the allowance lasts: never more than
+    // what the covered days' rate gives them.
+    if (const std::optional<UnseenDays> unseen = UnseenDaysAtAverage(*forecast)) {
+        Check(!forecast->StartIsCovered() && forecast->usedKb > 0 && forecast->usedKb < forecast->limitKb);
+        Check(unseen->first == period.start && unseen->last == forecast->coveredStart - 1);
+        Check(unseen->dailyKb >= 0 && unseen->dailyKb <= forecast->usedKb);
+        Check(unseen->kb >= 0 && unseen->kb <= forecast->forecastKb);
+    } else {
+        Check(forecast->StartIsCovered() || forecast->usedKb <= 0 || forecast->usedKb >= forecast->limitKb);
+    }
     // The state grows with the use, and the budget never hands out more than is left.
     const PlanState state = PlanStateOf(*forecast);
     Check((state == PlanState::Over) == (forecast->usedKb >= forecast->limitKb));

@@ -666,6 +666,10 @@ Should Date2 perhaps be one day later?</translation>
         <source>Лимит, вероятно, уже исчерпан (при таком среднем расходе — около %1; расход за дни без данных неизвестен)</source>
         <translation>The allowance is probably used up already (at this average rate, around %1; the use on the days without data is not known)</translation>
     </message>
+    <message>
+        <source>Дни без данных (%1) посчитаны по среднему расходу %2 в день: около %3 сверх израсходованного</source>
+        <translation>Days without data (%1) are counted at the average of %2 a day: about %3 beyond what was used</translation>
+    </message>
 </context>
 <context>
     <name>SettingsReadMessage</name>

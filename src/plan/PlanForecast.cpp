@@ -40,6 +40,17 @@ std::optional<CalendarDay> RunsOutDay(CalendarDay start, const std::vector<std::
     return start + static_cast<std::int64_t>(days) - 1;
 }
 
+std::optional<UnseenDays> UnseenDaysAtAverage(const PlanForecast& forecast) {
+    if (forecast.StartIsCovered() || forecast.usedKb <= 0 || forecast.usedKb >= forecast.limitKb)
+        return std::nullopt;
+    UnseenDays unseen;
+    unseen.first = forecast.period.start;
+    unseen.last = forecast.coveredStart - 1;
+    unseen.dailyKb = ForecastKb(forecast.usedKb, 1, forecast.coveredDays);
+    unseen.kb = ForecastKb(forecast.usedKb, unseen.last - unseen.first + 1, forecast.coveredDays);
+    return unseen;
+}
+
 CalendarDay CoveredStart(CalendarDay periodStart, CalendarDay lastDay, const std::vector<CoveredSpan>& covered) {
     CalendarDay start = lastDay;
     for (const CoveredSpan& span : covered) {

@@ -47,6 +47,22 @@ struct PlanForecast {
     friend bool operator==(const PlanForecast&, const PlanForecast&) = default;
 };
 
+// The days of a billing period before its data begins, as the forecast and the runs-out day to
+// come count them: each at the covered days' average.
+struct UnseenDays {
+    CalendarDay first = 0;
+    CalendarDay last = 0;
+    std::int64_t dailyKb = 0; // the covered days' average, halves up
+    std::int64_t kb = 0;      // what all the unseen days add at that rate, halves up
+
+    friend bool operator==(const UnseenDays&, const UnseenDays&) = default;
+};
+
+// The unseen days the plan's figures count at the average; none when the data covers the period
+// from its start, when nothing was used, or when the allowance is used up (then the day it ran
+// out was seen, and the unseen days could only have brought it earlier).
+std::optional<UnseenDays> UnseenDaysAtAverage(const PlanForecast& forecast);
+
 // used × days / elapsed rounded to the nearest KB, halves up; saturates at the 64-bit limits.
 // elapsed > 0.
 std::int64_t ForecastKb(std::int64_t usedKb, std::int64_t periodDays, std::int64_t elapsedDays);

@@ -52,6 +52,12 @@ std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast) {
     lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Осталось: %1"), {MegabytesText(forecast.leftKb)}));
     lines.push_back(
         line(QT_TRANSLATE_NOOP("PlanSummary", "Прогноз на конец периода: %1"), {MegabytesText(forecast.forecastKb)}));
+    // What the days not seen add makes the day it runs out come sooner than what is left suggests.
+    if (const std::optional<UnseenDays> unseen = UnseenDaysAtAverage(forecast))
+        lines.push_back(
+            line(QT_TRANSLATE_NOOP("PlanSummary", "Дни без данных (%1) посчитаны по среднему расходу %2 в "
+                                                  "день: около %3 сверх израсходованного"),
+                 {DaysText(unseen->first, unseen->last), MegabytesText(unseen->dailyKb), MegabytesText(unseen->kb)}));
     if (forecast.usedKb >= forecast.limitKb && forecast.runsOut)
         lines.push_back(line(QT_TRANSLATE_NOOP("PlanSummary", "Лимит исчерпан: %1"), {DayKeyOf(*forecast.runsOut)}));
     // Only with days not seen: what was seen is below the allowance, but at its average the days

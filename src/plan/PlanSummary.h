@@ -12,7 +12,8 @@ namespace korvid {
 // allowance with a percentage, what is left, the forecast for the period's end and the day it runs
 // out or that it lasts (or, with days not seen, that at the average so far it is likely gone
 // already). Amounts in MB with three decimals, as the result text writes them. When the
-// data begins after the period's start, a line after the first says which days were not seen.
+// data begins after the period's start, a line after the first says which days were not seen, and
+// while the allowance lasts a line before the runs-out line says what they add at the average.
 std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast);
 
 // The whole percentage of `usedKb` in `limitKb`, halves up; limitKb > 0.

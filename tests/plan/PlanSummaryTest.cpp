@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/PlanSummary.h"
 
+#include "plan/HistoryPlan.h"
 #include "support/CalendarDayOf.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +74,8 @@ TEST(PlanSummary, saysWhichDaysOfThePeriodWereNotSeen) {
         const auto forecast = ForecastPlan(Traffic({{c.first, 100}, {c.last, 100}}), PlanSettings{10, 1});
         ASSERT_TRUE(forecast);
         const Lines lines = PlanSummaryLines(*forecast);
-        ASSERT_EQ(lines.size(), c.note ? 6u : 5u);
+        // With days not seen, also the line on what they add at the average.
+        ASSERT_EQ(lines.size(), c.note ? 7u : 5u);
         if (c.note) {
             EXPECT_EQ(lines[1], c.note);
         }
@@ -103,6 +108,96 @@ TEST(PlanSummary, aRunsOutDayBeforeTheLastDayIsToldAsLikelyGoneAlready) {
         ASSERT_TRUE(forecast);
         EXPECT_EQ(PlanSummaryLines(*forecast).back(), c.line);
     }
+}
+
+// The report of 19 August to 1 September with 2141066 KB, in the billing period from 15 August:
+// with an allowance of 3072 MB, 981.115 MB are left, yet it runs out on 4 September, because the
+// four days before the report count at its average of 149.349 MB a day.
+TEST(PlanSummary, explainsItsRunsOutDayWheneverDaysOfThePeriodWereNotSeen) {
+    struct Case {
+        const char* name;
+        std::int64_t limitMb;
+        std::vector<std::pair<const char*, std::int64_t>> earlier; // a report the history holds, or none
+        const char* unseen;                                        // the line before the runs-out line; nullptr: none
+        const char* runsOut;
+    };
+    const Case cases[] = {
+        {"one report",
+         3072,
+         {},
+         "Дни без данных (15.08 - 18.08) посчитаны по среднему расходу 149.349 MB в день: около 597.396 MB "
+         "сверх израсходованного",
+         "Лимит закончится: 2026.09.04 (при нынешнем расходе)"},
+        {"history from 17 August",
+         3072,
+         {{"2026.08.17", 100000}},
+         "Дни без данных (15.08 - 16.08) посчитаны по среднему расходу 136.784 MB в день: около 273.567 MB "
+         "сверх израсходованного",
+         "Лимит закончится: 2026.09.06 (при нынешнем расходе)"},
+        {"history over the period's start",
+         3072,
+         {{"2026.08.14", 100000}, {"2026.08.16", 100000}},
+         nullptr,
+         "Лимит закончится: 2026.09.09 (при нынешнем расходе)"},
+        {"it lasts",
+         9000,
+         {},
+         "Дни без данных (15.08 - 18.08) посчитаны по среднему расходу 149.349 MB в день: около 597.396 MB "
+         "сверх израсходованного",
+         "Лимита хватит до конца периода (2026.09.14)"},
+        {"likely gone already",
+         2200,
+         {},
+         "Дни без данных (15.08 - 18.08) посчитаны по среднему расходу 149.349 MB в день: около 597.396 MB "
+         "сверх израсходованного",
+         "Лимит, вероятно, уже исчерпан (при таком среднем расходе — около 2026.08.29; расход за дни без данных "
+         "неизвестен)"},
+        // The day it ran out was seen: the days before could only have brought it earlier.
+        {"used up", 2000, {}, nullptr, "Лимит исчерпан: 2026.09.01"},
+    };
+    const DatedTraffic report = Traffic({{"2026.08.19", 1000000}, {"2026.09.01", 1141066}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlanSettings plan{c.limitMb, 15};
+        std::optional<PlanForecast> forecast;
+        if (c.earlier.empty()) {
+            forecast = ForecastPlan(report, plan);
+        } else {
+            std::vector<std::pair<const char*, std::int64_t>> days = c.earlier;
+            days.insert(days.end(), {{"2026.08.19", 1000000}, {"2026.09.01", 1141066}});
+            const std::vector<CoveredSpan> spans = {
+                {test::Day(c.earlier.front().first), test::Day(c.earlier.back().first)}};
+            const std::optional<HistoryPlan> history = ForecastPlanOverHistory(report, Traffic(days), spans, plan);
+            ASSERT_TRUE(history);
+            forecast = history->forecast;
+        }
+        ASSERT_TRUE(forecast);
+        const Lines lines = PlanSummaryLines(*forecast);
+        std::string shown;
+        for (const std::string& line : lines)
+            shown += line + "\n";
+        SCOPED_TRACE(shown);
+        const auto runsOut = std::find(lines.begin(), lines.end(), c.runsOut);
+        ASSERT_NE(runsOut, lines.end());
+        const auto unseen = std::find_if(lines.begin(), lines.end(),
+                                         [](const std::string& line) { return line.starts_with("Дни без данных"); });
+        if (c.unseen) {
+            ASSERT_NE(unseen, lines.end());
+            EXPECT_EQ(*unseen, c.unseen);
+            EXPECT_EQ(unseen + 1, runsOut);
+        } else {
+            EXPECT_EQ(unseen, lines.end());
+        }
+    }
+    const Lines lines = PlanSummaryLines(ForecastPlan(report, PlanSettings{3072, 15}).value());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Осталось: 981.115 MB"), lines.end());
+}
+
+TEST(PlanSummary, nothingUsedLeavesTheUnseenDaysUnexplained) {
+    const auto forecast = ForecastPlan(Traffic({{"2026.08.19", 0}, {"2026.09.01", -5}}), PlanSettings{3072, 15});
+    ASSERT_TRUE(forecast);
+    EXPECT_FALSE(UnseenDaysAtAverage(*forecast));
+    EXPECT_EQ(PlanSummaryLines(*forecast).back(), "Лимита хватит до конца периода (2026.09.14)");
 }
 
 TEST(PlanSummary, percentRoundsHalvesUpAndNeverOverflows) {
