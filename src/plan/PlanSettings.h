@@ -20,7 +20,9 @@ struct PlanSettings {
     friend bool operator==(const PlanSettings&, const PlanSettings&) = default;
 };
 
-// The largest allowance whose kilobytes still fit 64 bits.
-inline constexpr std::int64_t kMaxPlanLimitMb = INT64_MAX / 1024;
+// The largest allowance taken: more than a link of 300 Mbit/s carries in a month without a pause,
+// and so beyond any plan. A larger number is a slip of the keyboard, whose plan would only show
+// figures no one could reach.
+inline constexpr std::int64_t kMaxPlanLimitMb = 100'000'000;
 
 } // namespace korvid

@@ -82,8 +82,8 @@ TEST(CountLanguage, itsUsageAndErrorsFollowTheDesktopsFirstLanguage) {
         EXPECT_NE(status, 0);
         EXPECT_EQ(FirstLine(refused),
                   c.english
-                      ? "korvid-count: --plan-limit takes a whole number of MB from 0 to 9007199254740991, not \"x\""
-                      : "korvid-count: --plan-limit — целое число MB от 0 до 9007199254740991, а не «x»");
+                      ? "korvid-count: --plan-limit takes a whole number of MB from 0 to 100000000, not \"x\""
+                      : "korvid-count: --plan-limit — целое число MB от 0 до 100000000, а не «x»");
         EXPECT_EQ(korvid::test::HasCyrillic(refused), !c.english) << refused;
 
         const std::string notAHistory = CountUnder(c.environment, "--history-file '" + notes + "' --reports", status);

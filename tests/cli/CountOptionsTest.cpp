@@ -97,6 +97,7 @@ TEST(CountOptions, refusesBadPlanValuesAndViewsTogether) {
         {"--plan-limit", "", "r.htm"},
         {"--plan-limit", "12MB", "r.htm"},
         {"--plan-limit", "9007199254740992", "r.htm"},
+        {"--plan-limit", "100000001", "r.htm"},
         {"--plan-limit=99999999999999999999999", "r.htm"},
         {"--plan-limit"},
         {"--billing-day", "0", "r.htm"},

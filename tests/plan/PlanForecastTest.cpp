@@ -142,9 +142,10 @@ TEST(PlanForecast, figuresOfTheBillingPeriodHoldingTheLastDay) {
          0,
          kMax,
          "2012.03.01"},
-        {"the largest allowance",
+        // Far more than the window and the counter take, but the sums must hold it all the same.
+        {"an allowance whose kilobytes just fit 64 bits",
          {{"2012.03.01", kMax / 4}},
-         {kMaxPlanLimitMb, 1},
+         {kMax / 1024, 1},
          "2012.03.01",
          "2012.03.31",
          1,

@@ -23,8 +23,11 @@ TEST(PlanSettings, readsTheStoredAllowanceAsAWholeNumberOfMegabytes) {
         {"+10", 10},
         {"0", 0},
         {"007", 7},
-        {"9007199254740991", kMaxPlanLimitMb},
-        {"9007199254740992", 0}, // its kilobytes would not fit 64 bits
+        {"100000000", kMaxPlanLimitMb},
+        {"100000001", 0}, // beyond any plan
+        {"99999999999", 0},
+        {"9007199254740991", 0},
+        {"9007199254740992", 0},
         {"99999999999999999999999999", 0},
         {"-1", 0},
         {"-9223372036854775808", 0},
@@ -43,12 +46,12 @@ TEST(PlanSettings, readsTheStoredAllowanceAsAWholeNumberOfMegabytes) {
         SCOPED_TRACE(c.text ? "\"" + std::string(*c.text) + "\"" : "absent");
         EXPECT_EQ(StoredPlanLimitMb(c.text), c.limitMb);
     }
-    EXPECT_EQ(kMaxPlanLimitMb, 9007199254740991);
+    EXPECT_EQ(kMaxPlanLimitMb, 100000000);
 }
 
 TEST(PlanSettings, aTypedFieldIsTakenAsItStandsOrRefusedWithTheReason) {
     const std::string notWhole = "Лимит — целое число мегабайт, 0 — без лимита";
-    const std::string tooLarge = "Лимит — не больше 9007199254740991 мегабайт";
+    const std::string tooLarge = "Лимит — не больше 100000000 мегабайт";
     const std::string notADay = "День начала периода — целое число от 1 до 31";
     struct LimitCase {
         std::string_view typed;
@@ -60,13 +63,16 @@ TEST(PlanSettings, aTypedFieldIsTakenAsItStandsOrRefusedWithTheReason) {
         {"0", std::int64_t{0}},
         {"", std::int64_t{0}}, // cleared: no plan
         {"  ", std::int64_t{0}},
-        {"9007199254740991", kMaxPlanLimitMb},
+        {"100000000", kMaxPlanLimitMb},
         // Each of these was once stored as something else.
         {"1.5", notWhole},
         {"-5", notWhole},
         {"1,5.5 GB", notWhole},
         {"9999999999999999999999999", tooLarge},
         {"9007199254740992", tooLarge},
+        {"9007199254740991", tooLarge},
+        {"99999999999", tooLarge},
+        {"100000001", tooLarge},
         {"1e3", notWhole},
         {"1 000", notWhole},
     };

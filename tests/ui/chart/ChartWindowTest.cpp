@@ -828,7 +828,9 @@ private slots:
         QTest::newRow("a unit") << "planLimitEdit"
                                 << "1,5.5 GB" << notWhole;
         QTest::newRow("25 nines") << "planLimitEdit" << QString(25, QLatin1Char('9'))
-                                  << QStringLiteral("Лимит — не больше 9007199254740991 мегабайт");
+                                  << QStringLiteral("Лимит — не больше 100000000 мегабайт");
+        QTest::newRow("beyond any plan") << "planLimitEdit" << QString(11, QLatin1Char('9'))
+                                         << QStringLiteral("Лимит — не больше 100000000 мегабайт");
         QTest::newRow("day 32") << "billingDayEdit"
                                 << "32" << notADay;
         QTest::newRow("day 0") << "billingDayEdit"
