@@ -117,6 +117,26 @@ private slots:
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
     }
 
+    void theChartWindowRefusesAPlanFieldInEnglish() {
+        MainWindowHarness harness;
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        korvid::ui::ChartWindow* window = harness.OpenChart();
+        auto* limit = window->findChild<QLineEdit*>("planLimitEdit");
+        auto* day = window->findChild<QLineEdit*>("billingDayEdit");
+
+        limit->setFocus();
+        QTest::keyClicks(limit, QString(11, QLatin1Char('9')));
+        day->setFocus();
+        day->selectAll();
+        QTest::keyClicks(day, "32");
+
+        QCOMPARE(window->findChild<QLabel*>("planProblem")->text(),
+                 QString("The allowance is at most 100000000 megabytes\nThe billing day is a whole number from 1 to 31"));
+        limit->selectAll();
+        QTest::keyClicks(limit, "1.5");
+        QCOMPARE(limit->accessibleDescription(), QString("The allowance is a whole number of megabytes, 0 for none"));
+    }
+
     void thePeriodEditorIsEnglishAndRefusesInEnglish() {
         korvid::Period period =
             korvid::test::MakePeriod(korvid::PeriodKind::TurboButton, korvid::test::DateTime(1, 3, 2012, 14, 0),
