@@ -94,6 +94,12 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
     QPalette problemPalette = m_ui->planProblem->palette();
     problemPalette.setColor(QPalette::WindowText, kProblemTextColor);
     m_ui->planProblem->setPalette(problemPalette);
+    // Beside the fields, with room for a line about each of them whether it shows or not, so that
+    // nothing in the window moves as a line comes or goes.
+    QSizePolicy problemPolicy = m_ui->planProblem->sizePolicy();
+    problemPolicy.setRetainSizeWhenHidden(true);
+    m_ui->planProblem->setSizePolicy(problemPolicy);
+    m_ui->planProblem->setMinimumHeight(planFields().size() * m_ui->planProblem->fontMetrics().lineSpacing());
     m_ui->planProblem->hide();
     // Only an acceptable text finishes an edit, so a refused one is never stored.
     connect(m_ui->planLimitEdit, &QLineEdit::editingFinished, this, &ChartWindow::onPlanLimitEdited);
@@ -174,9 +180,13 @@ void ChartWindow::showPlanFields() {
     m_ui->billingDayEdit->setText(QString::number(m_plan.billingDay));
 }
 
+QList<QLineEdit*> ChartWindow::planFields() const {
+    return {m_ui->planLimitEdit, m_ui->billingDayEdit};
+}
+
 void ChartWindow::showFieldProblems() {
     QStringList problems;
-    for (QLineEdit* field : {m_ui->planLimitEdit, m_ui->billingDayEdit}) {
+    for (QLineEdit* field : planFields()) {
         const auto* validator = static_cast<const FieldValidator*>(field->validator());
         const std::optional<QString> problem = validator->problemOf(field->text());
         // An empty palette takes the window's colours again.

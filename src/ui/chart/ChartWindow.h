@@ -9,12 +9,15 @@
 #include "ui/chart/ChartTables.h"
 #include "ui/chart/ChartView.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+class QLineEdit;
 
 namespace Ui {
 class ChartWindow;
@@ -74,6 +77,8 @@ private:
     // Opens where it was last closed, or fitted into the screen of the main window.
     void place(const std::optional<WindowPlacement>& stored);
     void showPlanFields();
+    // The fields of the plan, as they stand in the window.
+    QList<QLineEdit*> planFields() const;
     void redraw();
     // What the window draws and saves: the scan's charts, with the history's while it is kept.
     ChartModel model() const;

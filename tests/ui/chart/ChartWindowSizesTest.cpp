@@ -16,6 +16,8 @@
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -197,6 +199,47 @@ private slots:
         QCOMPARE(page->horizontalScrollBar()->maximum() > 0, tooNarrow);
         if (size == Size::Smallest)
             QVERIFY(tooNarrow);
+    }
+
+    void aLineAboutARefusedFieldMovesNothingInTheWindow() {
+        MainWindowHarness harness;
+        harness.WriteSettings(kPlanSettings);
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        Resize(window, Size::Smallest);
+        auto* limit = window->findChild<QLineEdit*>(QStringLiteral("planLimitEdit"));
+        auto* day = window->findChild<QLineEdit*>(QStringLiteral("billingDayEdit"));
+        const QLabel* problem = window->findChild<QLabel*>(QStringLiteral("planProblem"));
+        const QList<const QWidget*> parts{window->findChild<QTabWidget*>(QStringLiteral("viewTabs")), limit, day,
+                                          window->findChild<QPushButton*>(QStringLiteral("saveButton")),
+                                          window->findChild<QLabel*>(QStringLiteral("historyLine"))};
+        const auto places = [&] {
+            window->layout()->activate();
+            QList<QRect> rects;
+            for (const QWidget* part : parts)
+                rects.append(part->geometry());
+            return rects;
+        };
+        const QList<QRect> before = places();
+
+        limit->setFocus();
+        limit->selectAll();
+        QTest::keyClicks(limit, QStringLiteral("1.5"));
+        QVERIFY(problem->isVisible());
+        QCOMPARE(places(), before);
+        day->setFocus();
+        day->selectAll();
+        QTest::keyClicks(day, QStringLiteral("40"));
+        QCOMPARE(problem->text().count(QLatin1Char('\n')), 1);
+        // Both lines are read whole in the place kept for them.
+        QVERIFY(problem->height() >= problem->heightForWidth(problem->width()));
+        QCOMPARE(places(), before);
+        day->selectAll();
+        QTest::keyClicks(day, QStringLiteral("5"));
+        limit->selectAll();
+        QTest::keyClicks(limit, QStringLiteral("10"));
+        QVERIFY(!problem->isVisible());
+        QCOMPARE(places(), before);
     }
 };
 
