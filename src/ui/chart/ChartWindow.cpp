@@ -101,11 +101,14 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
     m_ui->planProblem->setSizePolicy(problemPolicy);
     m_ui->planProblem->setMinimumHeight(planFields().size() * m_ui->planProblem->fontMetrics().lineSpacing());
     m_ui->planProblem->hide();
-    // Only an acceptable text finishes an edit, so a refused one is never stored.
-    connect(m_ui->planLimitEdit, &QLineEdit::editingFinished, this, &ChartWindow::onPlanLimitEdited);
-    connect(m_ui->billingDayEdit, &QLineEdit::editingFinished, this, &ChartWindow::onBillingDayEdited);
-    connect(m_ui->planLimitEdit, &QLineEdit::textChanged, this, &ChartWindow::showFieldProblems);
-    connect(m_ui->billingDayEdit, &QLineEdit::textChanged, this, &ChartWindow::showFieldProblems);
+    // Both fields alike: what is typed counts at once while it is acceptable, and is stored once the
+    // edit is finished (Enter, leaving the field, closing the window). Only an acceptable text
+    // finishes an edit, so a refused one is never stored.
+    for (QLineEdit* field : planFields()) {
+        connect(field, &QLineEdit::textEdited, this, &ChartWindow::onPlanFieldEdited);
+        connect(field, &QLineEdit::editingFinished, this, &ChartWindow::storePlan);
+        connect(field, &QLineEdit::textChanged, this, &ChartWindow::showFieldProblems);
+    }
     connect(m_ui->saveButton, &QPushButton::clicked, this, &ChartWindow::onSaveClicked);
 
     // Esc and Ctrl+W close it, as they close other windows of the desktop; a focused button takes
@@ -115,6 +118,7 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
 
     const StoredSettings stored = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).Load();
     m_plan = stored.plan;
+    m_storedPlan = stored.plan;
     setMinimumSize(kMinimumSize.width, kMinimumSize.height);
     place(stored.chartWindow);
     m_ui->keepHistoryCheck->setChecked(stored.keepHistory);
@@ -155,6 +159,7 @@ WindowPlacement ChartWindow::placement() const {
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
+    storePlan();
     // Not worth a message box on the way out: the next opening merely starts at the usual place.
     if (const SettingsWriteResult failure =
             SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreChartWindow(placement())) {
@@ -202,24 +207,34 @@ void ChartWindow::showFieldProblems() {
     m_ui->planProblem->setVisible(!problems.isEmpty());
 }
 
-void ChartWindow::onPlanLimitEdited() {
-    const auto typed = PlanLimitMbOfField(m_ui->planLimitEdit->text().toStdString());
-    const auto* limitMb = std::get_if<std::int64_t>(&typed);
-    if (!limitMb || *limitMb == m_plan.limitMb)
+void ChartWindow::onPlanFieldEdited() {
+    // A field whose text is refused counts with what is stored for it, as it would on the next
+    // opening: the window never shows a plan of a half-typed value it then refuses.
+    PlanSettings typed = m_storedPlan;
+    const auto limitMb = PlanLimitMbOfField(m_ui->planLimitEdit->text().toStdString());
+    if (const auto* accepted = std::get_if<std::int64_t>(&limitMb))
+        typed.limitMb = *accepted;
+    const auto billingDay = BillingDayOfField(m_ui->billingDayEdit->text().toStdString());
+    if (const auto* accepted = std::get_if<int>(&billingDay))
+        typed.billingDay = *accepted;
+    if (typed == m_plan)
         return;
-    m_plan.limitMb = *limitMb;
+    m_plan = typed;
     redraw();
-    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StorePlanLimitMb(*limitMb));
 }
 
-void ChartWindow::onBillingDayEdited() {
-    const auto typed = BillingDayOfField(m_ui->billingDayEdit->text().toStdString());
-    const auto* billingDay = std::get_if<int>(&typed);
-    if (!billingDay || *billingDay == m_plan.billingDay)
-        return;
-    m_plan.billingDay = *billingDay;
-    redraw();
-    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreBillingDay(*billingDay));
+void ChartWindow::storePlan() {
+    // A field whose text is refused keeps what is stored for it.
+    const SettingsStore store(m_settingsFile.path, m_settingsFile.perUser);
+    if (m_plan.limitMb != m_storedPlan.limitMb && m_ui->planLimitEdit->hasAcceptableInput()) {
+        // Told once: a failed write is not tried again on every finished edit.
+        m_storedPlan.limitMb = m_plan.limitMb;
+        TellIfNotStored(this, store.StorePlanLimitMb(m_plan.limitMb));
+    }
+    if (m_plan.billingDay != m_storedPlan.billingDay && m_ui->billingDayEdit->hasAcceptableInput()) {
+        m_storedPlan.billingDay = m_plan.billingDay;
+        TellIfNotStored(this, store.StoreBillingDay(m_plan.billingDay));
+    }
 }
 
 void ChartWindow::showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot) {

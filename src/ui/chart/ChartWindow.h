@@ -53,7 +53,7 @@ public:
     WindowPlacement placement() const;
 
 protected:
-    // Stores where the window stood, for its next opening.
+    // Stores where the window stood, for its next opening, and what the plan fields hold.
     void closeEvent(QCloseEvent* event) override;
 
 signals:
@@ -65,8 +65,10 @@ signals:
 private slots:
     // "Сохранить...": asks for a file and writes the picture there as PNG or SVG.
     void onSaveClicked();
-    void onPlanLimitEdited();
-    void onBillingDayEdited();
+    // A plan field typed into: its value counts at once where the field takes it.
+    void onPlanFieldEdited();
+    // Stores what the fields hold and the settings do not yet.
+    void storePlan();
     // Marks each field whose text is refused and says why under them.
     void showFieldProblems();
     void showHoverText(const QString& text);
@@ -90,6 +92,7 @@ private:
     // The sums of the scan shown, as its result text was made, and the plan the settings hold.
     std::shared_ptr<const TrafficTotals> m_totals = std::make_shared<const TrafficTotals>();
     PlanSettings m_plan;
+    PlanSettings m_storedPlan; // as the settings file holds it, or was last asked to
     ChartView* m_view = nullptr;
     ChartTables* m_tables = nullptr;
     std::uint64_t m_scan = 0;

@@ -870,6 +870,59 @@ private slots:
         QVERIFY(MessageBox::TakeShown().isEmpty());
     }
 
+    void bothPlanFieldsCountAsTypedAndAreStoredWhenLeft_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("summaryStart"); // empty: no plan shown
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("an allowance") << "planLimitEdit"
+                                      << "200"
+                                      << "Расчётный период: 2012.03.01 - 2012.03.31 (день 4 из 31)\n"
+                                         "Израсходовано: 1.063 MB из 200.000 MB"
+                                      << "[Settings]\r\nPlanLimitMB=200\r\nBillingDay=1\r\n";
+        QTest::newRow("a billing day") << "billingDayEdit"
+                                       << "3"
+                                       << "Расчётный период: 2012.03.03 - 2012.04.02"
+                                       << "[Settings]\r\nPlanLimitMB=100\r\nBillingDay=3\r\n";
+        // The field shows "нет лимита", and the plan goes with it.
+        QTest::newRow("the allowance cleared") << "planLimitEdit" << "" << ""
+                                               << "[Settings]\r\nPlanLimitMB=0\r\nBillingDay=1\r\n";
+    }
+    void bothPlanFieldsCountAsTypedAndAreStoredWhenLeft() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, summaryStart);
+        QFETCH(QString, stored);
+        MainWindowHarness harness;
+        const std::string settings = "[Settings]\r\nPlanLimitMB=100\r\nBillingDay=1\r\n";
+        harness.WriteSettings(settings);
+        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.OpenChart();
+        window->activateWindow();
+        QLineEdit* edit = Child<QLineEdit>(window, field.toLatin1().constData());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+
+        QTest::keyClicks(edit, typed);
+
+        // Counted at once, with no Enter.
+        if (summaryStart.isEmpty()) {
+            QVERIFY(!window->view()->planChart());
+            QVERIFY(!window->view()->planSummary());
+            QCOMPARE(edit->placeholderText(), QStringLiteral("нет лимита"));
+        } else {
+            QVERIFY(window->view()->planChart());
+            const QString summary = window->view()->planSummary()->text();
+            QVERIFY2(summary.startsWith(summaryStart), qPrintable(summary));
+        }
+        QCOMPARE(harness.SettingsText(), settings);
+        // Stored once the field is left.
+        Child<QPushButton>(window, "saveButton")->setFocus();
+        QCOMPARE(QString::fromStdString(harness.SettingsText()), stored);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
     void clearingTheAllowanceKeepsTheBillingDay() {
         MainWindowHarness harness;
         harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=15\r\n");
