@@ -34,7 +34,7 @@ struct ReportSessions {
         std::uint32_t stated = 0;      // index into `stated`
     };
 
-    // What the sessions and their dates may fill: 4 Mi sessions, in a report of some 600 MB, where a
+    // What the sessions and their dates may fill: 4 Mi sessions, in a report of some 700 MB, where a
     // month of real traffic has tens of thousands. A report that states more is not kept: a new
     // split reads it again.
     static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
