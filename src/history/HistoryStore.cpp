@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/HistoryStore.h"
 
+#include "history/HistoryCheck.h"
+#include "history/HistoryRows.h"
 #include "history/HistorySchema.h"
 #include "history/KeptSession.h"
 #include "history/ReportFingerprint.h"
@@ -108,6 +110,9 @@ std::variant<HistoryStore, HistoryError> HistoryStore::OpenForWriting(const std:
     if (const auto* error = std::get_if<HistoryError>(&state))
         return *error;
     if (std::get<HistoryFileState>(state) == HistoryFileState::Empty) {
+        // A file with no tables yet may still hold pages, and damaged ones are never written.
+        if (auto error = CheckHistoryPages(connection, path))
+            return *error;
         if (const auto error = CreateHistorySchema(connection))
             return HistoryErrorOf(*error, path);
         state = CheckHistoryFile(connection, path);
@@ -124,6 +129,15 @@ HistoryError HistoryStore::ErrorOf(const SqliteError& error) const {
 
 HistoryError HistoryStore::LastError() const {
     return ErrorOf(m_connection->LastError());
+}
+
+std::optional<HistoryError> HistoryStore::CheckBeforeFirstChange() {
+    if (m_checked)
+        return std::nullopt;
+    if (auto error = CheckHistoryContent(*m_connection, m_path))
+        return error;
+    m_checked = true;
+    return std::nullopt;
 }
 
 HistoryAddResult HistoryStore::AddReport(const std::string& reportPath) {
@@ -154,6 +168,8 @@ HistoryAddResult HistoryStore::AddReport(const std::string& reportPath, const Re
         result.error = ErrorOf(*transaction.beginError());
         return result;
     }
+    if ((result.error = CheckBeforeFirstChange()))
+        return result;
     HistoryAdd& add = result.add;
     {
         SqliteStatement known(db, "SELECT sessions, first_day, last_day FROM report WHERE sha256 = ?1");
@@ -276,28 +292,25 @@ HistoryReportsResult HistoryStore::Reports() {
     HistoryReportsResult result;
     if (!m_connection)
         return result;
-    SqliteStatement query(*m_connection, "SELECT id, path, size, hex(sha256), first_day, last_day, sessions, added_at "
-                                         "FROM report ORDER BY id");
+    SqliteStatement query(*m_connection, kReportRows);
     if (!query) {
         result.error = LastError();
         return result;
     }
     SqliteStatement::Result step;
     while ((step = query.Step()) == SqliteStatement::Result::Row) {
-        RecordedReport report;
-        report.id = query.Integer(0);
-        report.path = query.Text(1);
-        report.size = query.Integer(2);
-        report.sha256 = query.Text(3);
-        for (char& c : report.sha256)
-            c = static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
-        report.span = SpanOfColumns(query, 4);
-        report.sessions = query.Integer(6);
-        report.addedAt = query.Integer(7);
-        result.reports.push_back(std::move(report));
+        auto row = RecordedReportOfRow(query);
+        if (auto* broken = std::get_if<std::string>(&row)) {
+            result.reports.clear();
+            result.error = HistoryError{HistoryError::Kind::Damaged, m_path, std::move(*broken)};
+            return result;
+        }
+        result.reports.push_back(std::move(std::get<RecordedReport>(row)));
     }
-    if (step == SqliteStatement::Result::Failed)
+    if (step == SqliteStatement::Result::Failed) {
+        result.reports.clear();
         result.error = LastError();
+    }
     return result;
 }
 
@@ -305,14 +318,18 @@ std::optional<HistoryError> HistoryStore::ForEachSession(const std::function<voi
     if (!m_connection)
         return std::nullopt;
     // The primary key's order: by day, so each day's sessions come together.
-    SqliteStatement query(*m_connection,
-                          "SELECT day, minute, second, kb, times FROM session ORDER BY day, minute, second, kb");
+    SqliteStatement query(*m_connection, SessionRows::kQuery);
     if (!query)
         return LastError();
+    SessionRows rows;
     SqliteStatement::Result step;
     while ((step = query.Step()) == SqliteStatement::Result::Row) {
-        each(KeptSession{query.Integer(0), query.Integer(1), query.Integer(2),
-                         SaturatedToInt64(WideInteger(query.Integer(3)) * query.Integer(4))});
+        auto row = rows.Read(query);
+        if (auto* broken = std::get_if<std::string>(&row))
+            return HistoryError{HistoryError::Kind::Damaged, m_path, std::move(*broken)};
+        const auto& [session, times] = std::get<StoredSession>(row);
+        each(KeptSession{session.day, session.minuteOfDay, session.second,
+                         SaturatedToInt64(WideInteger(session.kilobytes) * times)});
     }
     if (step == SqliteStatement::Result::Failed)
         return LastError();
@@ -371,6 +388,8 @@ HistoryForgetResult HistoryStore::Forget(const std::string& reportPath) {
         result.error = ErrorOf(*transaction.beginError());
         return result;
     }
+    if ((result.error = CheckBeforeFirstChange()))
+        return result;
     struct Found {
         std::int64_t id;
         std::optional<CoveredSpan> span;
@@ -417,6 +436,8 @@ HistoryForgetResult HistoryStore::ForgetAll() {
         result.error = ErrorOf(*transaction.beginError());
         return result;
     }
+    if ((result.error = CheckBeforeFirstChange()))
+        return result;
     const auto count = m_connection->QueryInteger("SELECT count(*) FROM report");
     if (const auto* error = std::get_if<SqliteError>(&count)) {
         result.error = ErrorOf(*error);

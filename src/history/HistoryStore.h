@@ -70,7 +70,9 @@ struct HistoryForgetResult {
 //
 // Every change is one transaction: a failure of any kind (a report that cannot be read, a full
 // disk, the process killed) leaves the file as it was. A second process waits for the lock. A file
-// that is not a Korvid history, or is damaged, is refused and never written.
+// that is not a Korvid history, or is damaged, is refused and never written: a read that meets
+// damage fails with the kind Damaged, never with figures, and the first change a store makes
+// checks the whole file first (CheckHistoryContent), so that nothing a read would refuse is written.
 //
 // Threading: a HistoryStore is one SQLite connection and belongs to the thread that uses it. A
 // worker thread opens its own store on the same file (the window's background add does so), and
@@ -130,10 +132,13 @@ private:
 
     HistoryError ErrorOf(const SqliteError& error) const;
     HistoryError LastError() const;
+    // Inside the transaction of this store's first change, before it writes anything.
+    std::optional<HistoryError> CheckBeforeFirstChange();
     std::optional<HistoryError> ForgetReport(std::int64_t id, const std::optional<CoveredSpan>& span);
 
     std::string m_path;
     std::optional<SqliteConnection> m_connection;
+    bool m_checked = false; // the file was found whole before this store changed it first
 };
 
 // The spans of the recorded reports, the days the history has seen; for the plan's covered start.

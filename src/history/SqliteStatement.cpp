@@ -64,6 +64,25 @@ std::int64_t SqliteStatement::Integer(int column) const {
     return sqlite3_column_int64(m_statement, column);
 }
 
+double SqliteStatement::Real(int column) const {
+    return sqlite3_column_double(m_statement, column);
+}
+
+SqliteStatement::Type SqliteStatement::TypeOf(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_FLOAT:
+        return Type::Real;
+    case SQLITE_TEXT:
+        return Type::Text;
+    case SQLITE_BLOB:
+        return Type::Blob;
+    default:
+        return Type::Null;
+    }
+}
+
 bool SqliteStatement::IsNull(int column) const {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
@@ -72,6 +91,12 @@ std::string SqliteStatement::Text(int column) const {
     const auto* text = sqlite3_column_text(m_statement, column);
     const int length = sqlite3_column_bytes(m_statement, column);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)) : std::string();
+}
+
+std::string SqliteStatement::Blob(int column) const {
+    const void* bytes = sqlite3_column_blob(m_statement, column);
+    const int length = sqlite3_column_bytes(m_statement, column);
+    return bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(length)) : std::string();
 }
 
 } // namespace korvid

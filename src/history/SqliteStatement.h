@@ -16,6 +16,8 @@ class SqliteConnection;
 class SqliteStatement {
 public:
     enum class Result { Row, Done, Failed };
+    // The storage class of a column's value in the current row.
+    enum class Type { Integer, Real, Text, Blob, Null };
 
     // False when the statement could not be prepared; the connection's LastError says why.
     SqliteStatement(SqliteConnection& connection, const char* sql);
@@ -38,8 +40,11 @@ public:
     void Reset();
 
     std::int64_t Integer(int column) const;
+    double Real(int column) const;
+    Type TypeOf(int column) const;
     bool IsNull(int column) const;
     std::string Text(int column) const;
+    std::string Blob(int column) const;
 
 private:
     sqlite3_stmt* m_statement = nullptr;

@@ -164,6 +164,28 @@ TEST_F(CountHistoryTest, aFileThatIsNotAHistoryStopsWithStatusThreeAndStaysAsItI
     EXPECT_EQ(test::ReadFileBytes(notes), "not a database at all, just some words for the test\n");
 }
 
+TEST_F(CountHistoryTest, aDamagedHistoryStopsEveryCommandWithTheSameMessageAndStaysAsItIs) {
+    ASSERT_EQ(Run({"--remember", kSample}).status, 0);
+    {
+        auto opened = SqliteConnection::Open(HistoryPath(), SqliteConnection::Mode::ReadWrite);
+        ASSERT_FALSE(std::get<SqliteConnection>(opened).Execute(
+            "UPDATE session SET times = 0 WHERE day = (SELECT min(day) FROM session)"));
+    }
+    const std::string damaged = test::ReadFileBytes(HistoryPath());
+    const std::string message = "korvid-count: файл истории " + HistoryPath() +
+                                " повреждён (a session counted 0 times in the table session); он оставлен как есть\n";
+    const std::string april = Report("april.htm", "<tr><td>30.04.2012</td><td>23:00:00</td><td>2048 KB</td></tr>");
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"--history"}, {"--history", "--json"}, {"--remember", april}, {"--forget-all"}, {"--forget", kSample}}) {
+        SCOPED_TRACE(::testing::PrintToString(command));
+        const Outcome run = Run(command);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message);
+    }
+    EXPECT_EQ(test::ReadFileBytes(HistoryPath()), damaged);
+}
+
 // The installed program: counting a report touches no history; --remember makes the user's, in a
 // folder for the user alone.
 TEST(CountHistoryProgram, countingAReportTouchesNoHistoryAndRememberMakesTheUsersOwn) {
