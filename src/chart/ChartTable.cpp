@@ -15,9 +15,9 @@ namespace {
 // "1.063" of "1.063 MB".
 std::string MegabytesNumber(std::int64_t kb) {
     std::string text = MegabytesText(kb);
-    constexpr std::string_view unit = " MB";
-    if (text.ends_with(unit))
-        text.resize(text.size() - unit.size());
+    constexpr std::string_view kUnit = " MB";
+    if (text.ends_with(kUnit))
+        text.resize(text.size() - kUnit.size());
     return text;
 }
 

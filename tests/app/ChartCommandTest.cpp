@@ -42,7 +42,7 @@ class ChartCommandTest : public QObject {
 
     // The program without a display of any kind, and with a home of its own so that no settings
     // of the user running the tests are read; in the C locale unless `extra` names another.
-    Run Korvid(const QStringList& arguments, const QProcessEnvironment& extra = {},
+    Run korvid(const QStringList& arguments, const QProcessEnvironment& extra = {},
                const std::function<void()>& inChild = {}) {
         QProcess process;
         if (inChild)
@@ -61,7 +61,7 @@ class ChartCommandTest : public QObject {
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(m_home.path().string()));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            QString::fromStdString((m_home.path() / "config").string()));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(HistoryFolder().string()));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(historyFolder().string()));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(KORVID_EXECUTABLE), arguments);
         if (!process.waitForFinished(60000))
@@ -71,16 +71,16 @@ class ChartCommandTest : public QObject {
     }
 
     // Where the program finds its report history.
-    fs::path HistoryFolder() const { return m_home.path() / "data"; }
-    std::string HistoryPath() const { return (HistoryFolder() / "korvid" / "history.sqlite").string(); }
+    fs::path historyFolder() const { return m_home.path() / "data"; }
+    std::string historyPath() const { return (historyFolder() / "korvid" / "history.sqlite").string(); }
 
-    static QString Sample() { return QStringLiteral(KORVID_EXAMPLES_DIR "/sample-report.html"); }
+    static QString sample() { return QStringLiteral(KORVID_EXAMPLES_DIR "/sample-report.html"); }
 
 private slots:
     void writesAPngOfTheDefaultSizeWithoutADisplayAndSaysNothing() {
         korvid::test::TempDir dir;
         const QString image = QString::fromStdString((dir.path() / "traffic.png").string());
-        const Run run = Korvid({QStringLiteral("--chart"), image, Sample()});
+        const Run run = korvid({QStringLiteral("--chart"), image, sample()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.err, QByteArray());
@@ -93,12 +93,12 @@ private slots:
         korvid::test::TempDir dir;
         const QString png = QString::fromStdString((dir.path() / "small.png").string());
         const QString svg = QString::fromStdString((dir.path() / "small.svg").string());
-        QCOMPARE(Korvid({QStringLiteral("--chart"), png, Sample(), QStringLiteral("--chart-size"),
+        QCOMPARE(korvid({QStringLiteral("--chart"), png, sample(), QStringLiteral("--chart-size"),
                          QStringLiteral("640x480")})
                      .exitCode,
                  0);
         QCOMPARE(QImage(png).size(), QSize(640, 480));
-        QCOMPARE(Korvid({QStringLiteral("--chart-size=800x600"), QStringLiteral("--chart"), svg, Sample()}).exitCode,
+        QCOMPARE(korvid({QStringLiteral("--chart-size=800x600"), QStringLiteral("--chart"), svg, sample()}).exitCode,
                  0);
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -112,7 +112,7 @@ private slots:
         QProcessEnvironment english;
         english.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         for (const bool inEnglish : {false, true}) {
-            QCOMPARE(Korvid({QStringLiteral("--chart"), svg, Sample()}, inEnglish ? english : QProcessEnvironment())
+            QCOMPARE(korvid({QStringLiteral("--chart"), svg, sample()}, inEnglish ? english : QProcessEnvironment())
                          .exitCode,
                      0);
             QFile file(svg);
@@ -131,8 +131,8 @@ private slots:
                                         << "missing.htm" << 1;
         QTest::newRow("report is a folder") << "out.png"
                                             << "." << 1;
-        QTest::newRow("unknown extension") << "out.jpg" << Sample() << 2;
-        QTest::newRow("no such folder") << "no/such/out.png" << Sample() << 2;
+        QTest::newRow("unknown extension") << "out.jpg" << sample() << 2;
+        QTest::newRow("no such folder") << "no/such/out.png" << sample() << 2;
     }
     void failuresSayWhyExitWithTheirStatusAndLeaveNoFile() {
         QFETCH(QString, imageName);
@@ -141,7 +141,7 @@ private slots:
         korvid::test::TempDir dir;
         const QString folder = QString::fromStdString(dir.path().string());
         const QString reportPath = report.startsWith('/') ? report : folder + '/' + report;
-        const Run run = Korvid({QStringLiteral("--chart"), folder + '/' + imageName, reportPath});
+        const Run run = korvid({QStringLiteral("--chart"), folder + '/' + imageName, reportPath});
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY(run.err.startsWith("korvid: "));
         QCOMPARE(run.out, QByteArray());
@@ -154,7 +154,7 @@ private slots:
         if (!lock.active())
             QSKIP("cannot make a folder unwritable here");
         const Run run =
-            Korvid({QStringLiteral("--chart"), QString::fromStdString((dir.path() / "out.png").string()), Sample()});
+            korvid({QStringLiteral("--chart"), QString::fromStdString((dir.path() / "out.png").string()), sample()});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains("out.png"));
         QVERIFY(fs::is_empty(dir.path()));
@@ -194,7 +194,7 @@ private slots:
         };
         const QStringList before = kinds();
 
-        const Run run = Korvid({QStringLiteral("--chart"), QString::fromStdString(image.string()), Sample()});
+        const Run run = korvid({QStringLiteral("--chart"), QString::fromStdString(image.string()), sample()});
 
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.startsWith("korvid: невозможно записать «" + QByteArray(image.c_str()) + "»: "),
@@ -208,7 +208,7 @@ private slots:
         const fs::path link = dir.path() / "latest.png";
         fs::create_symlink("old.png", link);
 
-        const Run run = Korvid({QStringLiteral("--chart"), QString::fromStdString(link.string()), Sample()});
+        const Run run = korvid({QStringLiteral("--chart"), QString::fromStdString(link.string()), sample()});
 
         QCOMPARE(run.exitCode, 0);
         QVERIFY(fs::is_symlink(link));
@@ -261,7 +261,7 @@ private slots:
         const fs::path image = dir.path() / "out.png";
 
         const Run run =
-            Korvid({QStringLiteral("--chart"), QString::fromStdString(image.string()), Sample()}, {}, asAUser);
+            korvid({QStringLiteral("--chart"), QString::fromStdString(image.string()), sample()}, {}, asAUser);
 
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("korvid: невозможно прочитать файл настроек «%1»: %2\n")
@@ -272,7 +272,7 @@ private slots:
     void aReadErrorPartWayExitsOneAndLeavesNoFile() {
         korvid::test::TempDir dir;
         const QString report = QString::fromStdString((dir.path() / "failing.htm").string());
-        QVERIFY(QFile::copy(Sample(), report));
+        QVERIFY(QFile::copy(sample(), report));
         // Reading the report fails part way, as on a failing disk, with a library preloaded.
         QProcessEnvironment failingRead;
         failingRead.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVID_FAILING_READ_LIBRARY));
@@ -282,7 +282,7 @@ private slots:
         failingRead.insert(QStringLiteral("KORVID_FAIL_READ_AFTER"), QString::number(QFileInfo(report).size() / 2));
         const QString image = QString::fromStdString((dir.path() / "out.png").string());
 
-        const Run run = Korvid({QStringLiteral("--chart"), image, report}, failingRead);
+        const Run run = korvid({QStringLiteral("--chart"), image, report}, failingRead);
 
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(QString::fromUtf8(run.err),
@@ -299,31 +299,31 @@ private slots:
             dir.Write("april.htm", "<table><tr><td>10.04.2012</td><td>12:00:00</td><td>1024 KB</td></tr></table>");
         const QString svg = QString::fromStdString((dir.path() / "chart.svg").string());
         const auto drawsMonths = [&] {
-            const Run run = Korvid({QStringLiteral("--chart"), svg, Sample()});
+            const Run run = korvid({QStringLiteral("--chart"), svg, sample()});
             QFile file(svg);
             return run.exitCode == 0 && run.err.isEmpty() && file.open(QIODevice::ReadOnly) &&
                    QString::fromUtf8(file.readAll()).contains(QStringLiteral("По месяцам"));
         };
         QVERIFY(!drawsMonths()); // no history yet
-        QVERIFY(!fs::exists(HistoryPath()));
+        QVERIFY(!fs::exists(historyPath()));
         {
-            auto opened = korvid::HistoryStore::OpenForWriting(HistoryPath(), true);
+            auto opened = korvid::HistoryStore::OpenForWriting(historyPath(), true);
             auto& store = std::get<korvid::HistoryStore>(opened);
-            QVERIFY(!store.AddReport(Sample().toStdString()).error);
+            QVERIFY(!store.AddReport(sample().toStdString()).error);
             QVERIFY(!drawsMonths()); // one period
             QVERIFY(!store.AddReport(april).error);
         }
         QVERIFY(drawsMonths());
-        auto opened = korvid::HistoryStore::OpenForReading(HistoryPath());
+        auto opened = korvid::HistoryStore::OpenForReading(historyPath());
         QCOMPARE(std::get<korvid::HistoryStore>(opened).Reports().reports.size(), std::size_t(2));
-        fs::remove_all(HistoryFolder());
+        fs::remove_all(historyFolder());
     }
 
     void aDiskThatFillsUpLeavesNoFileAndExits2() {
         korvid::test::TempDir dir;
         const std::string image = (dir.path() / "out.png").string();
         // Room for a part of the picture only, as on a full disk: the write fails with EFBIG.
-        const Run run = Korvid({QStringLiteral("--chart"), QString::fromStdString(image), Sample()}, {}, [] {
+        const Run run = korvid({QStringLiteral("--chart"), QString::fromStdString(image), sample()}, {}, [] {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
@@ -338,10 +338,10 @@ private slots:
     void badArgumentsAreRefusedWithStatus2() {
         for (const QStringList& arguments :
              {QStringList{QStringLiteral("--chart"), QStringLiteral("out.png")},
-              QStringList{QStringLiteral("--chart"), QStringLiteral("a.png"), Sample(), QStringLiteral("--chart-size"),
+              QStringList{QStringLiteral("--chart"), QStringLiteral("a.png"), sample(), QStringLiteral("--chart-size"),
                           QStringLiteral("10x10")},
-              QStringList{QStringLiteral("--chart-size"), QStringLiteral("640x480"), Sample()}}) {
-            const Run run = Korvid(arguments);
+              QStringList{QStringLiteral("--chart-size"), QStringLiteral("640x480"), sample()}}) {
+            const Run run = korvid(arguments);
             QCOMPARE(run.exitCode, 2);
             QVERIFY(run.err.contains("--help"));
         }
@@ -349,20 +349,20 @@ private slots:
 
     void helpAndVersionPrintAndOpenNoWindow() {
         // Without a display a window could not even start, so status 0 means none was tried.
-        const Run help = Korvid({QStringLiteral("--help")});
+        const Run help = korvid({QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         const QString usage = QString::fromUtf8(help.out);
         for (const char* part : {"korvid [ОТЧЁТ]", "--chart ФАЙЛ ОТЧЁТ", "--chart-size", "Korvid.ini"})
             QVERIFY2(usage.contains(QString::fromUtf8(part)), part);
-        const Run version = Korvid({QStringLiteral("--version")});
+        const Run version = korvid({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out, QByteArray("korvid ") + korvid::kShortVersion + "\n");
     }
 
     void dashHIsTheHelp() {
-        const Run help = Korvid({QStringLiteral("-h")});
+        const Run help = korvid({QStringLiteral("-h")});
         QCOMPARE(help.exitCode, 0);
-        QCOMPARE(help.out, Korvid({QStringLiteral("--help")}).out);
+        QCOMPARE(help.out, korvid({QStringLiteral("--help")}).out);
         QVERIFY(help.out.startsWith("Использование:\n"));
         QCOMPARE(help.err, QByteArray());
     }
@@ -373,19 +373,19 @@ private slots:
         QProcessEnvironment english;
         english.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         const QList<QStringList> starts = {{},
-                                           {Sample()},
+                                           {sample()},
                                            {QStringLiteral("--bogus")},
-                                           {QStringLiteral("-p"), Sample()},
+                                           {QStringLiteral("-p"), sample()},
                                            {QStringLiteral("/Embedding")}};
         for (const QStringList& arguments : starts) {
             const QByteArray name = arguments.join(' ').toUtf8();
-            const Run russian = Korvid(arguments);
+            const Run russian = korvid(arguments);
             QVERIFY2(russian.exitCode == 1, name);
             QCOMPARE(russian.out, QByteArray());
             QCOMPARE(QString::fromUtf8(russian.err),
                      QStringLiteral("korvid: нет дисплея (не заданы ни DISPLAY, ни WAYLAND_DISPLAY), и окно не "
                                     "откроется; без окна отчёт посчитает korvid-count\n"));
-            const Run inEnglish = Korvid(arguments, english);
+            const Run inEnglish = korvid(arguments, english);
             QVERIFY2(inEnglish.exitCode == 1, name);
             QCOMPARE(inEnglish.err, QByteArray("korvid: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is "
                                                "set), so the window cannot open; korvid-count counts a report "
@@ -412,9 +412,9 @@ private slots:
         for (const QString& setting : environment)
             extra.insert(setting.section('=', 0, 0), setting.section('=', 1));
 
-        const Run help = Korvid({QStringLiteral("--help")}, extra);
-        const Run unknownFormat = Korvid({QStringLiteral("--chart"), QStringLiteral("out.bmp"), Sample()}, extra);
-        const Run onePath = Korvid({QStringLiteral("--chart"), QStringLiteral("out.png")}, extra);
+        const Run help = korvid({QStringLiteral("--help")}, extra);
+        const Run unknownFormat = korvid({QStringLiteral("--chart"), QStringLiteral("out.bmp"), sample()}, extra);
+        const Run onePath = korvid({QStringLiteral("--chart"), QStringLiteral("out.png")}, extra);
 
         QCOMPARE(help.exitCode, 0);
         QCOMPARE(QString::fromUtf8(help.out).section('\n', 0, 0), english ? "Usage:" : "Использование:");

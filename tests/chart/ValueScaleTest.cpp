@@ -18,8 +18,8 @@ bool IsRoundStep(double step) {
 }
 
 TEST(ValueScale, endsAtTheFirstRoundStepAboveTheLargestValue) {
-    constexpr ValueUnit MB = ValueUnit::Megabytes;
-    constexpr ValueUnit GB = ValueUnit::Gigabytes;
+    constexpr ValueUnit kMb = ValueUnit::Megabytes;
+    constexpr ValueUnit kGb = ValueUnit::Gigabytes;
     struct Case {
         double largestMb;
         double top;
@@ -28,22 +28,22 @@ TEST(ValueScale, endsAtTheFirstRoundStepAboveTheLargestValue) {
         int decimals;
     };
     const Case cases[] = {
-        {306.6, 400.0, 5, MB, 0},    // not 299.3 or 306.6
-        {400.0, 400.0, 5, MB, 0},    // a round value is its own top
-        {1.0625, 1.5, 4, MB, 1},     // 1088 KB
-        {0.0625, 0.08, 5, MB, 2},    // 64 KB
-        {2273.24, 3000.0, 4, MB, 0}, // a forecast beyond the allowance
-        {1024.0, 1500.0, 4, MB, 0},
-        {7.5, 8.0, 5, MB, 0},
-        {0.00035, 0.0004, 5, MB, 4},
-        {9999.0, 10000.0, 6, MB, 0},
+        {306.6, 400.0, 5, kMb, 0},    // not 299.3 or 306.6
+        {400.0, 400.0, 5, kMb, 0},    // a round value is its own top
+        {1.0625, 1.5, 4, kMb, 1},     // 1088 KB
+        {0.0625, 0.08, 5, kMb, 2},    // 64 KB
+        {2273.24, 3000.0, 4, kMb, 0}, // a forecast beyond the allowance
+        {1024.0, 1500.0, 4, kMb, 0},
+        {7.5, 8.0, 5, kMb, 0},
+        {0.00035, 0.0004, 5, kMb, 4},
+        {9999.0, 10000.0, 6, kMb, 0},
         // Long numbers count in GB.
-        {10000.0, 10.0, 6, GB, 0},
-        {30720.0, 30.0, 4, GB, 0},
-        {9.0e15, 1.0e13, 6, GB, 0},
+        {10000.0, 10.0, 6, kGb, 0},
+        {30720.0, 30.0, 4, kGb, 0},
+        {9.0e15, 1.0e13, 6, kGb, 0},
         // Nothing to show, or only negative amounts a hostile report states: the scale of 1.
-        {0.0, 1.0, 6, MB, 1},
-        {-5.0, 1.0, 6, MB, 1},
+        {0.0, 1.0, 6, kMb, 1},
+        {-5.0, 1.0, 6, kMb, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.largestMb);
@@ -51,7 +51,7 @@ TEST(ValueScale, endsAtTheFirstRoundStepAboveTheLargestValue) {
         EXPECT_DOUBLE_EQ(scale.top, c.top);
         EXPECT_EQ(scale.tickCount, c.tickCount);
         EXPECT_EQ(scale.unit, c.unit);
-        EXPECT_STREQ(scale.UnitName(), c.unit == GB ? "GB" : "MB");
+        EXPECT_STREQ(scale.UnitName(), c.unit == kGb ? "GB" : "MB");
         EXPECT_EQ(scale.decimals, c.decimals);
     }
 }

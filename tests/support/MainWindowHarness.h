@@ -56,17 +56,17 @@ public:
 
     const TempDir& dir() const { return m_dir; }
     const std::string& settingsPath() const { return m_settingsPath; }
-    std::string Write(const std::string& name, std::string_view bytes) const { return m_dir.Write(name, bytes); }
+    std::string write(const std::string& name, std::string_view bytes) const { return m_dir.Write(name, bytes); }
 
     // The window started next keeps a report history in this harness's folder, as the program
     // keeps one under XDG_DATA_HOME; without this call it keeps none.
-    void UseHistory() {
+    void useHistory() {
         m_history = SettingsFile{(m_dir.path() / "data" / "korvid" / "history.sqlite").string(), true};
     }
-    const std::string& HistoryPath() const { return m_history.value().path; }
+    const std::string& historyPath() const { return m_history.value().path; }
 
     // Shows the window as start-up does, with `report` as the command line's report.
-    ui::MainWindow& Start(const std::optional<std::string>& report = std::nullopt) {
+    ui::MainWindow& start(const std::optional<std::string>& report = std::nullopt) {
         m_window = std::make_unique<ui::MainWindow>(SettingsFile{m_settingsPath, false}, m_history);
         m_window->show();
         if (report)
@@ -76,71 +76,71 @@ public:
 
     ui::MainWindow& window() const { return *m_window; }
     // Closes the window; the history's work it asked for is done by then.
-    void Stop() { m_window.reset(); }
+    void stop() { m_window.reset(); }
 
-    ui::HistoryKeeper* Keeper() const { return m_window->findChild<ui::HistoryKeeper*>(); }
+    ui::HistoryKeeper* keeper() const { return m_window->findChild<ui::HistoryKeeper*>(); }
     // Runs `act` and waits for the history's answer to it (a signal, not a time).
-    template <typename Act> bool AndWaitForHistory(Act act) const {
-        QSignalSpy updated(Keeper(), &ui::HistoryKeeper::updated);
+    template <typename Act> bool andWaitForHistory(Act act) const {
+        QSignalSpy updated(keeper(), &ui::HistoryKeeper::updated);
         act();
         return updated.wait(30000);
     }
 
     // The window's control of that object name.
-    template <typename Control = QWidget> Control* Child(const QString& name) const {
+    template <typename Control = QWidget> Control* child(const QString& name) const {
         return m_window->findChild<Control*>(name);
     }
 
     // The caption the window system shows, after Qt has read its "[*]" marks.
-    QString Caption() const {
+    QString caption() const {
         const QWindow* window = m_window->windowHandle();
         return window ? window->title() : m_window->windowTitle();
     }
-    QString PathBox() const { return Child<QLineEdit>("pathEdit")->text(); }
-    QString ResultBox() const { return Child<QPlainTextEdit>("resultEdit")->toPlainText(); }
-    QPushButton* RenameButton() const { return Child<QPushButton>("renameButton"); }
-    QPushButton* OpenButton() const { return Child<QPushButton>("openButton"); }
+    QString pathBox() const { return child<QLineEdit>("pathEdit")->text(); }
+    QString resultBox() const { return child<QPlainTextEdit>("resultEdit")->toPlainText(); }
+    QPushButton* renameButton() const { return child<QPushButton>("renameButton"); }
+    QPushButton* openButton() const { return child<QPushButton>("openButton"); }
 
-    QListWidget* PeriodListBox() const { return Child<QListWidget>("periodList"); }
-    QCheckBox* UsePeriodsBox() const { return Child<QCheckBox>("usePeriodsCheck"); }
-    QStringList PeriodLines() const {
+    QListWidget* periodListBox() const { return child<QListWidget>("periodList"); }
+    QCheckBox* usePeriodsBox() const { return child<QCheckBox>("usePeriodsCheck"); }
+    QStringList periodLines() const {
         QStringList lines;
-        for (int row = 0; row < PeriodListBox()->count(); ++row)
-            lines.append(PeriodListBox()->item(row)->text());
+        for (int row = 0; row < periodListBox()->count(); ++row)
+            lines.append(periodListBox()->item(row)->text());
         return lines;
     }
     // The rows the user sees selected.
-    QList<int> SelectedLines() const {
+    QList<int> selectedLines() const {
         QList<int> rows;
-        const QModelIndexList selected = PeriodListBox()->selectionModel()->selectedIndexes();
+        const QModelIndexList selected = periodListBox()->selectionModel()->selectedIndexes();
         for (const QModelIndex& index : selected)
             rows.append(index.row());
         return rows;
     }
-    void ClickLine(int row) const {
-        QListWidget* list = PeriodListBox();
+    void clickLine(int row) const {
+        QListWidget* list = periodListBox();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
     // The events a real double-click on a line brings to the list: the second press comes with the
     // double-click event. Its release never reaches the list, since the double-click opens a modal
     // window (the editor or a message) and the window system gives the release to that one.
-    void DoubleClickLine(int row) const {
-        QListWidget* list = PeriodListBox();
+    void doubleClickLine(int row) const {
+        QListWidget* list = periodListBox();
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
-    void Click(const QString& name) const { QTest::mouseClick(Child<QAbstractButton>(name), Qt::LeftButton); }
+    void click(const QString& name) const { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
     // "График...", as a user opens the chart window; null when the button does nothing.
-    ui::ChartWindow* OpenChart() const {
-        Click("chartButton");
+    ui::ChartWindow* openChart() const {
+        click("chartButton");
         QCoreApplication::processEvents();
         return m_window->findChild<ui::ChartWindow*>();
     }
 
-    void WriteSettings(std::string_view text) const { m_dir.Write("Korvid.ini", text); }
-    std::string SettingsText() const { return ReadFileBytes(m_settingsPath); }
+    void writeSettings(std::string_view text) const { m_dir.Write("Korvid.ini", text); }
+    std::string settingsText() const { return ReadFileBytes(m_settingsPath); }
 
 private:
     TempDir m_dir;
@@ -162,16 +162,16 @@ inline Period StoredPeriod(const char* text) {
 class PeriodEditorAnswers {
 public:
     PeriodEditorAnswers() {
-        ui::PeriodEditor::AnswerForTests([this](Period& period) { return Answer(period); });
+        ui::PeriodEditor::answerForTests([this](Period& period) { return answer(period); });
     }
-    ~PeriodEditorAnswers() { ui::PeriodEditor::AnswerForTests({}); }
+    ~PeriodEditorAnswers() { ui::PeriodEditor::answerForTests({}); }
     PeriodEditorAnswers(const PeriodEditorAnswers&) = delete;
     PeriodEditorAnswers& operator=(const PeriodEditorAnswers&) = delete;
 
     // OK with these values.
-    void Accept(const Period& values) { m_answers.push_back({true, values}); }
+    void accept(const Period& values) { m_answers.push_back({true, values}); }
     // Cancel, after an OK that the editor refused had already written `refused` into the record.
-    void Cancel(std::optional<Period> refused = std::nullopt) { m_answers.push_back({false, refused}); }
+    void cancel(std::optional<Period> refused = std::nullopt) { m_answers.push_back({false, refused}); }
 
     // The periods the editor was opened on, in order.
     const std::vector<Period>& opened() const { return m_opened; }
@@ -182,7 +182,7 @@ private:
         std::optional<Period> written;
     };
 
-    bool Answer(Period& period) {
+    bool answer(Period& period) {
         m_opened.push_back(period);
         if (m_answers.empty())
             return false;

@@ -24,7 +24,7 @@ namespace {
 
 QStringList TakeShownTexts() {
     QStringList texts;
-    for (const MessageBox::Shown& shown : MessageBox::TakeShown())
+    for (const MessageBox::Shown& shown : MessageBox::takeShown())
         texts.append(shown.text);
     return texts;
 }
@@ -42,35 +42,35 @@ private slots:
         using namespace korvid::translation;
         QVERIFY(UseProgramLanguage(QStringLiteral("en"),
                                    {korvid::text::TextRole::Message, korvid::text::TextRole::Result}));
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
-    void cleanup() { MessageBox::TakeShown(); }
+    void cleanup() { MessageBox::takeShown(); }
 
     void theMainWindowsFormIsEnglish() {
         MainWindowHarness harness;
-        harness.Start();
+        harness.start();
 
-        QCOMPARE(harness.RenameButton()->text(), QString("Rename by date"));
-        QCOMPARE(harness.OpenButton()->text(), QString("Open"));
-        QCOMPARE(harness.UsePeriodsBox()->text(), QString("Separate the traffic of periods:"));
-        QCOMPARE(harness.Child<QPushButton>("addPeriodButton")->text(), QString("Add a period"));
-        QCOMPARE(harness.Child<QPushButton>("chartButton")->text(), QString("Chart..."));
-        QVERIFY(harness.Child<QLabel>("infoLabel")->text().startsWith("Korvid counts the traffic"));
+        QCOMPARE(harness.renameButton()->text(), QString("Rename by date"));
+        QCOMPARE(harness.openButton()->text(), QString("Open"));
+        QCOMPARE(harness.usePeriodsBox()->text(), QString("Separate the traffic of periods:"));
+        QCOMPARE(harness.child<QPushButton>("addPeriodButton")->text(), QString("Add a period"));
+        QCOMPARE(harness.child<QPushButton>("chartButton")->text(), QString("Chart..."));
+        QVERIFY(harness.child<QLabel>("infoLabel")->text().startsWith("Korvid counts the traffic"));
         // The build's default advertisement; one a build sets is shown as written.
-        QVERIFY(!harness.Child<QLabel>("adLabel")->text().startsWith(QStringLiteral("Разработчики Korvid делают")));
-        QCOMPARE(harness.Child<QPlainTextEdit>("resultEdit")->accessibleName(), QString("Result"));
+        QVERIFY(!harness.child<QLabel>("adLabel")->text().startsWith(QStringLiteral("Разработчики Korvid делают")));
+        QCOMPARE(harness.child<QPlainTextEdit>("resultEdit")->accessibleName(), QString("Result"));
     }
 
     void theResultAndThePeriodLinesAreEnglish() {
         MainWindowHarness harness;
         std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
 
-        harness.Start(report);
+        harness.start(report);
 
-        QCOMPARE(harness.PeriodLines(), QStringList({"Turbo Button 01.03.2012 14:00 - 01.03.2012 16:30",
+        QCOMPARE(harness.periodLines(), QStringList({"Turbo Button 01.03.2012 14:00 - 01.03.2012 16:30",
                                                      "Turbo Nights 01.03.2012 - 31.03.2012 | 03:00 - 08:00"}));
-        const QString result = harness.ResultBox();
+        const QString result = harness.resultBox();
         QVERIFY2(result.startsWith("Counted traffic = 1088 KB = 1.063 MB = 0.0010 GB\n"), qPrintable(result));
         QVERIFY2(result.contains("\nFree traffic = 0 KB = 0.000 MB = 0.0000 GB\n"), qPrintable(result));
         QVERIFY2(result.endsWith("\nTotal = 1088 KB = 1.063 MB = 0.0010 GB\n"), qPrintable(result));
@@ -79,19 +79,19 @@ private slots:
     void theWindowsMessagesAreEnglish() {
         MainWindowHarness harness;
         std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
-        harness.Start();
+        harness.start();
 
-        harness.Click("editPeriodButton");
+        harness.click("editPeriodButton");
 
         QCOMPARE(TakeShownTexts(), QStringList{"No period is selected."});
     }
 
     void theChartWindowIsEnglishAndItsFieldsFit() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\nBillingDay=1\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\nBillingDay=1\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
 
-        korvid::ui::ChartWindow* window = harness.OpenChart();
+        korvid::ui::ChartWindow* window = harness.openChart();
 
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QString("Chart — march.htm"));
@@ -119,8 +119,8 @@ private slots:
 
     void theChartWindowRefusesAPlanFieldInEnglish() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        korvid::ui::ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        korvid::ui::ChartWindow* window = harness.openChart();
         auto* limit = window->findChild<QLineEdit*>("planLimitEdit");
         auto* day = window->findChild<QLineEdit*>("billingDayEdit");
 

@@ -61,12 +61,12 @@ bool IsTheBuildsOwnAdvertisement(const QString& text) {
 // headers of its lists and tables, the texts drawn in its charts and what its accessibility tells.
 class TextWalk {
 public:
-    void Walk(QObject* object) {
+    void walk(QObject* object) {
         // Objects of an earlier walk may be gone, and new ones stand at their addresses.
         m_visited.clear();
-        Object(object, QString());
+        visitObject(object, QString());
     }
-    void Text(const QString& where, const QString& text) {
+    void note(const QString& where, const QString& text) {
         if (text.isEmpty())
             return;
         m_all.append(text);
@@ -77,7 +77,7 @@ public:
     }
     // Where a Cyrillic text was seen, and what it was.
     const QStringList& cyrillic() const { return m_cyrillic; }
-    bool Saw(const QString& part) const {
+    bool saw(const QString& part) const {
         for (const QString& text : m_all) {
             if (text.contains(part))
                 return true;
@@ -86,40 +86,40 @@ public:
     }
 
 private:
-    static QString Name(const QObject* object) {
+    static QString nameOf(const QObject* object) {
         return QString::fromLatin1(object->metaObject()->className()) + "#" + object->objectName();
     }
 
-    void Object(QObject* object, const QString& path) {
+    void visitObject(QObject* object, const QString& path) {
         if (!object || m_visited.contains(object))
             return;
         m_visited.insert(object);
-        const QString where = path + "/" + Name(object);
-        Properties(object, where);
+        const QString where = path + "/" + nameOf(object);
+        visitProperties(object, where);
         if (auto* widget = qobject_cast<QWidget*>(object)) {
             for (QAction* action : widget->actions())
-                Object(action, where);
-            Accessible(QAccessible::queryAccessibleInterface(widget), where, 0);
+                visitObject(action, where);
+            visitAccessible(QAccessible::queryAccessibleInterface(widget), where, 0);
         }
         if (auto* view = qobject_cast<QAbstractItemView*>(object))
-            Model(view->model(), where);
+            visitModel(view->model(), where);
         if (auto* combo = qobject_cast<QComboBox*>(object))
-            Model(combo->model(), where);
+            visitModel(combo->model(), where);
         if (auto* tabs = qobject_cast<QTabBar*>(object)) {
             for (int i = 0; i < tabs->count(); ++i) {
-                Text(where + "/tab", tabs->tabText(i));
-                Text(where + "/tab tip", tabs->tabToolTip(i));
+                note(where + "/tab", tabs->tabText(i));
+                note(where + "/tab tip", tabs->tabToolTip(i));
             }
         }
         if (auto* chartView = qobject_cast<QChartView*>(object))
-            Chart(chartView->chart(), where);
+            visitChart(chartView->chart(), where);
         if (auto* graphics = qobject_cast<QGraphicsView*>(object); graphics && graphics->scene())
-            Scene(graphics->scene(), where);
+            visitScene(graphics->scene(), where);
         for (QObject* child : object->children())
-            Object(child, where);
+            visitObject(child, where);
     }
 
-    void Properties(QObject* object, const QString& where) {
+    void visitProperties(QObject* object, const QString& where) {
         const QMetaObject* meta = object->metaObject();
         for (int i = 0; i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
@@ -127,28 +127,28 @@ private:
                 continue;
             const QVariant value = property.read(object);
             if (value.typeId() == QMetaType::QString)
-                Text(where + "." + property.name(), value.toString());
+                note(where + "." + property.name(), value.toString());
             else if (value.typeId() == QMetaType::QStringList)
-                Text(where + "." + property.name(), value.toStringList().join(u'\n'));
+                note(where + "." + property.name(), value.toStringList().join(u'\n'));
         }
     }
 
-    void Accessible(QAccessibleInterface* accessible, const QString& where, int depth) {
+    void visitAccessible(QAccessibleInterface* accessible, const QString& where, int depth) {
         if (!accessible || !accessible->isValid() || depth > 6)
             return;
         for (const QAccessible::Text kind :
              {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
-            Text(where + "/accessible", accessible->text(kind));
+            note(where + "/accessible", accessible->text(kind));
         }
         // Children that are widgets are walked as widgets; the others (items, cells, tabs) only here.
         for (int i = 0; i < accessible->childCount(); ++i) {
             QAccessibleInterface* child = accessible->child(i);
             if (child && !qobject_cast<QWidget*>(child->object()))
-                Accessible(child, where + "/item", depth + 1);
+                visitAccessible(child, where + "/item", depth + 1);
         }
     }
 
-    void Model(const QAbstractItemModel* model, const QString& where) {
+    void visitModel(const QAbstractItemModel* model, const QString& where) {
         if (!model)
             return;
         const QList<int> roles = {Qt::DisplayRole,   Qt::ToolTipRole,        Qt::StatusTipRole,
@@ -157,7 +157,7 @@ private:
             const int sections = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
             for (int section = 0; section < sections; ++section) {
                 for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
-                    Text(where + "/header", model->headerData(section, orientation, role).toString());
+                    note(where + "/header", model->headerData(section, orientation, role).toString());
             }
         }
         std::function<void(const QModelIndex&)> rows = [&](const QModelIndex& parent) {
@@ -165,7 +165,7 @@ private:
                 for (int column = 0; column < model->columnCount(parent); ++column) {
                     const QModelIndex index = model->index(row, column, parent);
                     for (const int role : roles)
-                        Text(where + "/cell", model->data(index, role).toString());
+                        note(where + "/cell", model->data(index, role).toString());
                     if (column == 0 && model->hasChildren(index))
                         rows(index);
                 }
@@ -174,38 +174,38 @@ private:
         rows(QModelIndex());
     }
 
-    void Chart(QChart* chart, const QString& where) {
+    void visitChart(QChart* chart, const QString& where) {
         if (!chart)
             return;
-        Text(where + "/title", chart->title());
+        note(where + "/title", chart->title());
         for (QAbstractAxis* axis : chart->axes()) {
-            Text(where + "/axis", axis->titleText());
+            note(where + "/axis", axis->titleText());
             if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
-                Text(where + "/axis", categories->categories().join(u'\n'));
+                note(where + "/axis", categories->categories().join(u'\n'));
             if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
-                Text(where + "/axis", categories->categoriesLabels().join(u'\n'));
+                note(where + "/axis", categories->categoriesLabels().join(u'\n'));
         }
         for (QAbstractSeries* series : chart->series()) {
-            Text(where + "/series", series->name());
+            note(where + "/series", series->name());
             if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
                 for (const QBarSet* set : bars->barSets())
-                    Text(where + "/bar set", set->label());
+                    note(where + "/bar set", set->label());
             }
         }
         for (const QLegendMarker* marker : chart->legend()->markers())
-            Text(where + "/legend", marker->label());
-        Object(chart, where);
+            note(where + "/legend", marker->label());
+        visitObject(chart, where);
     }
 
-    void Scene(QGraphicsScene* scene, const QString& where) {
+    void visitScene(QGraphicsScene* scene, const QString& where) {
         for (QGraphicsItem* item : scene->items()) {
-            Text(where + "/item tip", item->toolTip());
+            note(where + "/item tip", item->toolTip());
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-                Text(where + "/drawn", text->toPlainText());
+                note(where + "/drawn", text->toPlainText());
             else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-                Text(where + "/drawn", simple->text());
+                note(where + "/drawn", simple->text());
             if (QGraphicsObject* graphicsObject = item->toGraphicsObject())
-                Object(graphicsObject, where);
+                visitObject(graphicsObject, where);
         }
     }
 
@@ -219,7 +219,7 @@ private:
 void WalkOpenWindows(TextWalk& walk) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
-            walk.Walk(window);
+            walk.walk(window);
     }
 }
 
@@ -230,7 +230,7 @@ void WalkEveryPlace(QWidget* window, TextWalk& walk) {
             continue;
         const QString where = "hover of " + plot->chart()->title();
         const QMetaObject::Connection said = QObject::connect(plot, &korvid::ui::ChartPlot::placeHovered,
-                                                              [&](const QString& text) { walk.Text(where, text); });
+                                                              [&](const QString& text) { walk.note(where, text); });
         plot->setFocus();
         QTest::keyClick(plot, Qt::Key_Home);
         for (int step = 0; step < 1000; ++step) {
@@ -253,16 +253,16 @@ public:
             if (window->isVisible())
                 m_underTest.insert(window);
         }
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Dismiss(); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { dismiss(); });
         m_timer.start(20);
     }
 
 private:
-    void Dismiss() {
+    void dismiss() {
         for (QWidget* open : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
             if (!open || m_underTest.contains(open))
                 continue;
-            m_walk.Walk(open);
+            m_walk.walk(open);
             if (auto* dialog = qobject_cast<QDialog*>(open))
                 dialog->reject();
             else
@@ -302,7 +302,7 @@ void UseEveryControl(const QList<QWidget*>& windows, const QString& unusableFile
         if (!control || !control->isVisible() || !control->isEnabled())
             continue;
         if (!answerWaiting)
-            FileChooser::SetNextAnswer(unusableFile);
+            FileChooser::setNextAnswer(unusableFile);
         if (auto* edit = qobject_cast<QLineEdit*>(control.data())) {
             if (edit->isReadOnly())
                 continue;
@@ -319,10 +319,10 @@ void UseEveryControl(const QList<QWidget*>& windows, const QString& unusableFile
             static_cast<QAbstractButton*>(control.data())->click();
             showAgain();
         }
-        const QList<FileChooser::Request> asked = FileChooser::TakeAsked();
+        const QList<FileChooser::Request> asked = FileChooser::takeAsked();
         for (const FileChooser::Request& request : asked) {
-            walk.Text("file chooser", request.title);
-            walk.Text("file chooser filters", request.filters.join(u'\n'));
+            walk.note("file chooser", request.title);
+            walk.note("file chooser filters", request.filters.join(u'\n'));
         }
         answerWaiting = asked.isEmpty();
         WalkOpenWindows(walk);
@@ -337,9 +337,9 @@ void ExpectNoCyrillic(const TextWalk& walk) {
 }
 
 void WalkMessagesShown(TextWalk& walk) {
-    for (const MessageBox::Shown& shown : MessageBox::TakeShown()) {
-        walk.Text("message box title", shown.title);
-        walk.Text("message box", shown.text);
+    for (const MessageBox::Shown& shown : MessageBox::takeShown()) {
+        walk.note("message box title", shown.title);
+        walk.note("message box", shown.text);
     }
 }
 
@@ -361,12 +361,12 @@ private slots:
         Q_INIT_RESOURCE(korvid);
         QVERIFY(korvid::translation::UseProgramLanguage(
             QStringLiteral("en"), {korvid::text::TextRole::Message, korvid::text::TextRole::Result}));
-        MessageBox::EnableAnsweringForTests();
-        FileChooser::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
+        FileChooser::enableAnsweringForTests();
     }
     void cleanup() {
-        MessageBox::TakeShown();
-        FileChooser::TakeAsked();
+        MessageBox::takeShown();
+        FileChooser::takeAsked();
     }
 
     // The main window and the chart window of a report with periods, a plan and a history of two
@@ -374,17 +374,17 @@ private slots:
     // used, which brings up the period editor, the messages and the file chooser.
     void theWindowsAndWhatTheySayAreEnglish() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nIsPeriodsUsing=1\r\nPlanLimitMB=1\r\nBillingDay=1\r\n[Periods]\r\n"
+        harness.writeSettings("[Settings]\r\nIsPeriodsUsing=1\r\nPlanLimitMB=1\r\nBillingDay=1\r\n[Periods]\r\n"
                               "Period0=0;01.03.2012,01.03.2012;14:00,16:30\r\n"
                               "Period1=1;01.03.2012,31.03.2012;03:00,08:00\r\n");
-        harness.UseHistory();
-        const std::string april = harness.Write("april.htm", kAprilReport);
-        const std::string march = harness.Write("march.htm", kMarchReport);
-        harness.Start();
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
+        harness.useHistory();
+        const std::string april = harness.write("april.htm", kAprilReport);
+        const std::string march = harness.write("march.htm", kMarchReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
         korvid::test::LinkOpenings links;
-        korvid::ui::ChartWindow* chart = harness.OpenChart();
+        korvid::ui::ChartWindow* chart = harness.openChart();
         QVERIFY(chart);
         QVERIFY(chart->view()->monthsChart());
         TextWalk walk;
@@ -418,7 +418,7 @@ private slots:
         // tables, the period editor that "Add a period" opened, the messages and the file chooser.
         for (const char* seen : {"By month: 2012.03.01 - 2012.04.30", "(days with data: 2 of 31)", "Billing period",
                                  "Turbo Nights", "Kind of period", "No period is selected.", "HTML Files (*.htm*)"}) {
-            QVERIFY2(walk.Saw(QString::fromUtf8(seen)), seen);
+            QVERIFY2(walk.saw(QString::fromUtf8(seen)), seen);
         }
     }
 
@@ -426,10 +426,10 @@ private slots:
     void theAboutBoxAndThePeriodEditorAreEnglish() {
         TextWalk walk;
         MainWindowHarness harness;
-        harness.Start();
+        harness.start();
         korvid::ui::AboutDialog about(&harness.window());
         about.show();
-        walk.Walk(&about);
+        walk.walk(&about);
         about.close();
 
         for (const korvid::PeriodKind kind : {korvid::PeriodKind::TurboButton, korvid::PeriodKind::TurboNights}) {
@@ -437,7 +437,7 @@ private slots:
                                                              korvid::test::DateTime(1, 3, 2012, 16, 30));
             korvid::ui::PeriodDialog dialog(&period);
             dialog.show();
-            walk.Walk(&dialog);
+            walk.walk(&dialog);
             Dismisser dismisser(walk);
             UseEveryControl({&dialog}, QStringLiteral("unused"), walk);
             dialog.close();
@@ -446,7 +446,7 @@ private slots:
 
         ExpectNoCyrillic(walk);
         for (const char* seen : {"Korvid Version", "Turbo Button (from T1 to T2)", "Date 1:", "Wrong:"})
-            QVERIFY2(walk.Saw(QString::fromUtf8(seen)), seen);
+            QVERIFY2(walk.saw(QString::fromUtf8(seen)), seen);
     }
 };
 

@@ -77,13 +77,13 @@ QString SingleInstance::listeningPath() const {
     return m_server ? m_server->fullServerName() : QString();
 }
 
-SingleInstance::Claim SingleInstance::ClaimOrHandOver(const HandOverMessage& message) {
+SingleInstance::Claim SingleInstance::claimOrHandOver(const HandOverMessage& message) {
     m_lock = std::make_unique<InstanceLock>(m_lockPath, UserId());
     switch (m_lock->state()) {
     case InstanceLock::State::Unavailable:
         return {Outcome::Unguarded, Failure::None, QString::fromLocal8Bit(m_lock->reason())};
     case InstanceLock::State::Held:
-        return BecomeOwner();
+        return becomeOwner();
     case InstanceLock::State::HeldElsewhere:
         break;
     }
@@ -95,10 +95,10 @@ SingleInstance::Claim SingleInstance::ClaimOrHandOver(const HandOverMessage& mes
     case HandOverMessage::Problem::None:
         break;
     }
-    return HandOverToOwner(message.bytes.value_or(std::string()));
+    return handOverToOwner(message.bytes.value_or(std::string()));
 }
 
-SingleInstance::Claim SingleInstance::BecomeOwner() {
+SingleInstance::Claim SingleInstance::becomeOwner() {
     // The text still names the socket of a window that has ended, which no one listens at now.
     const LockRecord left = ReadLockRecord(m_lock->Read(kMaxLockRecordSize));
     m_lock->Write({});
@@ -123,19 +123,19 @@ SingleInstance::Claim SingleInstance::BecomeOwner() {
         m_lock->Write(LockRecordText(std::nullopt));
         return {Outcome::Owner, Failure::None, reason};
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnection);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
     if (const auto failure = m_lock->Write(LockRecordText(socket.path->toLocal8Bit().toStdString())))
         return {Outcome::Owner, Failure::None, QString::fromLocal8Bit(*failure)};
     return {Outcome::Owner, Failure::None, {}};
 }
 
-SingleInstance::Claim SingleInstance::HandOverToOwner(const std::string& bytes) {
+SingleInstance::Claim SingleInstance::handOverToOwner(const std::string& bytes) {
     const auto deadline = std::chrono::steady_clock::now() + kReachTime;
     Claim lastFailure = Failed(Failure::NoAnswer);
     for (;;) {
         switch (m_lock->TryAgain()) {
         case InstanceLock::State::Held:
-            return BecomeOwner();
+            return becomeOwner();
         case InstanceLock::State::Unavailable:
             return {Outcome::Unguarded, Failure::None, QString::fromLocal8Bit(m_lock->reason())};
         case InstanceLock::State::HeldElsewhere:
@@ -171,16 +171,16 @@ SingleInstance::Claim SingleInstance::HandOverToOwner(const std::string& bytes) 
     }
 }
 
-void SingleInstance::AcceptConnection() {
+void SingleInstance::acceptConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         QTimer::singleShot(kRequestDeadlineMs, socket, [socket] { socket->abort(); });
-        ReadFrom(socket);
+        readFrom(socket);
     }
 }
 
-void SingleInstance::ReadFrom(QLocalSocket* socket) {
+void SingleInstance::readFrom(QLocalSocket* socket) {
     QByteArray received = socket->property(kBufferProperty).toByteArray();
     const qint64 room = static_cast<qint64>(kMaxHandOverSize) - received.size();
     received += socket->read(room);

@@ -66,7 +66,7 @@ public:
 
     // Becomes the owner, or hands `message` to the owner that runs. Blocks for some seconds at most;
     // may be called from a thread without an event loop.
-    Claim ClaimOrHandOver(const HandOverMessage& message);
+    Claim claimOrHandOver(const HandOverMessage& message);
 
     // Where this process listens, once it owns the window; empty otherwise.
     QString listeningPath() const;
@@ -76,10 +76,10 @@ signals:
     void handedOver(const QByteArray& reportPath);
 
 private:
-    Claim BecomeOwner();
-    Claim HandOverToOwner(const std::string& bytes);
-    void AcceptConnection();
-    void ReadFrom(QLocalSocket* socket);
+    Claim becomeOwner();
+    Claim handOverToOwner(const std::string& bytes);
+    void acceptConnection();
+    void readFrom(QLocalSocket* socket);
 
     std::string m_lockPath;
     SocketChooser m_chooseSocket;

@@ -129,7 +129,7 @@ WindowClaim ClaimWindow(const SettingsFile& settingsFile, const std::optional<st
     };
     auto instance = std::make_unique<SingleInstance>(InstanceLockPath(settingsFile.path), chooseSocket);
 
-    const SingleInstance::Claim claim = instance->ClaimOrHandOver(PrepareHandOver(reportPath, CurrentFolder()));
+    const SingleInstance::Claim claim = instance->claimOrHandOver(PrepareHandOver(reportPath, CurrentFolder()));
     switch (claim.outcome) {
     case SingleInstance::Outcome::Owner:
         if (!claim.reason.isEmpty())
@@ -150,7 +150,7 @@ WindowClaim ClaimWindow(const SettingsFile& settingsFile, const std::optional<st
     const QString text = HandOverFailureText(claim, reportPath);
     Warn(text);
     if (boxesReachUser)
-        ui::MessageBox::Show(nullptr, text);
+        ui::MessageBox::show(nullptr, text);
     result.runWindow = false;
     result.exitCode = 1;
     return result;

@@ -243,7 +243,7 @@ void ChartWindow::showHistory(const std::string& path, std::shared_ptr<const His
     showHistoryLine();
     redraw();
     if (m_history && m_history->clearError) {
-        MessageBox::Show(this, tr("Невозможно очистить историю:\n%1.")
+        MessageBox::show(this, tr("Невозможно очистить историю:\n%1.")
                                    .arg(QString::fromStdString(HistoryErrorMessage(*m_history->clearError))));
     }
 }
@@ -277,7 +277,7 @@ void ChartWindow::onKeepHistoryToggled(bool keepHistory) {
 }
 
 void ChartWindow::onClearHistoryClicked() {
-    const MessageBox::Answer answer = MessageBox::Show(this,
+    const MessageBox::Answer answer = MessageBox::show(this,
                                                        tr("Удалить из истории все отчёты и их сеансы?\n(%1)\n"
                                                           "Сами файлы отчётов останутся на месте.")
                                                            .arg(FullDisplayPath(m_historyPath.value_or(std::string()))),
@@ -340,7 +340,7 @@ void ChartWindow::onSaveClicked() {
         DecodedPath(SuggestedImagePath(m_reportPath)),
         {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")},
     };
-    const std::optional<FileChooser::SaveChoice> chosen = FileChooser::GetSaveFileName(this, request);
+    const std::optional<FileChooser::SaveChoice> chosen = FileChooser::getSaveFileName(this, request);
     if (!chosen)
         return;
     const ImageFileFormat chosenType = chosen->filter == 1 ? ImageFileFormat::Svg : ImageFileFormat::Png;
@@ -350,11 +350,11 @@ void ChartWindow::onSaveClicked() {
     if (!failure)
         return;
     if (failure->unknownFormat) {
-        MessageBox::Show(this, tr("Неизвестный формат изображения\n(%1).\n"
+        MessageBox::show(this, tr("Неизвестный формат изображения\n(%1).\n"
                                   "Имя файла должно кончаться на .png или .svg.")
                                    .arg(FullDisplayPath(path)));
     } else {
-        MessageBox::Show(this, tr("Невозможно сохранить график в файл\n(%1):\n%2.")
+        MessageBox::show(this, tr("Невозможно сохранить график в файл\n(%1):\n%2.")
                                    .arg(FullDisplayPath(path), QString::fromStdString(failure->reason)));
     }
 }

@@ -11,7 +11,7 @@ namespace korvid::ui {
 void TellIfUnreadable(QWidget* parent, const std::optional<SettingsReadError>& error) {
     if (!error || error->missing)
         return;
-    MessageBox::Show(parent, QCoreApplication::translate("SettingsReadMessage",
+    MessageBox::show(parent, QCoreApplication::translate("SettingsReadMessage",
                                                          "Невозможно прочитать файл настроек\n(%1).\n(%2)\n"
                                                          "Показаны настройки по умолчанию; их изменения не будут "
                                                          "сохранены.")

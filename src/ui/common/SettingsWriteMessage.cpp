@@ -10,7 +10,7 @@ namespace korvid::ui {
 
 void TellIfNotStored(QWidget* parent, const SettingsWriteResult& failure) {
     if (failure) {
-        MessageBox::Show(parent, QCoreApplication::translate("SettingsWriteMessage",
+        MessageBox::show(parent, QCoreApplication::translate("SettingsWriteMessage",
                                                              "Не удалось сохранить настройки в файл\n(%1).\n(%2)")
                                      .arg(FullDisplayPath(failure->path), QString::fromStdString(failure->reason)));
     }

@@ -146,7 +146,7 @@ void HyperLink::open() {
         return;
     }
     QApplication::beep();
-    MessageBox::Show(window(), tr("Не удалось открыть ссылку в браузере\n(%1).\n"
+    MessageBox::show(window(), tr("Не удалось открыть ссылку в браузере\n(%1).\n"
                                   "Проверьте, какой браузер выбран в системе по умолчанию.")
                                    .arg(m_url));
 }

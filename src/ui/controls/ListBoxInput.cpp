@@ -13,7 +13,7 @@ ListBoxInput::ListBoxInput(QListWidget* listBox)
     m_viewport->installEventFilter(this);
 }
 
-bool ListBoxInput::SelectOnMoveKey(int key) {
+bool ListBoxInput::selectOnMoveKey(int key) {
     const int count = m_listBox->count();
     if (count == 0 || !m_listBox->selectionModel()->selectedIndexes().isEmpty())
         return false;
@@ -45,7 +45,7 @@ bool ListBoxInput::eventFilter(QObject* watched, QEvent* event) {
     // The type first: a list being destroyed still sends events, and is no list by then.
     if (event->type() == QEvent::KeyPress && watched == m_listBox) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && SelectOnMoveKey(key->key()))
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && selectOnMoveKey(key->key()))
             return true;
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == m_viewport) {
         // The press before it has already selected the line under the pointer, if there is one.

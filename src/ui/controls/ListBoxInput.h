@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool SelectOnMoveKey(int key);
+    bool selectOnMoveKey(int key);
 
     QListWidget* m_listBox;
     QWidget* m_viewport;

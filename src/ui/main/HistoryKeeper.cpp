@@ -40,7 +40,7 @@ void HistoryKeeper::post(Request request) {
     QMetaObject::invokeMethod(
         m_worker,
         [this, file = m_file, state = m_state, request = std::move(request)] {
-            auto snapshot = std::make_shared<const HistorySnapshot>(Work(file, *state, request));
+            auto snapshot = std::make_shared<const HistorySnapshot>(work(file, *state, request));
             // Dropped with this object if it is gone by then.
             QMetaObject::invokeMethod(
                 this,
@@ -53,7 +53,7 @@ void HistoryKeeper::post(Request request) {
         Qt::QueuedConnection);
 }
 
-HistorySnapshot HistoryKeeper::Work(const SettingsFile& file, WorkerState& state, const Request& request) {
+HistorySnapshot HistoryKeeper::work(const SettingsFile& file, WorkerState& state, const Request& request) {
     HistorySnapshot snapshot;
     snapshot.scan = request.scan;
     if (request.kind != Request::Kind::Reread) {

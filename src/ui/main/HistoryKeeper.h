@@ -56,7 +56,7 @@ private:
     };
 
     void post(Request request);
-    static HistorySnapshot Work(const SettingsFile& file, WorkerState& state, const Request& request);
+    static HistorySnapshot work(const SettingsFile& file, WorkerState& state, const Request& request);
 
     SettingsFile m_file;
     QThread m_thread;

@@ -183,7 +183,7 @@ void MainWindow::openReport(const std::string& reportPath) {
         // Nothing of a read whose file changed meanwhile is shown either.
         const QString reason = count.failure->code == kFileChangedWhileRead ? tr("файл изменился, пока его читали")
                                                                            : SystemReason(count.failure->code);
-        MessageBox::Show(this, tr("Невозможно открыть файл\n(%1).\n(%2)").arg(FullDisplayPath(reportPath), reason));
+        MessageBox::show(this, tr("Невозможно открыть файл\n(%1).\n(%2)").arg(FullDisplayPath(reportPath), reason));
         return;
     }
     m_reportPath = reportPath;
@@ -321,7 +321,7 @@ void MainWindow::onOpenClicked() {
         m_reportPath.empty() ? QStringLiteral(".") : m_ui->pathEdit->text(),
         {tr("HTML Files (*.htm*)"), tr("All (*.*)")},
     };
-    const std::optional<QString> chosen = FileChooser::GetOpenFileName(this, request);
+    const std::optional<QString> chosen = FileChooser::getOpenFileName(this, request);
     if (!chosen)
         return;
     openReport(EncodedPath(*chosen));
@@ -430,11 +430,11 @@ void MainWindow::onRenameClicked() {
         return;
     // A second press after a rename: the file could only be refused as its own "existing" target.
     if (*renamed == m_reportPath) {
-        MessageBox::Show(this, tr("Файл уже называется «%1».").arg(DecodedPath(FileNamePart(m_reportPath))));
+        MessageBox::show(this, tr("Файл уже называется «%1».").arg(DecodedPath(FileNamePart(m_reportPath))));
         return;
     }
     if (const FileMoveResult failure = MoveFileNoReplace(m_reportPath, *renamed)) {
-        MessageBox::Show(this, tr("Невозможно переименовать файл.\nЛибо файл с таким именем уже "
+        MessageBox::show(this, tr("Невозможно переименовать файл.\nЛибо файл с таким именем уже "
                                   "существует\n(%1),\nлибо диск защищен от записи.\n(%2)")
                                    .arg(FullDisplayPath(*renamed), SystemReason(failure->code)));
         return;

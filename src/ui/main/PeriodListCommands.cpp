@@ -69,12 +69,12 @@ void PeriodListCommands::clearSelection() {
 }
 
 void PeriodListCommands::tellNoneSelected() {
-    MessageBox::Show(m_window, tr("Период не выбран."));
+    MessageBox::show(m_window, tr("Период не выбран."));
 }
 
 void PeriodListCommands::onAddClicked() {
     Period period = DefaultPeriod();
-    if (!PeriodEditor::Edit(m_window, period))
+    if (!PeriodEditor::edit(m_window, period))
         return;
     m_periods.push_back(period);
     m_controls.list->addItem(PeriodLine(period));
@@ -89,7 +89,7 @@ void PeriodListCommands::onEditClicked() {
         return;
     }
     Period workingCopy = m_periods[*index];
-    if (!PeriodEditor::Edit(m_window, workingCopy))
+    if (!PeriodEditor::edit(m_window, workingCopy))
         return;
     m_periods[*index] = workingCopy;
     m_controls.list->item(static_cast<int>(*index))->setText(PeriodLine(workingCopy));
@@ -107,7 +107,7 @@ void PeriodListCommands::onDeleteClicked() {
     const int row = static_cast<int>(*index);
     const QString line = m_controls.list->item(row)->text();
     const QString question = tr("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
-    if (MessageBox::Show(m_window, question, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+    if (MessageBox::show(m_window, question, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
     delete m_controls.list->takeItem(row);
     m_periods.erase(m_periods.begin() + static_cast<std::ptrdiff_t>(*index));

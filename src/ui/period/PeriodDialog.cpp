@@ -83,7 +83,7 @@ void PeriodDialog::onOkClicked() {
     edited.hour2 = m_ui->hour2Spin->read();
     edited.minute2 = m_ui->minute2Spin->read();
     if (const std::optional<PeriodRefusal> refusal = WriteAndCheckPeriod(edited, *m_period)) {
-        MessageBox::Show(this, QString::fromStdString(RefusalMessage(*refusal)));
+        MessageBox::show(this, QString::fromStdString(RefusalMessage(*refusal)));
         return;
     }
     accept();

@@ -35,7 +35,7 @@ std::optional<FileChooser::SaveChoice> TakeAnswer(AnsweringState& answering, con
 
 } // namespace
 
-QString FileChooser::DialogFilter(const QString& filter) {
+QString FileChooser::dialogFilter(const QString& filter) {
     // "Name (patterns)", the patterns apart by spaces or semicolons.
     static const QRegularExpression form(QStringLiteral("^(.*)\\(([^()]*)\\)$"));
     const QRegularExpressionMatch match = form.match(filter);
@@ -49,12 +49,12 @@ QString FileChooser::DialogFilter(const QString& filter) {
     return filter + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-QString FileChooser::FilterSuffix(const QString& filter) {
+QString FileChooser::filterSuffix(const QString& filter) {
     static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([^ ;()*]+)"));
     return firstPattern.match(filter).captured(1);
 }
 
-std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Request& request) {
+std::optional<QString> FileChooser::getOpenFileName(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
     if (answering.enabled) {
         const std::optional<SaveChoice> answer = TakeAnswer(answering, request);
@@ -67,14 +67,14 @@ std::optional<QString> FileChooser::GetOpenFileName(QWidget* parent, const Reque
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     QStringList filters;
     for (const QString& filter : request.filters)
-        filters.append(DialogFilter(filter));
+        filters.append(dialogFilter(filter));
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<FileChooser::SaveChoice> FileChooser::GetSaveFileName(QWidget* parent, const Request& request) {
+std::optional<FileChooser::SaveChoice> FileChooser::getSaveFileName(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
     if (answering.enabled)
         return TakeAnswer(answering, request);
@@ -86,9 +86,9 @@ std::optional<FileChooser::SaveChoice> FileChooser::GetSaveFileName(QWidget* par
     // The dialog adds the suffix before it checks for a file to replace, so the suffix follows the
     // selected type: the name asked about is the name written.
     if (!request.filters.isEmpty())
-        dialog.setDefaultSuffix(FilterSuffix(request.filters.constFirst()));
+        dialog.setDefaultSuffix(filterSuffix(request.filters.constFirst()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); });
     if (!request.initialFolder.isEmpty())
         dialog.selectFile(request.initialFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -97,15 +97,15 @@ std::optional<FileChooser::SaveChoice> FileChooser::GetSaveFileName(QWidget* par
                       static_cast<int>(std::max<qsizetype>(0, request.filters.indexOf(dialog.selectedNameFilter())))};
 }
 
-void FileChooser::EnableAnsweringForTests() {
+void FileChooser::enableAnsweringForTests() {
     Answering().enabled = true;
 }
 
-void FileChooser::SetNextAnswer(std::optional<QString> chosenFile, int filter) {
+void FileChooser::setNextAnswer(std::optional<QString> chosenFile, int filter) {
     Answering().nextAnswers.push_back({chosenFile.value_or(QString()), filter});
 }
 
-QList<FileChooser::Request> FileChooser::TakeAsked() {
+QList<FileChooser::Request> FileChooser::takeAsked() {
     QList<Request> asked;
     asked.swap(Answering().asked);
     return asked;

@@ -30,23 +30,23 @@ public:
     };
 
     // The full path of the chosen file, or none when the user cancelled.
-    static std::optional<QString> GetOpenFileName(QWidget* parent, const Request& request);
+    static std::optional<QString> getOpenFileName(QWidget* parent, const Request& request);
     // The full path of the file to write, or none when the user cancelled. A name typed without an
     // extension gets the one of the selected filter's first pattern ("*.svg"), and the dialog asks
     // before an existing file of that name is replaced.
-    static std::optional<SaveChoice> GetSaveFileName(QWidget* parent, const Request& request);
+    static std::optional<SaveChoice> getSaveFileName(QWidget* parent, const Request& request);
 
     // The form of one filter of a request that the file dialog takes: it shows `filter` as it is
     // and lists the files its patterns name, where "*.*" names every file.
-    static QString DialogFilter(const QString& filter);
+    static QString dialogFilter(const QString& filter);
     // The extension the first pattern of a filter names: "svg" of "SVG (*.svg)"; empty for "*.*".
-    static QString FilterSuffix(const QString& filter);
+    static QString filterSuffix(const QString& filter);
 
     // Test seam.
-    static void EnableAnsweringForTests();
+    static void enableAnsweringForTests();
     // None answers Cancel; `filter` is the filter selected with a file to write.
-    static void SetNextAnswer(std::optional<QString> chosenFile, int filter = 0);
-    static QList<Request> TakeAsked();
+    static void setNextAnswer(std::optional<QString> chosenFile, int filter = 0);
+    static QList<Request> takeAsked();
 };
 
 } // namespace korvid::ui

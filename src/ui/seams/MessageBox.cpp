@@ -40,14 +40,14 @@ QMessageBox::Icon QtIcon(MessageBox::Icon icon) {
 
 } // namespace
 
-QString MessageBox::ApplicationTitle() {
+QString MessageBox::applicationTitle() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-MessageBox::Answer MessageBox::Show(QWidget* parent, const QString& text, Buttons buttons, Icon icon) {
+MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, Buttons buttons, Icon icon) {
     AnsweringState& answering = Answering();
     if (answering.enabled) {
-        answering.shown.append({ApplicationTitle(), text, buttons, icon});
+        answering.shown.append({applicationTitle(), text, buttons, icon});
         answering.lastText = text;
         if (!answering.nextAnswers.empty()) {
             const Answer answer = answering.nextAnswers.front();
@@ -57,7 +57,7 @@ MessageBox::Answer MessageBox::Show(QWidget* parent, const QString& text, Button
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
 
-    QMessageBox box(QtIcon(icon), ApplicationTitle(), text,
+    QMessageBox box(QtIcon(icon), applicationTitle(), text,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     const int result = box.exec();
@@ -66,21 +66,21 @@ MessageBox::Answer MessageBox::Show(QWidget* parent, const QString& text, Button
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-void MessageBox::EnableAnsweringForTests() {
+void MessageBox::enableAnsweringForTests() {
     Answering().enabled = true;
 }
 
-void MessageBox::SetNextAnswer(Answer answer) {
+void MessageBox::setNextAnswer(Answer answer) {
     Answering().nextAnswers.push_back(answer);
 }
 
-QList<MessageBox::Shown> MessageBox::TakeShown() {
+QList<MessageBox::Shown> MessageBox::takeShown() {
     QList<Shown> shown;
     shown.swap(Answering().shown);
     return shown;
 }
 
-QString MessageBox::LastText() {
+QString MessageBox::lastText() {
     return Answering().lastText;
 }
 

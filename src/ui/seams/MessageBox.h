@@ -27,16 +27,16 @@ public:
         Icon icon;
     };
 
-    static Answer Show(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok,
+    static Answer show(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok,
                        Icon icon = Icon::Exclamation);
 
-    static QString ApplicationTitle();
+    static QString applicationTitle();
 
     // Test seam.
-    static void EnableAnsweringForTests();
-    static void SetNextAnswer(Answer answer);
-    static QList<Shown> TakeShown();
-    static QString LastText();
+    static void enableAnsweringForTests();
+    static void setNextAnswer(Answer answer);
+    static QList<Shown> takeShown();
+    static QString lastText();
 };
 
 } // namespace korvid::ui

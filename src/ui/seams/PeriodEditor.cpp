@@ -14,14 +14,14 @@ PeriodEditor::Answer& TestAnswer() {
 
 } // namespace
 
-bool PeriodEditor::Edit(QWidget* parent, Period& period) {
+bool PeriodEditor::edit(QWidget* parent, Period& period) {
     if (const Answer& answer = TestAnswer())
         return answer(period);
     PeriodDialog dialog(&period, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-void PeriodEditor::AnswerForTests(Answer answer) {
+void PeriodEditor::answerForTests(Answer answer) {
     TestAnswer() = std::move(answer);
 }
 

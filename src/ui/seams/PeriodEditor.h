@@ -16,12 +16,12 @@ public:
     // Runs the editor modally on `period`. True when the user's OK passed the editor's checks;
     // `period` then holds the new values. False when the user gave up; `period` may then hold the
     // values of an OK the checks refused, so callers edit a working copy.
-    static bool Edit(QWidget* parent, Period& period);
+    static bool edit(QWidget* parent, Period& period);
 
     // Test seam: while set, `Edit` calls `answer` on the record instead of showing the editor and
     // returns what it returns. An empty function brings the real editor back.
     using Answer = std::function<bool(Period& period)>;
-    static void AnswerForTests(Answer answer);
+    static void answerForTests(Answer answer);
 };
 
 } // namespace korvid::ui

@@ -38,19 +38,19 @@ public:
     Machine() {
         fs::create_directory(m_dir.path() / "bin");
         std::error_code error;
-        fs::create_hard_link(KORVID_EXECUTABLE, Program(), error);
+        fs::create_hard_link(KORVID_EXECUTABLE, program(), error);
         if (error)
-            fs::copy_file(KORVID_EXECUTABLE, Program());
+            fs::copy_file(KORVID_EXECUTABLE, program());
         fs::create_directory(m_dir.path() / "home");
     }
 
-    std::string Program() const { return (m_dir.path() / "bin/korvid").string(); }
-    fs::path Path(const std::string& name) const { return m_dir.path() / name; }
+    std::string program() const { return (m_dir.path() / "bin/korvid").string(); }
+    fs::path path(const std::string& name) const { return m_dir.path() / name; }
     // The settings folder does not exist until the first start.
-    std::string LockPath() const { return (m_dir.path() / "config/korvid/.Korvid.ini.lock").string(); }
+    std::string lockPath() const { return (m_dir.path() / "config/korvid/.Korvid.ini.lock").string(); }
 
     // A folder only the user may enter, as XDG_RUNTIME_DIR names one; its path as the system resolves it.
-    std::string PrivateFolder(const std::string& name) const {
+    std::string privateFolder(const std::string& name) const {
         const fs::path folder = m_dir.path() / name;
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::owner_all);
@@ -58,27 +58,27 @@ public:
     }
 
     // Starts korvid with these runtime and temporary folders (none: unset) and arguments.
-    Started Start(const std::optional<std::string>& runtime, const std::string& temporary, const QStringList& arguments,
+    Started start(const std::optional<std::string>& runtime, const std::string& temporary, const QStringList& arguments,
                   const QString& viaShell = {}) const {
         Started process(new QProcess);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("HOME"), QString::fromStdString(Path("home").string()));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Path("config").string()));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(Path("data").string()));
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(path("home").string()));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(path("config").string()));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(path("data").string()));
         if (runtime)
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(*runtime));
         fs::create_directories(temporary);
         environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(temporary));
         process->setProcessEnvironment(environment);
         if (viaShell.isEmpty()) {
-            process->start(QString::fromStdString(Program()), arguments);
+            process->start(QString::fromStdString(program()), arguments);
         } else {
             // sh -c SCRIPT sh PROGRAM ARGUMENTS...: the script ends with exec "$@".
             process->start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), viaShell, QStringLiteral("sh"),
-                                                                  QString::fromStdString(Program())} +
+                                                                  QString::fromStdString(program())} +
                                                           arguments);
         }
         process->waitForStarted();
@@ -86,13 +86,13 @@ public:
     }
 
     // What the lock file says now.
-    LockRecord Record() const {
-        return korvid::app::ReadLockRecord(korvid::test::ReadFileBytes(LockPath()).substr(0, 4096));
+    LockRecord record() const {
+        return korvid::app::ReadLockRecord(korvid::test::ReadFileBytes(lockPath()).substr(0, 4096));
     }
     // Whether the window that runs listens in `folder`, as its lock file says.
-    bool ListensIn(const std::string& folder) const {
-        const LockRecord record = Record();
-        return record.state == LockRecord::State::Socket && record.socketPath.starts_with(folder + "/");
+    bool listensIn(const std::string& folder) const {
+        const LockRecord lock = record();
+        return lock.state == LockRecord::State::Socket && lock.socketPath.starts_with(folder + "/");
     }
 
 private:
@@ -128,25 +128,25 @@ private slots:
     // from a terminal with another runtime folder: one window.
     void startsWithOtherRuntimeAndTemporaryFoldersMeetAtOneWindow() {
         Machine machine;
-        const std::string desktopRun = machine.PrivateFolder("run-desktop");
-        auto desktop = machine.Start(desktopRun, machine.Path("tmp-desktop"), {});
-        QTRY_VERIFY_WITH_TIMEOUT(machine.ListensIn(desktopRun), 30000);
+        const std::string desktopRun = machine.privateFolder("run-desktop");
+        auto desktop = machine.start(desktopRun, machine.path("tmp-desktop"), {});
+        QTRY_VERIFY_WITH_TIMEOUT(machine.listensIn(desktopRun), 30000);
         // The user's settings folder was made for the lock, for the user alone.
-        QCOMPARE(fs::status(machine.Path("config/korvid")).permissions(), fs::perms::owner_all);
-        QCOMPARE(fs::status(machine.LockPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        QCOMPARE(fs::status(machine.path("config/korvid")).permissions(), fs::perms::owner_all);
+        QCOMPARE(fs::status(machine.lockPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-        const std::string report = machine.Path("march.html").string();
-        auto ssh = machine.Start(std::nullopt, machine.Path("tmp-ssh"), {QString::fromStdString(report)});
+        const std::string report = machine.path("march.html").string();
+        auto ssh = machine.start(std::nullopt, machine.path("tmp-ssh"), {QString::fromStdString(report)});
         const Ended sshEnded = WaitForEnd(*ssh);
         QVERIFY2(sshEnded.ended, qPrintable(sshEnded.err));
         QCOMPARE(sshEnded.exitCode, 0);
 
         auto terminal =
-            machine.Start(machine.PrivateFolder("run-terminal"), machine.Path("tmp-terminal"), {QStringLiteral("x")});
+            machine.start(machine.privateFolder("run-terminal"), machine.path("tmp-terminal"), {QStringLiteral("x")});
         QCOMPARE(WaitForEnd(*terminal).exitCode, 0);
 
         QCOMPARE(desktop->state(), QProcess::Running);
-        QVERIFY(machine.ListensIn(desktopRun));
+        QVERIFY(machine.listensIn(desktopRun));
     }
 
     // Without XDG_RUNTIME_DIR, another user of the machine made the old folder name of the window's
@@ -154,7 +154,7 @@ private slots:
     // a name no one could know, made for the user alone.
     void anotherUsersFolderAtTheOldNameLocksNoOneOut() {
         Machine machine;
-        const fs::path temporary = machine.Path("tmp");
+        const fs::path temporary = machine.path("tmp");
         fs::create_directories(temporary);
         const unsigned me = static_cast<unsigned>(::geteuid());
         const fs::path planted = temporary / ("korvid-" + std::to_string(me));
@@ -163,14 +163,14 @@ private slots:
             QSKIP("cannot give a folder to another user here");
         const std::string prefix = fs::canonical(temporary).string() + "/korvid-" + std::to_string(me) + "-";
 
-        auto window = machine.Start(std::nullopt, temporary, {});
+        auto window = machine.start(std::nullopt, temporary, {});
         const auto listensInANewFolder = [&](const fs::path& other) {
-            const LockRecord record = machine.Record();
+            const LockRecord record = machine.record();
             return record.state == LockRecord::State::Socket && record.socketPath.starts_with(prefix) &&
                    fs::path(record.socketPath).parent_path() != other;
         };
         QTRY_VERIFY_WITH_TIMEOUT(listensInANewFolder({}), 30000);
-        const fs::path folder = fs::path(machine.Record().socketPath).parent_path();
+        const fs::path folder = fs::path(machine.record().socketPath).parent_path();
         QVERIFY2(folder.string().starts_with(prefix), folder.c_str());
         struct stat status {};
         QCOMPARE(::lstat(folder.c_str(), &status), 0);
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(status.st_mode & 07777, 0700u);
 
         auto later =
-            machine.Start(std::nullopt, temporary, {QString::fromStdString(machine.Path("march.html").string())});
+            machine.start(std::nullopt, temporary, {QString::fromStdString(machine.path("march.html").string())});
         const Ended ended = WaitForEnd(*later);
         QVERIFY2(ended.ended, qPrintable(ended.err));
         QCOMPARE(ended.exitCode, 0);
@@ -188,7 +188,7 @@ private slots:
         window->kill();
         window->waitForFinished();
         QVERIFY(fs::exists(folder));
-        auto next = machine.Start(std::nullopt, temporary, {});
+        auto next = machine.start(std::nullopt, temporary, {});
         QTRY_VERIFY_WITH_TIMEOUT(listensInANewFolder(folder), 30000);
         QVERIFY(!fs::exists(folder));
         QVERIFY(fs::is_directory(planted));
@@ -197,21 +197,21 @@ private slots:
     // Killed, the window leaves its lock file (naming its socket) and the socket file behind.
     void aKilledWindowsLeftoversDoNotBlock() {
         Machine machine;
-        const std::string run = machine.PrivateFolder("run");
-        auto killed = machine.Start(run, machine.Path("tmp"), {});
-        QTRY_VERIFY_WITH_TIMEOUT(machine.ListensIn(run), 30000);
-        const std::string socketPath = machine.Record().socketPath;
+        const std::string run = machine.privateFolder("run");
+        auto killed = machine.start(run, machine.path("tmp"), {});
+        QTRY_VERIFY_WITH_TIMEOUT(machine.listensIn(run), 30000);
+        const std::string socketPath = machine.record().socketPath;
         killed->kill();
         killed->waitForFinished();
         QVERIFY(fs::exists(socketPath));
-        QVERIFY(fs::exists(machine.LockPath()));
+        QVERIFY(fs::exists(machine.lockPath()));
 
         // From the same runtime folder, whose old socket is replaced, and from another one.
-        for (const std::string& folder : {run, machine.PrivateFolder("run-other")}) {
-            auto next = machine.Start(folder, machine.Path("tmp"), {});
-            QTRY_VERIFY_WITH_TIMEOUT(machine.ListensIn(folder), 30000);
+        for (const std::string& folder : {run, machine.privateFolder("run-other")}) {
+            auto next = machine.start(folder, machine.path("tmp"), {});
+            QTRY_VERIFY_WITH_TIMEOUT(machine.listensIn(folder), 30000);
             QVERIFY(StillRunsAfterAWhile(*next));
-            auto later = machine.Start(run, machine.Path("tmp"), {});
+            auto later = machine.start(run, machine.path("tmp"), {});
             QCOMPARE(WaitForEnd(*later).exitCode, 0);
             next.reset();
         }
@@ -222,22 +222,22 @@ private slots:
     // and an absolute path is handed over as usual.
     void aStartFromARemovedFolderStillStartsTheWindow() {
         Machine machine;
-        const std::string run = machine.PrivateFolder("run");
-        auto window = machine.Start(run, machine.Path("tmp"), {QStringLiteral("march.html")},
-                                    RemovedFolderScript(machine.Path("gone-1")));
-        QTRY_VERIFY_WITH_TIMEOUT(machine.ListensIn(run), 30000);
+        const std::string run = machine.privateFolder("run");
+        auto window = machine.start(run, machine.path("tmp"), {QStringLiteral("march.html")},
+                                    removedFolderScript(machine.path("gone-1")));
+        QTRY_VERIFY_WITH_TIMEOUT(machine.listensIn(run), 30000);
         QVERIFY(StillRunsAfterAWhile(*window));
 
-        auto relative = machine.Start(run, machine.Path("tmp"), {QStringLiteral("march.html")},
-                                      RemovedFolderScript(machine.Path("gone-2")));
+        auto relative = machine.start(run, machine.path("tmp"), {QStringLiteral("march.html")},
+                                      removedFolderScript(machine.path("gone-2")));
         const Ended refused = WaitForEnd(*relative);
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains(QStringLiteral("папки, из которой он запущен, больше нет")),
                  qPrintable(refused.err));
         QVERIFY2(refused.err.contains(QStringLiteral("«march.html»")), qPrintable(refused.err));
 
-        auto absolute = machine.Start(run, machine.Path("tmp"), {QString::fromStdString(machine.Path("m.html"))},
-                                      RemovedFolderScript(machine.Path("gone-3")));
+        auto absolute = machine.start(run, machine.path("tmp"), {QString::fromStdString(machine.path("m.html"))},
+                                      removedFolderScript(machine.path("gone-3")));
         QCOMPARE(WaitForEnd(*absolute).exitCode, 0);
         QCOMPARE(window->state(), QProcess::Running);
     }
@@ -246,13 +246,13 @@ private slots:
     // it; a start that finds one says why the report did not reach it.
     void aReportPathTooLongToHandOverStillStartsTheWindow() {
         Machine machine;
-        const std::string run = machine.PrivateFolder("run");
+        const std::string run = machine.privateFolder("run");
         const QString tooLong = QStringLiteral("/") + QString(5000, QLatin1Char('a')) + QStringLiteral(".html");
-        auto window = machine.Start(run, machine.Path("tmp"), {tooLong});
-        QTRY_VERIFY_WITH_TIMEOUT(machine.ListensIn(run), 30000);
+        auto window = machine.start(run, machine.path("tmp"), {tooLong});
+        QTRY_VERIFY_WITH_TIMEOUT(machine.listensIn(run), 30000);
         QVERIFY(StillRunsAfterAWhile(*window));
 
-        auto later = machine.Start(run, machine.Path("tmp"), {tooLong});
+        auto later = machine.start(run, machine.path("tmp"), {tooLong});
         const Ended refused = WaitForEnd(*later);
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains(QStringLiteral("путь к файлу длиннее 4095 байт")), qPrintable(refused.err));
@@ -262,13 +262,13 @@ private slots:
     // the later start ends with a message on stderr (no box: the offscreen platform has no screen).
     void aWindowThatDoesNotAnswerIsReported() {
         Machine machine;
-        const std::string run = machine.PrivateFolder("run");
-        auto window = machine.Start(run, machine.Path("tmp"), {});
-        QTRY_VERIFY_WITH_TIMEOUT(machine.ListensIn(run), 30000);
+        const std::string run = machine.privateFolder("run");
+        auto window = machine.start(run, machine.path("tmp"), {});
+        QTRY_VERIFY_WITH_TIMEOUT(machine.listensIn(run), 30000);
         ::kill(static_cast<pid_t>(window->processId()), SIGSTOP);
 
-        auto later = machine.Start(machine.PrivateFolder("run-later"), machine.Path("tmp-later"),
-                                   {QString::fromStdString(machine.Path("march.html").string())});
+        auto later = machine.start(machine.privateFolder("run-later"), machine.path("tmp-later"),
+                                   {QString::fromStdString(machine.path("march.html").string())});
         const Ended refused = WaitForEnd(*later);
         ::kill(static_cast<pid_t>(window->processId()), SIGCONT);
 
@@ -282,7 +282,7 @@ private slots:
 
 private:
     // A shell line that starts the program in a folder that is then removed under it.
-    static QString RemovedFolderScript(const fs::path& folder) {
+    static QString removedFolderScript(const fs::path& folder) {
         return QStringLiteral("mkdir \"%1\" && cd \"%1\" && rmdir \"%1\" && exec \"$@\"")
             .arg(QString::fromStdString(folder.string()));
     }

@@ -64,7 +64,7 @@ SingleInstance::Claim StartAgain(const std::string& settingsPath, const std::str
     std::atomic<bool> done = false;
     SingleInstance::Claim claim;
     std::thread thread([&] {
-        claim = Start(settingsPath, runtimeFolder)->ClaimOrHandOver(message);
+        claim = Start(settingsPath, runtimeFolder)->claimOrHandOver(message);
         done = true;
     });
     [[maybe_unused]] const bool finished = QTest::qWaitFor([&] { return done.load(); }, 30000);
@@ -110,7 +110,7 @@ class SingleInstanceTest : public QObject {
 
 private:
     // The running window as the program wires it.
-    static void Wire(SingleInstance& instance, korvid::ui::MainWindow& window) {
+    static void wire(SingleInstance& instance, korvid::ui::MainWindow& window) {
         QObject::connect(
             &instance, &SingleInstance::handedOver, &window,
             [&window](const QByteArray& path) { window.takeHandedOverReport(path.toStdString()); },
@@ -120,41 +120,41 @@ private:
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
-    void init() { MessageBox::TakeShown(); }
+    void init() { MessageBox::takeShown(); }
 
     // An ssh session beside the desktop, or a terminal with another TMPDIR: other socket folders,
     // the same settings file, one window.
     void aLaterStartWithOtherSocketFoldersOpensItsReportInTheFirstWindow() {
         MainWindowHarness harness;
-        harness.Start();
+        harness.start();
         auto running = Start(harness.settingsPath(), PrivateFolder(harness.dir(), "desktop-run"));
-        QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
-        Wire(*running, harness.window());
-        const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
+        QCOMPARE(running->claimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        wire(*running, harness.window());
+        const std::string report = harness.write("march.html", korvid::test::kTwoDayReport);
 
         const std::string sshRuntime = PrivateFolder(harness.dir(), "ssh-run");
         const auto claim = StartAgain(harness.settingsPath(), sshRuntime, Message(report));
 
         QCOMPARE(claim.outcome, SingleInstance::Outcome::HandedOver);
-        QTRY_COMPARE(harness.PathBox(), QString::fromStdString(report));
-        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
-        QCOMPARE(harness.Caption(), QStringLiteral("Korvid - march.html"));
-        QVERIFY(harness.RenameButton()->isEnabled());
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QTRY_COMPARE(harness.pathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.resultBox(), korvid::test::TwoDayResult());
+        QCOMPARE(harness.caption(), QStringLiteral("Korvid - march.html"));
+        QVERIFY(harness.renameButton()->isEnabled());
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QVERIFY(std::filesystem::is_empty(sshRuntime));
     }
 
     void aLaterStartWithoutAPathLeavesTheReportAsItIs() {
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
-        harness.Start(report);
+        const std::string report = harness.write("march.html", korvid::test::kTwoDayReport);
+        harness.start(report);
         const std::string runtime = PrivateFolder(harness.dir(), "run");
         auto running = Start(harness.settingsPath(), runtime);
-        QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QCOMPARE(running->claimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
         QSignalSpy handedOver(running.get(), &SingleInstance::handedOver);
-        Wire(*running, harness.window());
+        wire(*running, harness.window());
 
         QCOMPARE(StartAgain(harness.settingsPath(), runtime, Message(std::nullopt)).outcome,
                  SingleInstance::Outcome::HandedOver);
@@ -162,7 +162,7 @@ private slots:
         QTRY_COMPARE(handedOver.size(), 1);
         QCOMPARE(handedOver.at(0).at(0).toByteArray(), QByteArray());
         QTest::qWait(20);
-        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.pathBox(), QString::fromStdString(report));
         QVERIFY(harness.window().isVisible());
     }
 
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(QFile::exists(QString::fromStdString(socketPath)));
 
         auto running = Start(harness.settingsPath(), runtime);
-        QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QCOMPARE(running->claimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
         QSignalSpy handedOver(running.get(), &SingleInstance::handedOver);
         QCOMPARE(StartAgain(harness.settingsPath(), runtime, Message(std::nullopt)).outcome,
                  SingleInstance::Outcome::HandedOver);
@@ -218,20 +218,20 @@ private slots:
         const std::string runtime = PrivateFolder(dir, "run");
         auto installed = Start((dir.path() / "home/.config/korvid/Korvid.ini").string(), runtime);
         auto portable = Start((dir.path() / "stick/korvid/Korvid.ini").string(), runtime);
-        QCOMPARE(installed->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
-        QCOMPARE(portable->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QCOMPARE(installed->claimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QCOMPARE(portable->claimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
         QVERIFY(installed->listeningPath() != portable->listeningPath());
     }
 
     void badBytesOnTheSocketAreDroppedAndTheWindowStillAnswers() {
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
-        harness.Start(report);
+        const std::string report = harness.write("march.html", korvid::test::kTwoDayReport);
+        harness.start(report);
         const std::string runtime = PrivateFolder(harness.dir(), "run");
         auto running = Start(harness.settingsPath(), runtime);
-        QCOMPARE(running->ClaimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
+        QCOMPARE(running->claimOrHandOver(Message(std::nullopt)).outcome, SingleInstance::Outcome::Owner);
         QSignalSpy handedOver(running.get(), &SingleInstance::handedOver);
-        Wire(*running, harness.window());
+        wire(*running, harness.window());
 
         const QByteArray header = QByteArrayLiteral("KVH1");
         const QByteArray cases[] = {
@@ -243,12 +243,12 @@ private slots:
         for (const QByteArray& bytes : cases)
             QVERIFY2(!AnsweredRawBytes(running->listeningPath(), bytes), bytes.left(20).toHex().constData());
         QCOMPARE(handedOver.size(), 0);
-        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.pathBox(), QString::fromStdString(report));
 
-        const std::string other = harness.Write("april.html", "");
+        const std::string other = harness.write("april.html", "");
         QCOMPARE(StartAgain(harness.settingsPath(), runtime, Message(other)).outcome,
                  SingleInstance::Outcome::HandedOver);
-        QTRY_COMPARE(harness.PathBox(), QString::fromStdString(other));
+        QTRY_COMPARE(harness.pathBox(), QString::fromStdString(other));
     }
 
     // The lock file is any program's to write: a socket it names that others may reach, or that is
@@ -292,8 +292,8 @@ private slots:
         };
         for (const auto& c : cases) {
             auto first = Start(settings, runtime);
-            QCOMPARE(first->ClaimOrHandOver(c.message).outcome, SingleInstance::Outcome::Owner);
-            const auto claim = Start(settings, runtime)->ClaimOrHandOver(c.message);
+            QCOMPARE(first->claimOrHandOver(c.message).outcome, SingleInstance::Outcome::Owner);
+            const auto claim = Start(settings, runtime)->claimOrHandOver(c.message);
             QCOMPARE(claim.outcome, SingleInstance::Outcome::Failed);
             QCOMPARE(claim.failure, c.failure);
         }
@@ -305,11 +305,11 @@ private slots:
         korvid::test::TempDir dir;
         const std::string settings = (dir.path() / "Korvid.ini").string();
         SingleInstance running(InstanceLockPath(settings), std::nullopt, QStringLiteral("/tmp/korvid-1: not a folder"));
-        const auto owner = running.ClaimOrHandOver(Message(std::nullopt));
+        const auto owner = running.claimOrHandOver(Message(std::nullopt));
         QCOMPARE(owner.outcome, SingleInstance::Outcome::Owner);
         QCOMPARE(owner.reason, QStringLiteral("/tmp/korvid-1: not a folder"));
 
-        const auto claim = Start(settings, PrivateFolder(dir, "run"))->ClaimOrHandOver(Message("/r.html"));
+        const auto claim = Start(settings, PrivateFolder(dir, "run"))->claimOrHandOver(Message("/r.html"));
         QCOMPARE(claim.outcome, SingleInstance::Outcome::Failed);
         QCOMPARE(claim.failure, SingleInstance::Failure::TakesNoReports);
     }
@@ -331,7 +331,7 @@ private slots:
 
         QVERIFY(!claim.runWindow);
         QCOMPARE(claim.exitCode, 1);
-        const QList<MessageBox::Shown> shown = MessageBox::TakeShown();
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("Korvid уже открыт с теми же настройками, но его окно не ответило "
                                                "вовремя. Возможно, оно занято большим отчётом: если отчёт «март.html» "
@@ -351,7 +351,7 @@ private slots:
         const korvid::app::WindowClaim claim = korvid::app::ClaimWindow(settings, std::string("/r.html"), false);
 
         QCOMPARE(claim.exitCode, 1);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     // Without a runtime folder the window makes its socket's folder in the temporary folder; a start
@@ -403,8 +403,8 @@ private slots:
     // The editor or a message is open: the report waits for it, so nothing changes under the user.
     void aHandedOverReportWaitsForAModalWindowOfKorvid() {
         MainWindowHarness harness;
-        harness.Start();
-        const std::string report = harness.Write("march.html", korvid::test::kTwoDayReport);
+        harness.start();
+        const std::string report = harness.write("march.html", korvid::test::kTwoDayReport);
         QDialog modal(&harness.window());
         modal.setModal(true);
         modal.show();
@@ -412,9 +412,9 @@ private slots:
 
         harness.window().takeHandedOverReport(report);
         QTest::qWait(300);
-        QCOMPARE(harness.PathBox(), QString());
+        QCOMPARE(harness.pathBox(), QString());
         modal.close();
-        QTRY_COMPARE(harness.PathBox(), QString::fromStdString(report));
+        QTRY_COMPARE(harness.pathBox(), QString::fromStdString(report));
     }
 };
 

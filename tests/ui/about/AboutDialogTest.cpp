@@ -93,7 +93,7 @@ private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
         korvid::test::UseLanguageOfTestRun();
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
 
     void aboutBoxShowsTheIconNameVersionAndNotice() {
@@ -162,7 +162,7 @@ private slots:
 
     void contextMenuOffersTheAboutItemFirstAndOpensTheAboutBox() {
         MainWindowHarness harness;
-        MainWindow& window = harness.Start();
+        MainWindow& window = harness.start();
         // A spot of the window's background: left of the drop hint, under the explanatory text.
         const QWidget* hint = window.findChild<QWidget*>("dropHintLabel");
         const QPoint background(hint->x() / 2, hint->geometry().center().y());
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(seen->closedByOk);
         QVERIFY(window.isVisible());
         QVERIFY(!QApplication::activePopupWidget());
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void f1OpensTheAboutBoxFromAnyControl_data() {
@@ -201,10 +201,10 @@ private slots:
     void f1OpensTheAboutBoxFromAnyControl() {
         QFETCH(QString, focused);
         MainWindowHarness harness;
-        MainWindow& window = harness.Start();
+        MainWindow& window = harness.start();
         window.activateWindow();
         QCoreApplication::processEvents();
-        QWidget* control = harness.Child(focused);
+        QWidget* control = harness.child(focused);
         control->setFocus();
 
         const auto seen = AboutBoxOpenedBy([&] { QTest::keyClick(control, Qt::Key_F1); });
@@ -218,7 +218,7 @@ private slots:
 
     void eachOpeningShowsABoxOfItsOwnThatGoesWithIt() {
         MainWindowHarness harness;
-        MainWindow& window = harness.Start();
+        MainWindow& window = harness.start();
         auto* pathBox = window.findChild<QWidget*>(QStringLiteral("pathEdit"));
 
         for (int opening = 0; opening < 2; ++opening) {
@@ -237,7 +237,7 @@ private slots:
 
     void windowIconHasItsImageInEverySize() {
         MainWindowHarness harness;
-        MainWindow& window = harness.Start();
+        MainWindow& window = harness.start();
 
         const QIcon icon = window.windowIcon();
         for (const int size : {16, 24, 32, 48}) {

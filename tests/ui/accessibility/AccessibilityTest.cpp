@@ -97,8 +97,8 @@ public:
     explicit ShownWindow(Window window) {
         switch (window) {
         case Window::Main:
-            m_harness.WriteSettings(kSettingsWithTwoPeriods);
-            m_widget = &m_harness.Start();
+            m_harness.writeSettings(kSettingsWithTwoPeriods);
+            m_widget = &m_harness.start();
             break;
         case Window::PeriodEditor:
             m_period = MakePeriod(PeriodKind::TurboNights, DateTime(1, 3, 2012, 3, 0), DateTime(31, 3, 2012, 8, 0));
@@ -173,10 +173,10 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
     void init() {
-        MessageBox::TakeShown();
+        MessageBox::takeShown();
         m_links.opened.clear();
         m_links.succeeds = true;
     }
@@ -299,7 +299,7 @@ private slots:
 
     void periodListLinesAreNamedByTheirText() {
         ShownWindow shown(Window::Main);
-        QAccessibleInterface* list = Accessible(shown.harness().PeriodListBox());
+        QAccessibleInterface* list = Accessible(shown.harness().periodListBox());
 
         QStringList lines;
         for (int index = 0; index < list->childCount(); ++index) {
@@ -307,7 +307,7 @@ private slots:
             lines.append(list->child(index)->text(QAccessible::Name));
         }
 
-        QCOMPARE(lines, shown.harness().PeriodLines());
+        QCOMPARE(lines, shown.harness().periodLines());
         QCOMPARE(lines.size(), 2);
     }
 
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(accessible->state().traversed, opens);
         QCOMPARE(link->isVisited(), opens);
         // A failed opening says so, as after a click.
-        QCOMPARE(MessageBox::TakeShown().size(), opens ? 0 : 1);
+        QCOMPARE(MessageBox::takeShown().size(), opens ? 0 : 1);
         // Still out of the Tab order: the context menu reaches them from the keyboard.
         QVERIFY(!(link->focusPolicy() & Qt::TabFocus));
         QVERIFY(!accessible->state().focusable);
@@ -432,17 +432,17 @@ private slots:
 
     void theSwitchToggledThroughItsActionIsStored() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nIsPeriodsUsing=0\r\n");
-        harness.Start();
-        QAccessibleInterface* accessible = Accessible(harness.UsePeriodsBox());
+        harness.writeSettings("[Settings]\r\nIsPeriodsUsing=0\r\n");
+        harness.start();
+        QAccessibleInterface* accessible = Accessible(harness.usePeriodsBox());
         QVERIFY(accessible->actionInterface());
         QVERIFY(!accessible->state().checked);
 
         accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 
         QVERIFY(accessible->state().checked);
-        QCOMPARE(harness.SettingsText(), std::string("[Settings]\r\nIsPeriodsUsing=1\r\n"));
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(harness.settingsText(), std::string("[Settings]\r\nIsPeriodsUsing=1\r\n"));
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void datePickerReadsAsItsDate() {
@@ -565,7 +565,7 @@ private slots:
 
     void theEditorOpenedByAddIsModal() {
         MainWindowHarness harness;
-        harness.Start();
+        harness.start();
         std::optional<QAccessible::State> seen;
         QTimer::singleShot(0, [&] {
             auto* editor = qobject_cast<PeriodDialog*>(QApplication::activeModalWidget());
@@ -575,7 +575,7 @@ private slots:
             editor->reject();
         });
 
-        harness.Click("addPeriodButton");
+        harness.click("addPeriodButton");
 
         QVERIFY(seen);
         QVERIFY(seen->modal);
@@ -592,49 +592,49 @@ private slots:
         ShownWindow shown(Window::Main);
         MainWindowHarness& harness = shown.harness();
         ActivateWindow(shown.widget());
-        QListWidget* list = harness.PeriodListBox();
+        QListWidget* list = harness.periodListBox();
         if (selected >= 0)
-            harness.ClickLine(selected);
+            harness.clickLine(selected);
         list->setFocus(Qt::TabFocusReason);
         const int line = selected >= 0 ? selected : 0;
         // In the list, the list and its current line.
-        const QStringList inTheList{QStringLiteral("Периоды"), harness.PeriodLines()[line]};
+        const QStringList inTheList{QStringLiteral("Периоды"), harness.periodLines()[line]};
         QCOMPARE(Names(FocusedInterfaces(shown.widget())), inTheList);
 
         QTest::keyClick(list, Qt::Key_Tab);
 
         QCOMPARE(QApplication::focusWidget(), shown.control("addPeriodButton"));
         QCOMPARE(Names(FocusedInterfaces(shown.widget())), QStringList{QStringLiteral("Добавить период")});
-        QCOMPARE(harness.SelectedLines(), selected >= 0 ? QList<int>{selected} : QList<int>{});
+        QCOMPARE(harness.selectedLines(), selected >= 0 ? QList<int>{selected} : QList<int>{});
 
         // Back in the list, the same line has the focus and the keys move from it as before.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(Names(FocusedInterfaces(shown.widget())), inTheList);
         QTest::keyClick(list, Qt::Key_Up);
-        QCOMPARE(harness.SelectedLines(), QList<int>{selected >= 0 ? selected - 1 : 0});
+        QCOMPARE(harness.selectedLines(), QList<int>{selected >= 0 ? selected - 1 : 0});
     }
 
     void aLineEditedWhileTheListHadNoFocusIsNotGivenBackAsCurrent() {
         ShownWindow shown(Window::Main);
         MainWindowHarness& harness = shown.harness();
         ActivateWindow(shown.widget());
-        harness.ClickLine(1);
-        QListWidget* list = harness.PeriodListBox();
+        harness.clickLine(1);
+        QListWidget* list = harness.periodListBox();
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Tab);
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod("1;04.03.2012,04.03.2012;22:00,23:00"));
+        editor.accept(StoredPeriod("1;04.03.2012,04.03.2012;22:00,23:00"));
 
-        harness.Click("editPeriodButton");
+        harness.click("editPeriodButton");
         list->setFocus(Qt::TabFocusReason);
 
         // An accepted edit leaves no line selected and none current, so the list takes its first
         // line as current when the focus comes in, as a Qt list does.
-        QVERIFY(harness.SelectedLines().isEmpty());
+        QVERIFY(harness.selectedLines().isEmpty());
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(Names(FocusedInterfaces(shown.widget())),
-                 QStringList({QStringLiteral("Периоды"), harness.PeriodLines()[0]}));
+                 QStringList({QStringLiteral("Периоды"), harness.periodLines()[0]}));
     }
 
 private:

@@ -96,30 +96,30 @@ class ChartImageTest : public QObject {
     };
 
     // The chart window of a report of two days in March, and an empty folder for the pictures.
-    Opened OpenChart(MainWindowHarness& harness) {
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+    Opened openChart(MainWindowHarness& harness) {
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         const fs::path folder = harness.dir().path() / "pictures";
         fs::create_directory(folder);
         return {window, window->findChild<QPushButton*>(QStringLiteral("saveButton")), folder};
     }
 
-    static QString Path(const fs::path& path) { return QString::fromStdString(path.string()); }
+    static QString path(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
-        FileChooser::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
+        FileChooser::enableAnsweringForTests();
     }
     void init() {
-        MessageBox::TakeShown();
-        FileChooser::TakeAsked();
+        MessageBox::takeShown();
+        FileChooser::takeAsked();
     }
 
     void aPictureTooLargeForMemoryIsNotWrittenAndSaysSo() {
         MainWindowHarness harness;
-        const Opened chart = OpenChart(harness);
+        const Opened chart = openChart(harness);
         chart.window->resize(900, 700);
         QList<QSize> asked;
         const auto previous = korvid::ui::ReplaceChartImageMaker([&asked](QSize size) {
@@ -129,12 +129,12 @@ private slots:
         const auto restore = qScopeGuard([&] { korvid::ui::ReplaceChartImageMaker(previous); });
         const fs::path png = chart.folder / "chart.png";
 
-        FileChooser::SetNextAnswer(Path(png));
+        FileChooser::setNextAnswer(path(png));
         QTest::mouseClick(chart.saveButton, Qt::LeftButton);
 
         QCOMPARE(asked, QList<QSize>{QSize(900, 700)});
-        QCOMPARE(MessageBox::TakeShown().size(), 1);
-        QCOMPARE(MessageBox::LastText(),
+        QCOMPARE(MessageBox::takeShown().size(), 1);
+        QCOMPARE(MessageBox::lastText(),
                  SaveFailure(png) + QStringLiteral("изображение 900×700 не помещается в памяти."));
         QVERIFY(FilesIn(chart.folder).isEmpty());
     }
@@ -147,9 +147,9 @@ private slots:
     void aDiskThatFillsUpLeavesNoFileAndSaysWhy() {
         QFETCH(QString, name);
         MainWindowHarness harness;
-        const Opened chart = OpenChart(harness);
+        const Opened chart = openChart(harness);
         const fs::path target = chart.folder / name.toStdString();
-        FileChooser::SetNextAnswer(Path(target));
+        FileChooser::setNextAnswer(path(target));
 
         {
             // Room for a part of the picture only.
@@ -159,15 +159,15 @@ private slots:
             QTest::mouseClick(chart.saveButton, Qt::LeftButton);
         }
 
-        const QList<MessageBox::Shown> shown = MessageBox::TakeShown();
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, SaveFailure(target) + QString::fromLocal8Bit(std::strerror(EFBIG)) + ".");
         QVERIFY2(FilesIn(chart.folder).isEmpty(), qPrintable(FilesIn(chart.folder).join(", ")));
 
         // With room again, the same save succeeds.
-        FileChooser::SetNextAnswer(Path(target));
+        FileChooser::setNextAnswer(path(target));
         QTest::mouseClick(chart.saveButton, Qt::LeftButton);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QCOMPARE(FilesIn(chart.folder), QStringList{name});
         QVERIFY(fs::file_size(target) > 2000);
     }
@@ -175,23 +175,23 @@ private slots:
     // A FIFO where the picture would go, named or behind a link, stays a FIFO, and the window says why.
     void aFifoAtTheChosenNameIsLeftAndSaysWhy() {
         MainWindowHarness harness;
-        const Opened chart = OpenChart(harness);
+        const Opened chart = openChart(harness);
         const fs::path fifo = chart.folder / "chart.png";
         const fs::path link = chart.folder / "latest.png";
         QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
         fs::create_symlink(fifo, link);
 
-        FileChooser::SetNextAnswer(Path(fifo));
+        FileChooser::setNextAnswer(path(fifo));
         QTest::mouseClick(chart.saveButton, Qt::LeftButton);
-        FileChooser::SetNextAnswer(Path(link));
+        FileChooser::setNextAnswer(path(link));
         QTest::mouseClick(chart.saveButton, Qt::LeftButton);
 
-        const QList<MessageBox::Shown> shown = MessageBox::TakeShown();
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0].text, SaveFailure(fifo) + QStringLiteral("not a regular file."));
         QCOMPARE(shown[1].text, SaveFailure(link) + QStringLiteral("the symbolic link points to %1, which is not a "
                                                                    "regular file.")
-                                                        .arg(Path(fifo)));
+                                                        .arg(path(fifo)));
         QCOMPARE(FilesIn(chart.folder), (QStringList{QStringLiteral("chart.png"), QStringLiteral("latest.png")}));
         QVERIFY(fs::is_fifo(fifo) && fs::is_symlink(link));
     }
@@ -200,12 +200,12 @@ private slots:
     // with its unit.
     void anSvgIsSizedAndLetteredForBrowsers() {
         MainWindowHarness harness;
-        const Opened chart = OpenChart(harness);
+        const Opened chart = openChart(harness);
         const fs::path svg = chart.folder / "chart.svg";
 
         QVERIFY(!korvid::ui::WriteChartImage(chart.window->view()->model(), QSize(1200, 800), svg.string()));
 
-        QFile file(Path(svg));
+        QFile file(path(svg));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
         QVERIFY(xml.readNextStartElement());
@@ -230,31 +230,31 @@ private slots:
 
     void aSecondClickWaitsForTheSaveUnderWay() {
         MainWindowHarness harness;
-        const Opened chart = OpenChart(harness);
+        const Opened chart = openChart(harness);
         const fs::path first = chart.folder / "first.png";
         const fs::path second = chart.folder / "second.svg";
-        FileChooser::SetNextAnswer(Path(first));
-        FileChooser::SetNextAnswer(Path(second));
+        FileChooser::setNextAnswer(path(first));
+        FileChooser::setNextAnswer(path(second));
         // An impatient second press, queued behind the first while that one is being handled.
         QueueClick(chart.saveButton);
 
         QTest::mouseClick(chart.saveButton, Qt::LeftButton);
 
         QCOMPARE(FilesIn(chart.folder), QStringList{"first.png"});
-        QCOMPARE(FileChooser::TakeAsked().size(), 1);
+        QCOMPARE(FileChooser::takeAsked().size(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(FilesIn(chart.folder), (QStringList{"first.png", "second.svg"}));
-        QCOMPARE(FileChooser::TakeAsked().size(), 1);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(FileChooser::takeAsked().size(), 1);
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void aReportHandedOverDuringASaveWaitsForIt() {
         MainWindowHarness harness;
-        const Opened chart = OpenChart(harness);
+        const Opened chart = openChart(harness);
         const std::string march = (harness.dir().path() / "march.htm").string();
-        const std::string april = harness.Write("april.htm", kAprilReport);
+        const std::string april = harness.write("april.htm", kAprilReport);
         const fs::path png = chart.folder / "chart.png";
-        FileChooser::SetNextAnswer(Path(png));
+        FileChooser::setNextAnswer(path(png));
         // As a later start hands its report over: a queued call, taken when the event loop next runs.
         QMetaObject::invokeMethod(
             &harness.window(), [&] { harness.window().takeHandedOverReport(april); }, Qt::QueuedConnection);
@@ -262,10 +262,10 @@ private slots:
         QTest::mouseClick(chart.saveButton, Qt::LeftButton);
 
         QCOMPARE(FilesIn(chart.folder), QStringList{"chart.png"});
-        QCOMPARE(harness.PathBox(), QString::fromStdString(march));
+        QCOMPARE(harness.pathBox(), QString::fromStdString(march));
         QCOMPARE(chart.window->windowTitle(), QStringLiteral("График — march.htm"));
         QCoreApplication::processEvents();
-        QCOMPARE(harness.PathBox(), QString::fromStdString(april));
+        QCOMPARE(harness.pathBox(), QString::fromStdString(april));
         QCOMPARE(chart.window->windowTitle(), QStringLiteral("График — april.htm"));
     }
 };

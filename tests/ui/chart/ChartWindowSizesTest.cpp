@@ -108,7 +108,7 @@ class ChartWindowSizesTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
 
     void everyChartKeepsItsAxisReadableAndThePlanItsLines_data() {
@@ -129,14 +129,14 @@ private slots:
         QApplication::setFont(font);
         const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
         MainWindowHarness harness;
-        harness.UseHistory();
-        harness.WriteSettings(kPlanSettings);
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string april = harness.Write("april.htm", kAprilReport);
-        harness.Start();
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
-        ChartWindow* window = harness.OpenChart();
+        harness.useHistory();
+        harness.writeSettings(kPlanSettings);
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.write("april.htm", kAprilReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* window = harness.openChart();
         QVERIFY(window->view()->monthsChart());
         QVERIFY(window->view()->planChart());
         const QString summary = window->view()->planSummary()->text();
@@ -161,14 +161,14 @@ private slots:
     void everyTableShowsItsColumnsWholeAndThePageScrollsSideways() {
         QFETCH(Size, size);
         MainWindowHarness harness;
-        harness.UseHistory();
-        harness.WriteSettings(kPlanSettings);
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string april = harness.Write("april.htm", kAprilReport);
-        harness.Start();
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
-        ChartWindow* window = harness.OpenChart();
+        harness.useHistory();
+        harness.writeSettings(kPlanSettings);
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.write("april.htm", kAprilReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* window = harness.openChart();
         window->findChild<QTabWidget*>(QStringLiteral("viewTabs"))->setCurrentIndex(1);
         Resize(window, size);
         QCoreApplication::processEvents();
@@ -203,9 +203,9 @@ private slots:
 
     void aLineAboutARefusedFieldMovesNothingInTheWindow() {
         MainWindowHarness harness;
-        harness.WriteSettings(kPlanSettings);
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.writeSettings(kPlanSettings);
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         Resize(window, Size::Smallest);
         auto* limit = window->findChild<QLineEdit*>(QStringLiteral("planLimitEdit"));
         auto* day = window->findChild<QLineEdit*>(QStringLiteral("billingDayEdit"));

@@ -117,11 +117,11 @@ bool IsRoundStep(double step) {
 class ChartWindowTest : public QObject {
     Q_OBJECT
 
-    template <typename Control = QWidget> Control* Child(ChartWindow* window, const char* name) {
+    template <typename Control = QWidget> Control* child(ChartWindow* window, const char* name) {
         return window->findChild<Control*>(QLatin1String(name));
     }
 
-    void TypeInto(QLineEdit* edit, const QString& text) {
+    void typeInto(QLineEdit* edit, const QString& text) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -132,50 +132,50 @@ class ChartWindowTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
-        FileChooser::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
+        FileChooser::enableAnsweringForTests();
     }
     void init() {
-        MessageBox::TakeShown();
-        FileChooser::TakeAsked();
+        MessageBox::takeShown();
+        FileChooser::takeAsked();
     }
 
     void chartCommandIsEnabledExactlyWhenRenameIs() {
         MainWindowHarness harness;
-        const std::string days = harness.Write("days.htm", korvid::test::kTwoDayReport);
-        const std::string none = harness.Write("none.htm", kNoDayReport);
-        harness.Start();
-        QPushButton* chart = harness.Child<QPushButton>("chartButton");
+        const std::string days = harness.write("days.htm", korvid::test::kTwoDayReport);
+        const std::string none = harness.write("none.htm", kNoDayReport);
+        harness.start();
+        QPushButton* chart = harness.child<QPushButton>("chartButton");
         QVERIFY(chart);
         QCOMPARE(chart->text(), QStringLiteral("График..."));
 
         for (const std::string& report : {days, none, days, harness.dir().path().string() + "/missing.htm"}) {
-            FileChooser::SetNextAnswer(QString::fromStdString(report));
-            harness.Click("openButton");
-            MessageBox::TakeShown();
-            QCOMPARE(chart->isEnabled(), harness.RenameButton()->isEnabled());
+            FileChooser::setNextAnswer(QString::fromStdString(report));
+            harness.click("openButton");
+            MessageBox::takeShown();
+            QCOMPARE(chart->isEnabled(), harness.renameButton()->isEnabled());
             QVERIFY(ChartAction(harness.window()));
-            QCOMPARE(ChartAction(harness.window())->isEnabled(), harness.RenameButton()->isEnabled());
+            QCOMPARE(ChartAction(harness.window())->isEnabled(), harness.renameButton()->isEnabled());
         }
     }
 
     void chartButtonIsTheLastTabStop() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("days.htm", korvid::test::kTwoDayReport));
+        harness.start(harness.write("days.htm", korvid::test::kTwoDayReport));
         QWidget* last = nullptr;
         for (QWidget* widget = harness.window().nextInFocusChain(); widget != &harness.window();
              widget = widget->nextInFocusChain()) {
             if (widget->focusPolicy() & Qt::TabFocus)
                 last = widget;
         }
-        QCOMPARE(last, harness.Child("chartButton"));
+        QCOMPARE(last, harness.child("chartButton"));
     }
 
     void seriesHoldTheSumsOfTheScanWithGapsAsZero() {
         MainWindowHarness harness;
-        harness.WriteSettings(kNightsSettings);
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.writeSettings(kNightsSettings);
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("График — march.htm"));
@@ -206,8 +206,8 @@ private slots:
                                 "Сумма = 1088 KB = 1.063 MB = 0.0010 GB"));
         // No plan stored: no third chart.
         QVERIFY(!window->view()->planChart());
-        QVERIFY(Child<QLineEdit>(window, "planLimitEdit")->text().isEmpty());
-        QCOMPARE(Child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("1"));
+        QVERIFY(child<QLineEdit>(window, "planLimitEdit")->text().isEmpty());
+        QCOMPARE(child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("1"));
     }
 
     void valueAxesTickAtRoundNumbers() {
@@ -215,8 +215,8 @@ private slots:
         // 306.6 MB on one day and 0.3 on another: no tick like "299.3".
         const char* report = "<table><tr><td>01.03.2012</td><td>08:00:00</td><td>313958 KB</td></tr>"
                              "<tr><td>02.03.2012</td><td>09:00:00</td><td>300 KB</td></tr></table>";
-        harness.Start(harness.Write("round.htm", report));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("round.htm", report));
+        ChartWindow* window = harness.openChart();
         for (const QChart* chart : {window->view()->dayChart(), window->view()->hourChart()}) {
             const QValueAxis* axis = ValueAxis(chart);
             QCOMPARE(axis->min(), 0.0);
@@ -230,8 +230,8 @@ private slots:
         // 1 January to 31 March 2012, both ends with traffic.
         const char* report = "<table><tr><td>01.01.2012</td><td>08:00:00</td><td>10 KB</td></tr>"
                              "<tr><td>31.03.2012</td><td>09:00:00</td><td>20 KB</td></tr></table>";
-        harness.Start(harness.Write("quarter.htm", report));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("quarter.htm", report));
+        ChartWindow* window = harness.openChart();
         const QChart* days = window->view()->dayChart();
         QCOMPARE(Sets(days)[0]->count(), 91);
         const QStringList labels = PlaceAxis(days)->categoriesLabels();
@@ -258,15 +258,15 @@ private slots:
         QFETCH(double, height);
         QFETCH(QString, text);
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nIsPeriodsUsing=1\r\nPlanLimitMB=1\r\n[Periods]\r\n"
+        harness.writeSettings("[Settings]\r\nIsPeriodsUsing=1\r\nPlanLimitMB=1\r\n[Periods]\r\n"
                               "Period0=1;01.03.2012,31.03.2012;03:00,09:00\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         ChartPlot* plot = chart == "day"    ? window->view()->dayPlot()
                           : chart == "hour" ? window->view()->hourPlot()
                                             : window->view()->planPlot();
-        QLabel* hover = Child<QLabel>(window, "hoverText");
+        QLabel* hover = child<QLabel>(window, "hoverText");
 
         MovePointer(plot, PointOver(plot, place, height));
 
@@ -280,10 +280,10 @@ private slots:
 
     void theKeyboardWalksThePlacesOfAFocusedChart() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         ChartPlot* plot = window->view()->dayPlot();
-        QLabel* hover = Child<QLabel>(window, "hoverText");
+        QLabel* hover = child<QLabel>(window, "hoverText");
         QVERIFY(plot->focusPolicy() & Qt::TabFocus);
         plot->setFocus();
 
@@ -300,17 +300,17 @@ private slots:
         QCOMPARE(plot->highlighted(), std::optional<std::int64_t>(0));
 
         // Leaving the chart takes the highlight with it.
-        Child<QPushButton>(window, "saveButton")->setFocus();
+        child<QPushButton>(window, "saveButton")->setFocus();
         QVERIFY(!plot->highlighted());
         QVERIFY(hover->text().isEmpty());
     }
 
     void tabVisitsTheViewsTheChartsThenTheFieldsAndTheButton() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        QTabBar* views = Child<QTabWidget>(window, "viewTabs")->tabBar();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QTabBar* views = child<QTabWidget>(window, "viewTabs")->tabBar();
         // The stops Tab visits in turn, from the tabs of the views on.
         const auto tabStops = [window, views] {
             QList<QWidget*> stops;
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(tabStops(), expected(false));
 
         // The charts drawn anew for another allowance keep their place in the order.
-        TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("2"));
+        typeInto(child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("2"));
         QCOMPARE(tabStops(), expected(false));
 
         // The keyboard turns to the tables, which take the charts' place.
@@ -347,15 +347,15 @@ private slots:
         QTest::keyClick(views, Qt::Key_Right);
         QCOMPARE(window->tables()->tables().size(), 3);
         QCOMPARE(tabStops(), expected(true));
-        TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("3"));
+        typeInto(child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("3"));
         QCOMPARE(tabStops(), expected(true));
     }
 
     void theWindowAndEachChartAreNamedForAssistiveTools() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
 
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
         QCOMPARE(accessible->role(), QAccessible::Window);
@@ -379,9 +379,9 @@ private slots:
     // AT-SPI each new text comes as one change of the status bar's name.
     void theHoverLineIsAStatusNamedByWhatItShows() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        QLabel* hover = Child<QLabel>(window, "hoverText");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QLabel* hover = child<QLabel>(window, "hoverText");
         QAccessibleInterface* line = QAccessible::queryAccessibleInterface(hover);
         QCOMPARE(line->role(), QAccessible::StatusBar);
         ChartPlot* plot = window->view()->dayPlot();
@@ -395,10 +395,10 @@ private slots:
 
     void theTableHoldsTheChartsNumbersAndCtrlCCopiesThem() {
         MainWindowHarness harness;
-        harness.WriteSettings(kNightsSettings);
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        QTabWidget* views = Child<QTabWidget>(window, "viewTabs");
+        harness.writeSettings(kNightsSettings);
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QTabWidget* views = child<QTabWidget>(window, "viewTabs");
         QCOMPARE(views->tabText(1), QStringLiteral("Таблица"));
         views->setCurrentIndex(1);
         const QList<korvid::ui::NumberTable*> tables = window->tables()->tables();
@@ -436,9 +436,9 @@ private slots:
 
     void theBillingPeriodsLinesDifferInColourAndStyle() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         const QChart* plan = window->view()->planChart();
 
         QCOMPARE(plan->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
@@ -462,9 +462,9 @@ private slots:
     void aForecastFarAboveTheAllowanceIsWrittenWhereItsLineLeaves() {
         MainWindowHarness harness;
         // 1088 KB in four days: 8.234 MB by the month's end against 1 MB.
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         const QValueAxis* axis = ValueAxis(window->view()->planChart());
@@ -481,8 +481,8 @@ private slots:
         MainWindowHarness harness;
         const char* report = "<table><tr><td>01.03.2012</td><td>08:00:00</td><td>104857600000000 KB</td></tr>"
                              "<tr><td>02.03.2012</td><td>09:00:00</td><td>300 KB</td></tr></table>";
-        harness.Start(harness.Write("huge.htm", report));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("huge.htm", report));
+        ChartWindow* window = harness.openChart();
 
         const QValueAxis* axis = ValueAxis(window->view()->dayChart());
         QCOMPARE(axis->titleText(), QStringLiteral("GB"));
@@ -493,8 +493,8 @@ private slots:
 
     void trafficWithoutAnHourIsLeftOutOfTheHourChartAndNamed() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("odd.htm", kWithoutHourReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("odd.htm", kWithoutHourReport));
+        ChartWindow* window = harness.openChart();
         QList<qreal> limited = Zeros(24);
         limited[10] = 0.125;
         QCOMPARE(Values(Sets(window->view()->hourChart())[0]), limited);
@@ -505,52 +505,52 @@ private slots:
 
     void aSecondScanReplacesTheChartsAndASecondPressRaisesTheSameWindow() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         const QChart* before = window->view()->dayChart();
 
-        FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("odd.htm", kWithoutHourReport)));
-        harness.Click("openButton");
+        FileChooser::setNextAnswer(QString::fromStdString(harness.write("odd.htm", kWithoutHourReport)));
+        harness.click("openButton");
         QCOMPARE(window->windowTitle(), QStringLiteral("График — odd.htm"));
         QVERIFY(window->view()->dayChart() != before);
         QCOMPARE(Values(Sets(window->view()->dayChart())[0]), (QList<qreal>{0.75, 0.125}));
 
         // A scan of a report without days shows it empty, as the result text does.
-        FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("none.htm", kNoDayReport)));
-        harness.Click("openButton");
+        FileChooser::setNextAnswer(QString::fromStdString(harness.write("none.htm", kNoDayReport)));
+        harness.click("openButton");
         QCOMPARE(Sets(window->view()->dayChart())[0]->count(), 0);
 
-        FileChooser::SetNextAnswer(QString::fromStdString(harness.dir().path().string() + "/march.htm"));
-        harness.Click("openButton");
-        QCOMPARE(harness.OpenChart(), window);
+        FileChooser::setNextAnswer(QString::fromStdString(harness.dir().path().string() + "/march.htm"));
+        harness.click("openButton");
+        QCOMPARE(harness.openChart(), window);
         QCOMPARE(harness.window().findChildren<ChartWindow*>().size(), 1);
         QCOMPARE(window->windowTitle(), QStringLiteral("График — march.htm"));
     }
 
     void theChartWindowClosesWithTheMainWindow() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        QPointer<ChartWindow> window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        QPointer<ChartWindow> window = harness.openChart();
         QVERIFY(window && window->isVisible());
-        harness.Click("cancelButton");
+        harness.click("cancelButton");
         QTRY_VERIFY(!window || !window->isVisible());
     }
 
     void savingWritesAPngOfTheWindowsSizeAndAnSvgThatParses() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         window->resize(900, 700);
         const std::string png = (harness.dir().path() / "chart.png").string();
         const std::string svg = (harness.dir().path() / "chart.SVG").string();
 
-        FileChooser::SetNextAnswer(QString::fromStdString(png));
-        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
-        FileChooser::SetNextAnswer(QString::fromStdString(svg));
-        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        FileChooser::setNextAnswer(QString::fromStdString(png));
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        FileChooser::setNextAnswer(QString::fromStdString(svg));
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
 
-        QVERIFY(MessageBox::TakeShown().isEmpty());
-        const QList<FileChooser::Request> asked = FileChooser::TakeAsked();
+        QVERIFY(MessageBox::takeShown().isEmpty());
+        const QList<FileChooser::Request> asked = FileChooser::takeAsked();
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[0].filters, (QStringList{QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")}));
         QCOMPARE(asked[0].initialFolder, QString::fromStdString((harness.dir().path() / "march.png").string()));
@@ -570,16 +570,16 @@ private slots:
 
     void theChosenTypeSuppliesTheExtensionOfANameWithout() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         const fs::path folder = harness.dir().path();
 
-        FileChooser::SetNextAnswer(QString::fromStdString((folder / "chart5").string()), 1);
-        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
-        FileChooser::SetNextAnswer(QString::fromStdString((folder / "chart6").string()), 0);
-        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        FileChooser::setNextAnswer(QString::fromStdString((folder / "chart5").string()), 1);
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        FileChooser::setNextAnswer(QString::fromStdString((folder / "chart6").string()), 0);
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
 
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QVERIFY(!fs::exists(folder / "chart5") && !fs::exists(folder / "chart5.png"));
         QVERIFY(korvid::test::ReadFileBytes((folder / "chart5.svg").string()).find("<svg") != std::string::npos);
         QImage image;
@@ -588,8 +588,8 @@ private slots:
 
     void aFailedSaveSaysWhyAndLeavesNoFile() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         const fs::path folder = harness.dir().path() / "locked";
         fs::create_directory(folder);
         korvid::test::Unwritable lock(folder.string());
@@ -598,12 +598,12 @@ private slots:
         const std::string target = (folder / "chart.png").string();
         const std::string unknown = (harness.dir().path() / "chart.jpg").string();
 
-        FileChooser::SetNextAnswer(QString::fromStdString(target));
-        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
-        FileChooser::SetNextAnswer(QString::fromStdString(unknown));
-        QTest::mouseClick(Child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        FileChooser::setNextAnswer(QString::fromStdString(target));
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        FileChooser::setNextAnswer(QString::fromStdString(unknown));
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
 
-        const QList<MessageBox::Shown> shown = MessageBox::TakeShown();
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 2);
         QVERIFY2(shown[0].text.startsWith(
                      QStringLiteral("Невозможно сохранить график в файл\n(%1):\n").arg(QString::fromStdString(target))),
@@ -616,18 +616,18 @@ private slots:
 
     void planFieldsAreStoredAtOnceAndDrawTheBillingPeriod() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
-        QLineEdit* billingDay = Child<QLineEdit>(window, "billingDayEdit");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QLineEdit* limit = child<QLineEdit>(window, "planLimitEdit");
+        QLineEdit* billingDay = child<QLineEdit>(window, "billingDayEdit");
 
-        TypeInto(billingDay, QStringLiteral("3"));
-        QVERIFY(harness.SettingsText().find("BillingDay=3") != std::string::npos);
+        typeInto(billingDay, QStringLiteral("3"));
+        QVERIFY(harness.settingsText().find("BillingDay=3") != std::string::npos);
         QVERIFY(!window->view()->planChart());
 
-        TypeInto(limit, QStringLiteral("1"));
-        QVERIFY(harness.SettingsText().find("PlanLimitMB=1") != std::string::npos);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        typeInto(limit, QStringLiteral("1"));
+        QVERIFY(harness.settingsText().find("PlanLimitMB=1") != std::string::npos);
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QVERIFY(window->view()->planChart());
         QCOMPARE(billingDay->text(), QStringLiteral("3"));
 
@@ -652,25 +652,25 @@ private slots:
         QCOMPARE(series.size(), 3);
 
         // Emptied, the allowance means no plan: no third chart.
-        TypeInto(limit, QString());
-        QVERIFY(harness.SettingsText().find("PlanLimitMB=0") != std::string::npos);
+        typeInto(limit, QString());
+        QVERIFY(harness.settingsText().find("PlanLimitMB=0") != std::string::npos);
         QVERIFY(!window->view()->planChart());
     }
 
     void aStoredPlanFillsTheFieldsAndAFailedWriteIsShown() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=2048\r\nBillingDay=31\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        QCOMPARE(Child<QLineEdit>(window, "planLimitEdit")->text(), QStringLiteral("2048"));
-        QCOMPARE(Child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("31"));
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=2048\r\nBillingDay=31\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QCOMPARE(child<QLineEdit>(window, "planLimitEdit")->text(), QStringLiteral("2048"));
+        QCOMPARE(child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("31"));
         QVERIFY(window->view()->planChart());
 
         korvid::test::Unwritable lock(harness.dir().path().string());
         if (!lock.active())
             QSKIP("cannot make a folder unwritable here");
-        TypeInto(Child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("4096"));
-        QCOMPARE(MessageBox::LastText(),
+        typeInto(child<QLineEdit>(window, "planLimitEdit"), QStringLiteral("4096"));
+        QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("Не удалось сохранить настройки в файл\n(%1).\n(%2)")
                      .arg(QString::fromStdString(harness.settingsPath()),
                           QString::fromLocal8Bit(std::strerror(korvid::test::Unwritable::Refusal()))));
@@ -680,24 +680,24 @@ private slots:
 
     void closingTheWindowTakesInWhatWasTyped() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         window->activateWindow();
-        QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
+        QLineEdit* limit = child<QLineEdit>(window, "planLimitEdit");
         limit->setFocus();
         QTest::keyClicks(limit, QStringLiteral("700"));
         window->close();
-        QVERIFY(harness.SettingsText().find("PlanLimitMB=700") != std::string::npos);
+        QVERIFY(harness.settingsText().find("PlanLimitMB=700") != std::string::npos);
     }
 
     void aPlanOverAReportWithoutDaysSaysSoInItsPlace() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        FileChooser::SetNextAnswer(QString::fromStdString(harness.Write("none.htm", kNoDayReport)));
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=100\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        FileChooser::setNextAnswer(QString::fromStdString(harness.write("none.htm", kNoDayReport)));
 
-        harness.Click("openButton");
+        harness.click("openButton");
 
         QVERIFY(!window->view()->planChart());
         QVERIFY(window->view()->planSummary());
@@ -706,11 +706,11 @@ private slots:
 
     void theRunningSumBeginsWhereTheReportBegins() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\n");
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=100\r\n");
         const char* report = "<table><tr><td>14.05.2012</td><td>08:00:00</td><td>1024 KB</td></tr>"
                              "<tr><td>16.05.2012</td><td>09:00:00</td><td>2048 KB</td></tr></table>";
-        harness.Start(harness.Write("may.htm", report));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("may.htm", report));
+        ChartWindow* window = harness.openChart();
 
         const auto* used = static_cast<const QLineSeries*>(window->view()->planChart()->series().constFirst());
         QCOMPARE(used->points(), (QList<QPointF>{{13, 1.0}, {14, 1.0}, {15, 3.0}}));
@@ -720,8 +720,8 @@ private slots:
 
     void theFirstOpeningFitsTheScreen() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         const QRect screen = window->screen()->availableGeometry();
         QCOMPARE(screen.size(), QSize(1280, 800));
 
@@ -741,8 +741,8 @@ private slots:
 
     void itsPlaceSizeAndStateAreKeptForTheNextOpening() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        QPointer<ChartWindow> window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        QPointer<ChartWindow> window = harness.openChart();
         window->move(100, 50);
         window->resize(950, 650);
         const QPoint at = window->pos();
@@ -750,10 +750,10 @@ private slots:
         window->close();
         QTRY_VERIFY(!window);
 
-        QVERIFY2(harness.SettingsText().find("ChartWindow=" + std::to_string(at.x()) + "," + std::to_string(at.y()) +
+        QVERIFY2(harness.settingsText().find("ChartWindow=" + std::to_string(at.x()) + "," + std::to_string(at.y()) +
                                              ",950,650,0\r\n") != std::string::npos,
-                 harness.SettingsText().c_str());
-        window = harness.OpenChart();
+                 harness.settingsText().c_str());
+        window = harness.openChart();
         QCOMPARE(window->pos(), at);
         QCOMPARE(window->size(), QSize(950, 650));
 
@@ -761,8 +761,8 @@ private slots:
         QTRY_VERIFY(window->isMaximized());
         window->close();
         QTRY_VERIFY(!window);
-        QVERIFY(harness.SettingsText().find(",950,650,1\r\n") != std::string::npos);
-        window = harness.OpenChart();
+        QVERIFY(harness.settingsText().find(",950,650,1\r\n") != std::string::npos);
+        window = harness.openChart();
         QVERIFY(window->isMaximized());
     }
 
@@ -774,10 +774,10 @@ private slots:
     void aStoredPlaceOffEveryScreenOrUnreadableIsIgnored() {
         QFETCH(QByteArray, stored);
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nChartWindow=" + stored.toStdString() + "\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
+        harness.writeSettings("[Settings]\r\nChartWindow=" + stored.toStdString() + "\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
 
-        ChartWindow* window = harness.OpenChart();
+        ChartWindow* window = harness.openChart();
 
         QVERIFY(!window->isMaximized());
         QCOMPARE(window->width(), 1080);
@@ -792,8 +792,8 @@ private slots:
     void escAndCtrlWCloseTheWindow() {
         QFETCH(QKeySequence, keys);
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        QPointer<ChartWindow> window = harness.OpenChart();
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        QPointer<ChartWindow> window = harness.openChart();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
 
@@ -805,14 +805,14 @@ private slots:
 
     void enterOnAFocusedButtonPressesIt() {
         MainWindowHarness harness;
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        QPushButton* save = Child<QPushButton>(window, "saveButton");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QPushButton* save = child<QPushButton>(window, "saveButton");
         save->setFocus();
 
         QTest::keyClick(save, Qt::Key_Return);
 
-        QCOMPARE(FileChooser::TakeAsked().size(), 1);
+        QCOMPARE(FileChooser::takeAsked().size(), 1);
     }
 
     void refusedFieldsAreMarkedSaidAndNeverStored_data() {
@@ -843,31 +843,31 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, problem);
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=5\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        QLineEdit* edit = Child<QLineEdit>(window, field.toLatin1().constData());
-        QLabel* line = Child<QLabel>(window, "planProblem");
-        const std::string stored = harness.SettingsText();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=5\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QLineEdit* edit = child<QLineEdit>(window, field.toLatin1().constData());
+        QLabel* line = child<QLabel>(window, "planProblem");
+        const std::string stored = harness.settingsText();
         const QString summary = window->view()->planSummary()->text();
 
-        TypeInto(edit, typed);
-        Child<QPushButton>(window, "saveButton")->setFocus();
+        typeInto(edit, typed);
+        child<QPushButton>(window, "saveButton")->setFocus();
 
         QCOMPARE(edit->text(), typed);
         QVERIFY(!line->isHidden());
         QCOMPARE(line->text(), problem);
         QCOMPARE(edit->accessibleDescription(), problem);
         QVERIFY(edit->palette().color(QPalette::Base) != window->palette().color(QPalette::Base));
-        QCOMPARE(harness.SettingsText(), stored);
+        QCOMPARE(harness.settingsText(), stored);
         QCOMPARE(window->view()->planSummary()->text(), summary);
 
         // Mended, the field is taken and the mark goes.
-        TypeInto(edit, QStringLiteral("7"));
+        typeInto(edit, QStringLiteral("7"));
         QVERIFY(line->isHidden());
         QVERIFY(edit->accessibleDescription().isEmpty());
-        QVERIFY(harness.SettingsText() != stored);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(harness.settingsText() != stored);
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void bothPlanFieldsCountAsTypedAndAreStoredWhenLeft_data() {
@@ -895,11 +895,11 @@ private slots:
         QFETCH(QString, stored);
         MainWindowHarness harness;
         const std::string settings = "[Settings]\r\nPlanLimitMB=100\r\nBillingDay=1\r\n";
-        harness.WriteSettings(settings);
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
+        harness.writeSettings(settings);
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
         window->activateWindow();
-        QLineEdit* edit = Child<QLineEdit>(window, field.toLatin1().constData());
+        QLineEdit* edit = child<QLineEdit>(window, field.toLatin1().constData());
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -916,36 +916,36 @@ private slots:
             const QString summary = window->view()->planSummary()->text();
             QVERIFY2(summary.startsWith(summaryStart), qPrintable(summary));
         }
-        QCOMPARE(harness.SettingsText(), settings);
+        QCOMPARE(harness.settingsText(), settings);
         // Stored once the field is left.
-        Child<QPushButton>(window, "saveButton")->setFocus();
-        QCOMPARE(QString::fromStdString(harness.SettingsText()), stored);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        child<QPushButton>(window, "saveButton")->setFocus();
+        QCOMPARE(QString::fromStdString(harness.settingsText()), stored);
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void clearingTheAllowanceKeepsTheBillingDay() {
         MainWindowHarness harness;
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=15\r\n");
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        ChartWindow* window = harness.OpenChart();
-        QLineEdit* limit = Child<QLineEdit>(window, "planLimitEdit");
-        QLineEdit* billingDay = Child<QLineEdit>(window, "billingDayEdit");
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=15\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QLineEdit* limit = child<QLineEdit>(window, "planLimitEdit");
+        QLineEdit* billingDay = child<QLineEdit>(window, "billingDayEdit");
 
-        TypeInto(limit, QString());
+        typeInto(limit, QString());
         QVERIFY(!window->view()->planChart());
         QCOMPARE(billingDay->text(), QStringLiteral("15"));
-        TypeInto(limit, QStringLiteral("200"));
+        typeInto(limit, QStringLiteral("200"));
 
-        QCOMPARE(harness.SettingsText(), std::string("[Settings]\r\nPlanLimitMB=200\r\nBillingDay=15\r\n"));
+        QCOMPARE(harness.settingsText(), std::string("[Settings]\r\nPlanLimitMB=200\r\nBillingDay=15\r\n"));
         QVERIFY(window->view()->planSummary()->text().startsWith(QStringLiteral("Расчётный период: 2012.02.15")));
         // A later opening shows the day without an allowance too.
-        TypeInto(limit, QStringLiteral("0"));
+        typeInto(limit, QStringLiteral("0"));
         QPointer<ChartWindow> closed = window;
         window->close();
         QTRY_VERIFY(!closed);
-        window = harness.OpenChart();
-        QVERIFY(Child<QLineEdit>(window, "planLimitEdit")->text().isEmpty());
-        QCOMPARE(Child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("15"));
+        window = harness.openChart();
+        QVERIFY(child<QLineEdit>(window, "planLimitEdit")->text().isEmpty());
+        QCOMPARE(child<QLineEdit>(window, "billingDayEdit")->text(), QStringLiteral("15"));
     }
 };
 

@@ -79,121 +79,121 @@ class HistoryWindowTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
-    void init() { MessageBox::TakeShown(); }
+    void init() { MessageBox::takeShown(); }
 
     void everyReportScannedIsAddedInTheBackgroundAndTheResultDoesNotWait() {
         MainWindowHarness harness;
-        harness.UseHistory();
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string later = harness.Write("later.htm", kLaterReport);
-        harness.Start();
+        harness.useHistory();
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string later = harness.write("later.htm", kLaterReport);
+        harness.start();
 
-        QSignalSpy updated(harness.Keeper(), &korvid::ui::HistoryKeeper::updated);
+        QSignalSpy updated(harness.keeper(), &korvid::ui::HistoryKeeper::updated);
         harness.window().openReport(march);
         // The result is in the box before the history has said anything.
-        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
+        QCOMPARE(harness.resultBox(), korvid::test::TwoDayResult());
         QCOMPARE(updated.count(), 0);
         QVERIFY(updated.wait(30000));
-        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList{Path(march)});
+        QCOMPARE(RecordedPaths(harness.historyPath()), QStringList{Path(march)});
         // Made for the user alone, as the settings' folder is.
-        QCOMPARE(fs::status(fs::path(harness.HistoryPath()).parent_path()).permissions(), fs::perms::owner_all);
+        QCOMPARE(fs::status(fs::path(harness.historyPath()).parent_path()).permissions(), fs::perms::owner_all);
 
         // A report handed over by a later start, and one renamed: the renamed file is the same
         // content, so the history keeps it once.
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().takeHandedOverReport(later); }));
-        QVERIFY(harness.AndWaitForHistory([&] { harness.Click(QStringLiteral("renameButton")); }));
-        QCOMPARE(RecordedPaths(harness.HistoryPath()), (QStringList{Path(march), Path(later)}));
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().takeHandedOverReport(later); }));
+        QVERIFY(harness.andWaitForHistory([&] { harness.click(QStringLiteral("renameButton")); }));
+        QCOMPARE(RecordedPaths(harness.historyPath()), (QStringList{Path(march), Path(later)}));
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void aFailedAddChangesNothingInTheMainWindowAndTheChartWindowSaysWhy() {
         MainWindowHarness harness;
-        harness.UseHistory();
-        fs::create_directories(fs::path(harness.HistoryPath()).parent_path());
+        harness.useHistory();
+        fs::create_directories(fs::path(harness.historyPath()).parent_path());
         const std::string notOurs = "Another program's notes, not a database and not Korvid's history.\n";
-        harness.Write("data/korvid/history.sqlite", notOurs);
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start();
+        harness.write("data/korvid/history.sqlite", notOurs);
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start();
 
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
-        QCOMPARE(harness.ResultBox(), korvid::test::TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
-        QVERIFY(MessageBox::TakeShown().isEmpty());
-        QCOMPARE(korvid::test::ReadFileBytes(harness.HistoryPath()), notOurs);
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        QCOMPARE(harness.resultBox(), korvid::test::TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
+        QVERIFY(MessageBox::takeShown().isEmpty());
+        QCOMPARE(korvid::test::ReadFileBytes(harness.historyPath()), notOurs);
 
-        ChartWindow* chart = harness.OpenChart();
+        ChartWindow* chart = harness.openChart();
         QVERIFY(chart);
         const QString line = HistoryLine(chart);
         QVERIFY2(line.contains(QStringLiteral("Последний отчёт не добавлен")), qPrintable(line));
-        QVERIFY2(line.contains(QString::fromStdString(harness.HistoryPath())), qPrintable(line));
+        QVERIFY2(line.contains(QString::fromStdString(harness.historyPath())), qPrintable(line));
         // Without the history, the window's plan and charts are the report's own.
         QVERIFY(!chart->view()->monthsChart());
     }
 
     void theCheckBoxIsStoredAndWithTheHistoryOffNothingIsAdded() {
         MainWindowHarness harness;
-        harness.UseHistory();
-        harness.WriteSettings("[Settings]\r\nKeepHistory=0\r\n");
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string later = harness.Write("later.htm", kLaterReport);
-        harness.Start(march);
-        ChartWindow* chart = harness.OpenChart();
+        harness.useHistory();
+        harness.writeSettings("[Settings]\r\nKeepHistory=0\r\n");
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string later = harness.write("later.htm", kLaterReport);
+        harness.start(march);
+        ChartWindow* chart = harness.openChart();
         auto* keep = chart->findChild<QCheckBox*>(QStringLiteral("keepHistoryCheck"));
         QCOMPARE(keep->text(), QStringLiteral("Хранить историю отчётов"));
         QVERIFY(!keep->isChecked());
         QCOMPARE(HistoryLine(chart), QStringLiteral("История отчётов не хранится."));
 
         // Turned on, the shown report goes in at once.
-        QVERIFY(harness.AndWaitForHistory([&] { QTest::mouseClick(keep, Qt::LeftButton); }));
-        QCOMPARE(harness.SettingsText(), std::string("[Settings]\r\nKeepHistory=1\r\n"));
-        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList{Path(march)});
+        QVERIFY(harness.andWaitForHistory([&] { QTest::mouseClick(keep, Qt::LeftButton); }));
+        QCOMPARE(harness.settingsText(), std::string("[Settings]\r\nKeepHistory=1\r\n"));
+        QCOMPARE(RecordedPaths(harness.historyPath()), QStringList{Path(march)});
         QCOMPARE(HistoryLine(chart), QStringLiteral("История: 1 отчёт, 2012.03.01 - 2012.03.04."));
 
         QTest::mouseClick(keep, Qt::LeftButton);
-        QCOMPARE(harness.SettingsText(), std::string("[Settings]\r\nKeepHistory=0\r\n"));
+        QCOMPARE(harness.settingsText(), std::string("[Settings]\r\nKeepHistory=0\r\n"));
         harness.window().openReport(later);
-        harness.Stop(); // waits for any work the window asked of the history
-        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList{Path(march)});
+        harness.stop(); // waits for any work the window asked of the history
+        QCOMPARE(RecordedPaths(harness.historyPath()), QStringList{Path(march)});
     }
 
     void clearingAsksFirstAndEmptiesTheHistoryOnlyOnYes() {
         MainWindowHarness harness;
-        harness.UseHistory();
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start();
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
-        ChartWindow* chart = harness.OpenChart();
+        harness.useHistory();
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* chart = harness.openChart();
         auto* clear = chart->findChild<QPushButton*>(QStringLiteral("clearHistoryButton"));
         QCOMPARE(clear->text(), QStringLiteral("Очистить историю..."));
 
-        MessageBox::SetNextAnswer(MessageBox::Answer::No);
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
         QTest::mouseClick(clear, Qt::LeftButton);
-        const QList<MessageBox::Shown> asked = MessageBox::TakeShown();
+        const QList<MessageBox::Shown> asked = MessageBox::takeShown();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].buttons, MessageBox::Buttons::YesNo);
-        QVERIFY2(asked[0].text.contains(QString::fromStdString(harness.HistoryPath())), qPrintable(asked[0].text));
-        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList{Path(march)});
+        QVERIFY2(asked[0].text.contains(QString::fromStdString(harness.historyPath())), qPrintable(asked[0].text));
+        QCOMPARE(RecordedPaths(harness.historyPath()), QStringList{Path(march)});
 
-        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
-        QVERIFY(harness.AndWaitForHistory([&] { QTest::mouseClick(clear, Qt::LeftButton); }));
-        QCOMPARE(MessageBox::TakeShown().size(), 1);
-        QCOMPARE(RecordedPaths(harness.HistoryPath()), QStringList());
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        QVERIFY(harness.andWaitForHistory([&] { QTest::mouseClick(clear, Qt::LeftButton); }));
+        QCOMPARE(MessageBox::takeShown().size(), 1);
+        QCOMPARE(RecordedPaths(harness.historyPath()), QStringList());
         QCOMPARE(HistoryLine(chart), QStringLiteral("История пуста."));
         QVERIFY(!chart->view()->monthsChart());
         // The file itself stays, as korvid-count --forget-all leaves it.
-        QVERIFY(fs::exists(harness.HistoryPath()));
+        QVERIFY(fs::exists(harness.historyPath()));
     }
 
     void aHistoryOfOneReportGivesTheReportsOwnPlan() {
         MainWindowHarness harness;
-        harness.UseHistory();
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=1\r\nBillingDay=1\r\n");
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start();
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
-        ChartWindow* chart = harness.OpenChart();
+        harness.useHistory();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\nBillingDay=1\r\n");
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* chart = harness.openChart();
 
         const QStringList own = OwnPlanLines(march, korvid::PlanSettings{1, 1});
         QCOMPARE(chart->view()->planSummary()->text(),
@@ -203,18 +203,18 @@ private slots:
 
     void thePlanFillsTheDaysAReportLacksFromEarlierReports() {
         MainWindowHarness harness;
-        harness.UseHistory();
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=1\r\n");
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string later = harness.Write("later.htm", kLaterReport);
-        harness.Start();
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
-        ChartWindow* chart = harness.OpenChart();
+        harness.useHistory();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=100\r\nBillingDay=1\r\n");
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string later = harness.write("later.htm", kLaterReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* chart = harness.openChart();
 
         harness.window().openReport(later);
         // Until the history holds it, the plan is the report's own: from 5 March, days before unseen.
         QVERIFY(chart->view()->planSummary()->text().contains(QStringLiteral("Данных за 01.03 - 04.03 нет")));
-        QVERIFY(harness.AndWaitForHistory([] {}));
+        QVERIFY(harness.andWaitForHistory([] {}));
         const QString summary = chart->view()->planSummary()->text();
         // 1 March to 6 March are all seen now, and every session of them counts: 1088 + 2560 KB.
         QVERIFY2(!summary.contains(QStringLiteral("Данных за")), qPrintable(summary));
@@ -229,19 +229,19 @@ private slots:
 
     void theMonthsTitleStaysWholeInTheSmallestWindow() {
         MainWindowHarness harness;
-        harness.UseHistory();
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string april = harness.Write("april.htm", kAprilReport);
-        harness.Start();
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
+        harness.useHistory();
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.write("april.htm", kAprilReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
         // A desktop's larger font, as under X where the title was cut at this size.
         const QFont usual = QApplication::font();
         QFont larger = usual;
         larger.setPointSizeF(usual.pointSizeF() * 1.25);
         QApplication::setFont(larger);
         const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
-        ChartWindow* chart = harness.OpenChart();
+        ChartWindow* chart = harness.openChart();
 
         chart->resize(chart->minimumSize());
         const QChart* months = chart->view()->monthsChart();
@@ -256,14 +256,14 @@ private slots:
 
     void theMonthsChartShowsEveryBillingPeriodOfTheHistory() {
         MainWindowHarness harness;
-        harness.UseHistory();
-        harness.WriteSettings("[Settings]\r\nPlanLimitMB=3\r\n");
-        const std::string march = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string april = harness.Write("april.htm", kAprilReport);
-        harness.Start();
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(march); }));
-        QVERIFY(harness.AndWaitForHistory([&] { harness.window().openReport(april); }));
-        ChartWindow* chart = harness.OpenChart();
+        harness.useHistory();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=3\r\n");
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.write("april.htm", kAprilReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
+        ChartWindow* chart = harness.openChart();
 
         const QChart* months = chart->view()->monthsChart();
         QVERIFY(months);

@@ -27,7 +27,7 @@ QStringList ConfirmationButtons() {
         texts = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
         box->button(QMessageBox::No)->click();
     });
-    const MessageBox::Answer answer = MessageBox::Show(
+    const MessageBox::Answer answer = MessageBox::show(
         nullptr, QStringLiteral("Вы действительно хотите удалить период?"), MessageBox::Buttons::YesNo);
     return answer == MessageBox::Answer::No ? texts : QStringList{};
 }
@@ -55,16 +55,16 @@ private slots:
     }
 
     void renameFailureGivesTheSystemsReasonInRussian() {
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start(report);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start(report);
         std::filesystem::remove(report);
 
-        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.renameButton(), Qt::LeftButton);
 
         // Qt's own wording: the C library's would need a Russian locale this machine may lack.
-        QVERIFY(MessageBox::LastText().endsWith("\nлибо диск защищен от записи.\n(Файл или каталог не существует)"));
+        QVERIFY(MessageBox::lastText().endsWith("\nлибо диск защищен от записи.\n(Файл или каталог не существует)"));
     }
 };
 

@@ -27,7 +27,7 @@ QPoint OnText(const HyperLink* link) {
     return QPoint(link->fontMetrics().horizontalAdvance(link->text()) / 2, link->height() / 2);
 }
 QPoint AwayFromTheLinks(const MainWindowHarness& harness) {
-    return harness.Child("resultEdit")->geometry().center();
+    return harness.child("resultEdit")->geometry().center();
 }
 
 } // namespace
@@ -38,10 +38,10 @@ class HyperLinkTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
     void init() {
-        MessageBox::TakeShown();
+        MessageBox::takeShown();
         m_links.opened.clear();
         m_links.succeeds = true;
     }
@@ -56,9 +56,9 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, address);
         MainWindowHarness harness;
-        harness.Start();
+        harness.start();
 
-        auto* link = harness.Child<HyperLink>(id);
+        auto* link = harness.child<HyperLink>(id);
 
         QVERIFY(link);
         QCOMPARE(link->url(), address);
@@ -72,8 +72,8 @@ private slots:
 
     void linkTurnsTheHoverColourWithAHandCursorOnlyOverItsText() {
         MainWindowHarness harness;
-        harness.Start();
-        auto* link = harness.Child<HyperLink>("operatorLink");
+        harness.start();
+        auto* link = harness.child<HyperLink>("operatorLink");
         const QPoint beyondTheText(link->fontMetrics().horizontalAdvance(link->text()) + 2, link->height() / 2);
         QVERIFY2(link->rect().contains(beyondTheText), "the control is wider than its address");
 
@@ -103,8 +103,8 @@ private slots:
         QFETCH(QString, clicked);
         QFETCH(QString, other);
         MainWindowHarness harness;
-        harness.Start();
-        auto* link = harness.Child<HyperLink>(clicked);
+        harness.start();
+        auto* link = harness.child<HyperLink>(clicked);
 
         QTest::mouseMove(link, OnText(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
@@ -114,8 +114,8 @@ private slots:
         QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Visited);
         QCOMPARE(link->textColor(), kPurple);
-        QCOMPARE(harness.Child<HyperLink>(other)->state(), HyperLink::State::Normal);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(harness.child<HyperLink>(other)->state(), HyperLink::State::Normal);
+        QVERIFY(MessageBox::takeShown().isEmpty());
 
         // Visited, it still shows the hover colour under the mouse, and opens again.
         QTest::mouseMove(link, OnText(link));
@@ -126,15 +126,15 @@ private slots:
 
     void anOpenThatFailsWarnsAndLeavesTheLinkUnvisited() {
         MainWindowHarness harness;
-        harness.Start();
-        auto* link = harness.Child<HyperLink>("operatorLink");
+        harness.start();
+        auto* link = harness.child<HyperLink>("operatorLink");
         m_links.succeeds = false;
 
         QTest::mouseMove(link, OnText(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, OnText(link));
 
         QCOMPARE(m_links.opened.size(), 1);
-        const auto shown = MessageBox::TakeShown();
+        const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].text.contains(link->url()), qPrintable(shown[0].text));
         QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
@@ -160,8 +160,8 @@ private slots:
     void onlyALeftClickOnTheTextOpens() {
         QFETCH(QString, how);
         MainWindowHarness harness;
-        harness.Start();
-        auto* link = harness.Child<HyperLink>("operatorLink");
+        harness.start();
+        auto* link = harness.child<HyperLink>("operatorLink");
         const QPoint beyondTheText(link->fontMetrics().horizontalAdvance(link->text()) + 2, link->height() / 2);
 
         if (how == "right") {
@@ -184,13 +184,13 @@ private slots:
         QVERIFY(m_links.opened.isEmpty());
         QTest::mouseMove(&harness.window(), AwayFromTheLinks(harness));
         QCOMPARE(link->state(), HyperLink::State::Normal);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void anAddressTooLongForTheControlIsCutShortButOpensWhole() {
         MainWindowHarness harness;
-        harness.Start();
-        auto* link = harness.Child<HyperLink>("adLink");
+        harness.start();
+        auto* link = harness.child<HyperLink>("adLink");
         const QString longAddress = QStringLiteral("https://example.com/") + QString(200, QLatin1Char('a'));
         link->setUrl(longAddress);
 

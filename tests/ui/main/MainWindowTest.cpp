@@ -29,9 +29,9 @@ private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
         korvid::test::UseLanguageOfTestRun();
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
-    void init() { MessageBox::TakeShown(); }
+    void init() { MessageBox::takeShown(); }
 
     void showsEveryControlOfTheFormWithItsText_data() {
         QTest::addColumn<QString>("objectName");
@@ -39,32 +39,32 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("visible");
         // The form's text in the language of the run, as the window's own translation gives it.
-        const auto Form = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
+        const auto form = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
         const auto row = [](const char* name, const char* objectName, const char* kind, const QString& text,
                             bool visible = true) {
             QTest::newRow(name) << QString(objectName) << QString(kind) << text << visible;
         };
         row("info text", "infoLabel", "QLabel", korvid::ui::ExplanatoryText());
-        row("drop hint", "dropHintLabel", "QLabel", Form("(HTML файл можно бросить на ярлык или окно программы)"));
-        row("rename", "renameButton", "QPushButton", Form("Переименовать по дате"));
+        row("drop hint", "dropHintLabel", "QLabel", form("(HTML файл можно бросить на ярлык или окно программы)"));
+        row("rename", "renameButton", "QPushButton", form("Переименовать по дате"));
         row("path box", "pathEdit", "QLineEdit", "");
-        row("open", "openButton", "QPushButton", Form("Открыть"));
-        row("ok", "okButton", "QPushButton", Form("OK"), false);
+        row("open", "openButton", "QPushButton", form("Открыть"));
+        row("ok", "okButton", "QPushButton", form("OK"), false);
         row("ad text", "adLabel", "QLabel", korvid::ui::AdText());
         row("ad link", "adLink", "korvid::ui::HyperLink", korvid::ui::AdUrl());
         row("operator link", "operatorLink", "korvid::ui::HyperLink", korvid::ui::OperatorUrl());
-        row("cancel", "cancelButton", "QPushButton", Form("Cancel"));
+        row("cancel", "cancelButton", "QPushButton", form("Cancel"));
         row("result box", "resultEdit", "QPlainTextEdit", "");
         row("no sessions notice", "noSessionsLabel", "QLabel",
-            Form("В файле нет ни одного сеанса передачи данных: похоже, это не детализация счёта."), false);
+            form("В файле нет ни одного сеанса передачи данных: похоже, это не детализация счёта."), false);
         row("product", "productLabel", "QLabel", "Korvid\n2.1");
-        row("switch", "usePeriodsCheck", "QCheckBox", Form("Отделить трафик за периоды:"));
-        row("periods hint", "periodsHintLabel", "QLabel", Form(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
+        row("switch", "usePeriodsCheck", "QCheckBox", form("Отделить трафик за периоды:"));
+        row("periods hint", "periodsHintLabel", "QLabel", form(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
         row("period list", "periodList", "QListWidget", "");
-        row("add", "addPeriodButton", "QPushButton", Form("Добавить период"));
-        row("edit", "editPeriodButton", "QPushButton", Form("Изменить период"));
-        row("delete", "deletePeriodButton", "QPushButton", Form("Удалить период"));
-        row("chart", "chartButton", "QPushButton", Form("График..."));
+        row("add", "addPeriodButton", "QPushButton", form("Добавить период"));
+        row("edit", "editPeriodButton", "QPushButton", form("Изменить период"));
+        row("delete", "deletePeriodButton", "QPushButton", form("Удалить период"));
+        row("chart", "chartButton", "QPushButton", form("График..."));
     }
     void showsEveryControlOfTheFormWithItsText() {
         QFETCH(QString, objectName);
@@ -72,9 +72,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, visible);
         MainWindowHarness harness;
-        MainWindow& window = harness.Start();
+        MainWindow& window = harness.start();
 
-        QWidget* control = harness.Child(objectName);
+        QWidget* control = harness.child(objectName);
 
         QVERIFY(control);
         QCOMPARE(control->metaObject()->className(), kind);
@@ -95,7 +95,7 @@ private slots:
 
     void isAFixedSizeWindowOfTheFormsProportions() {
         MainWindowHarness harness;
-        MainWindow& window = harness.Start();
+        MainWindow& window = harness.start();
 
         QCOMPARE(window.windowTitle(), QString("Korvid"));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(window.size(), expected);
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(harness.OpenButton()->isDefault());
+        QVERIFY(harness.openButton()->isDefault());
         const QList<QSize> iconSizes = window.windowIcon().availableSizes();
         for (const int size : {16, 24, 32, 48})
             QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
@@ -111,7 +111,7 @@ private slots:
 
     void tabOrderFollowsTheForm() {
         MainWindowHarness harness;
-        MainWindow& window = harness.Start();
+        MainWindow& window = harness.start();
 
         QStringList order;
         for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
@@ -129,14 +129,14 @@ private slots:
 
     void startsWithoutAReport() {
         MainWindowHarness harness;
-        MainWindow& window = harness.Start();
+        MainWindow& window = harness.start();
 
-        QCOMPARE(harness.Caption(), QString("Korvid"));
-        QCOMPARE(harness.PathBox(), QString());
-        QCOMPARE(harness.ResultBox(), QString());
-        QVERIFY(!harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.caption(), QString("Korvid"));
+        QCOMPARE(harness.pathBox(), QString());
+        QCOMPARE(harness.resultBox(), QString());
+        QVERIFY(!harness.renameButton()->isEnabled());
         QVERIFY(window.acceptDrops());
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void startsWithTheReportOfTheCommandLine_data() {
@@ -161,15 +161,15 @@ private slots:
         QFETCH(QString, result);
         QFETCH(bool, renameEnabled);
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", bytes.toStdString());
+        const std::string report = harness.write("march.htm", bytes.toStdString());
 
-        harness.Start(report);
+        harness.start(report);
 
-        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
-        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
-        QCOMPARE(harness.ResultBox(), result);
-        QCOMPARE(harness.RenameButton()->isEnabled(), renameEnabled);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(harness.caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.pathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.resultBox(), result);
+        QCOMPARE(harness.renameButton()->isEnabled(), renameEnabled);
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void captionShowsTheFileNameExactly_data() {
@@ -182,12 +182,12 @@ private slots:
     void captionShowsTheFileNameExactly() {
         QFETCH(QString, name);
         MainWindowHarness harness;
-        const std::string report = harness.Write(name.toStdString(), korvid::test::kTwoDayReport);
+        const std::string report = harness.write(name.toStdString(), korvid::test::kTwoDayReport);
 
-        harness.Start(report);
+        harness.start(report);
 
-        QCOMPARE(harness.Caption(), "Korvid - " + name);
-        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.caption(), "Korvid - " + name);
+        QCOMPARE(harness.pathBox(), QString::fromStdString(report));
     }
 
     void reportThatCannotBeOpenedIsSaidSoAndShowsNothing_data() {
@@ -204,14 +204,14 @@ private slots:
         std::filesystem::create_directory(harness.dir().path() / "folder.htm");
         const std::string report = (harness.dir().path() / name.toStdString()).string();
 
-        harness.Start(report);
+        harness.start(report);
 
         // Zero totals would read as an empty report; the window stays as it was before.
-        QCOMPARE(harness.Caption(), QStringLiteral("Korvid"));
-        QCOMPARE(harness.PathBox(), QString());
-        QCOMPARE(harness.ResultBox(), QString());
-        QVERIFY(!harness.RenameButton()->isEnabled());
-        const auto shown = MessageBox::TakeShown();
+        QCOMPARE(harness.caption(), QStringLiteral("Korvid"));
+        QCOMPARE(harness.pathBox(), QString());
+        QCOMPARE(harness.resultBox(), QString());
+        QVERIFY(!harness.renameButton()->isEnabled());
+        const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
                                     .arg(QString::fromStdString(report), qt_error_string(error)));
@@ -224,10 +224,10 @@ private slots:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(harness.dir().path().string()));
 
-        harness.Start("gone.htm");
+        harness.start("gone.htm");
 
         QDir::setCurrent(previous);
-        QCOMPARE(MessageBox::LastText(),
+        QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("Невозможно открыть файл\n(%1/gone.htm).\n(%2)")
                      .arg(QString::fromStdString(harness.dir().path().string()), qt_error_string(ENOENT)));
     }
@@ -247,36 +247,36 @@ private slots:
         std::string bytes;
         while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
             bytes += korvid::test::kTwoDayReport;
-        const std::string report = harness.Write("failing-report.htm", bytes);
-        harness.Start(afterAReport ? std::optional(harness.Write("march.htm", korvid::test::kTwoDayReport))
+        const std::string report = harness.write("failing-report.htm", bytes);
+        harness.start(afterAReport ? std::optional(harness.write("march.htm", korvid::test::kTwoDayReport))
                                    : std::nullopt);
 
         harness.window().openReport(report);
 
         // The entries read before the error are not the report's: none of them is shown.
-        QCOMPARE(harness.ResultBox(), afterAReport ? korvid::test::TwoDayResult() : QString());
-        QCOMPARE(harness.Caption(), afterAReport ? QString("Korvid - march.htm") : QString("Korvid"));
-        QCOMPARE(harness.RenameButton()->isEnabled(), afterAReport);
-        QCOMPARE(MessageBox::LastText(), QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
+        QCOMPARE(harness.resultBox(), afterAReport ? korvid::test::TwoDayResult() : QString());
+        QCOMPARE(harness.caption(), afterAReport ? QString("Korvid - march.htm") : QString("Korvid"));
+        QCOMPARE(harness.renameButton()->isEnabled(), afterAReport);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)")
                                              .arg(QString::fromStdString(report), qt_error_string(EIO)));
     }
 
     void showsTheStoredSwitchAndPeriodsAndScansWithThem() {
         MainWindowHarness harness;
         std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
         korvid::StoredSettings stored = korvid::SettingsStore(harness.settingsPath()).Load();
 
-        harness.Start(report);
+        harness.start(report);
 
-        QCOMPARE(harness.Child<QCheckBox>("usePeriodsCheck")->isChecked(), stored.usePeriods);
-        auto* list = harness.Child<QListWidget>("periodList");
+        QCOMPARE(harness.child<QCheckBox>("usePeriodsCheck")->isChecked(), stored.usePeriods);
+        auto* list = harness.child<QListWidget>("periodList");
         QCOMPARE(list->count(), static_cast<int>(stored.periods.size()));
         for (int i = 0; i < list->count(); ++i)
             QCOMPARE(list->item(i)->text(), QString::fromStdString(PeriodDisplayText(stored.periods[i])));
         korvid::PeriodMembership membership(stored.periods);
         const korvid::TrafficCount count = korvid::CountReportTraffic(report, stored.usePeriods, membership);
-        QCOMPARE(harness.ResultBox(), QString::fromStdString(count.totals.ResultText()).replace("\r\n", "\n"));
+        QCOMPARE(harness.resultBox(), QString::fromStdString(count.totals.ResultText()).replace("\r\n", "\n"));
     }
 
     void closingEndsTheWindowAndWritesNothing_data() {
@@ -294,11 +294,11 @@ private slots:
         if (settingsExist)
             std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
         const std::string settingsBefore = korvid::test::ReadFileBytes(harness.settingsPath());
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        MainWindow& window = harness.Start(report);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        MainWindow& window = harness.start(report);
 
         if (how == 0)
-            QTest::mouseClick(harness.Child<QPushButton>("cancelButton"), Qt::LeftButton);
+            QTest::mouseClick(harness.child<QPushButton>("cancelButton"), Qt::LeftButton);
         else if (how == 1)
             QTest::keyClick(&window, Qt::Key_Escape);
         else
@@ -306,7 +306,7 @@ private slots:
 
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Rejected));
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QCOMPARE(std::filesystem::exists(harness.settingsPath()), settingsExist);
         QCOMPARE(korvid::test::ReadFileBytes(harness.settingsPath()), settingsBefore);
         QCOMPARE(korvid::test::ReadFileBytes(report), std::string(korvid::test::kTwoDayReport));
@@ -323,7 +323,7 @@ private slots:
         QFETCH(QString, focused);
         MainWindowHarness harness;
         MainWindow window(korvid::SettingsFile{harness.settingsPath(), false}, std::nullopt);
-        const std::string report = withReport ? harness.Write("march.htm", korvid::test::kTwoDayReport) : "";
+        const std::string report = withReport ? harness.write("march.htm", korvid::test::kTwoDayReport) : "";
         QString focusedName;
         QTimer::singleShot(0, &window, [&] {
             focusedName = window.focusWidget() ? window.focusWidget()->objectName() : QString();

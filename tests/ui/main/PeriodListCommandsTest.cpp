@@ -88,7 +88,7 @@ QString StoredText(const Period& period) {
 
 QStringList TakeShownTexts() {
     QStringList texts;
-    for (const MessageBox::Shown& shown : MessageBox::TakeShown())
+    for (const MessageBox::Shown& shown : MessageBox::takeShown())
         texts.append(shown.text);
     return texts;
 }
@@ -118,12 +118,12 @@ class PeriodListCommandsTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
-        FileChooser::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
+        FileChooser::enableAnsweringForTests();
     }
     void init() {
-        MessageBox::TakeShown();
-        FileChooser::TakeAsked();
+        MessageBox::takeShown();
+        FileChooser::takeAsked();
     }
 
     void addAppendsTheAcceptedPeriodAndStoresItsKey_data() {
@@ -151,22 +151,22 @@ private slots:
         QFETCH(QByteArray, stored);
         MainWindowHarness harness;
         if (!settings.isEmpty())
-            harness.WriteSettings(settings.toStdString());
-        harness.Start();
+            harness.writeSettings(settings.toStdString());
+        harness.start();
         if (selected >= 0)
-            harness.ClickLine(selected);
+            harness.clickLine(selected);
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
 
-        harness.Click("addPeriodButton");
+        harness.click("addPeriodButton");
 
         // The editor starts from a new Turbo-button period from now to now.
         QCOMPARE(editor.opened().size(), size_t(1));
         QCOMPARE(editor.opened()[0].kind, PeriodKind::TurboButton);
         QCOMPARE(editor.opened()[0].dateTime1, editor.opened()[0].dateTime2);
-        QCOMPARE(harness.PeriodLines(), lines);
-        QCOMPARE(harness.SelectedLines(), selected >= 0 ? QList<int>{selected} : QList<int>{});
-        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), stored);
+        QCOMPARE(harness.periodLines(), lines);
+        QCOMPARE(harness.selectedLines(), selected >= 0 ? QList<int>{selected} : QList<int>{});
+        QCOMPARE(QByteArray::fromStdString(harness.settingsText()), stored);
         QVERIFY(TakeShownTexts().isEmpty());
     }
 
@@ -179,22 +179,22 @@ private slots:
         QFETCH(QByteArray, settings);
         MainWindowHarness harness;
         if (!settings.isEmpty())
-            harness.WriteSettings(settings.toStdString());
-        harness.Start();
-        if (harness.PeriodListBox()->count() > 0)
-            harness.ClickLine(1);
-        const QStringList lines = harness.PeriodLines();
-        const QList<int> selected = harness.SelectedLines();
+            harness.writeSettings(settings.toStdString());
+        harness.start();
+        if (harness.periodListBox()->count() > 0)
+            harness.clickLine(1);
+        const QStringList lines = harness.periodLines();
+        const QList<int> selected = harness.selectedLines();
         const FileState before(harness.settingsPath());
         PeriodEditorAnswers editor;
         // The editor refused an OK, which left its values in the record, and was then cancelled.
-        editor.Cancel(StoredPeriod(kLateNight));
+        editor.cancel(StoredPeriod(kLateNight));
 
-        harness.Click("addPeriodButton");
+        harness.click("addPeriodButton");
 
         QCOMPARE(editor.opened().size(), size_t(1));
-        QCOMPARE(harness.PeriodLines(), lines);
-        QCOMPARE(harness.SelectedLines(), selected);
+        QCOMPARE(harness.periodLines(), lines);
+        QCOMPARE(harness.selectedLines(), selected);
         QVERIFY(FileState(harness.settingsPath()) == before);
         QVERIFY(TakeShownTexts().isEmpty());
     }
@@ -221,49 +221,49 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QByteArray, stored);
         MainWindowHarness harness;
-        harness.WriteSettings(kThreePeriods.toStdString());
-        harness.Start();
-        harness.ClickLine(selectedFirst);
+        harness.writeSettings(kThreePeriods.toStdString());
+        harness.start();
+        harness.clickLine(selectedFirst);
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
 
         if (doubleClick)
-            harness.DoubleClickLine(line);
+            harness.doubleClickLine(line);
         else
-            harness.Click("editPeriodButton");
+            harness.click("editPeriodButton");
 
         QCOMPARE(editor.opened().size(), size_t(1));
         const char* const before[] = {kAfternoon, kNights, kEvening};
         QCOMPARE(StoredText(editor.opened()[0]), QString(before[line]));
-        QCOMPARE(harness.PeriodLines(), lines);
-        QCOMPARE(harness.SelectedLines(), QList<int>{});
-        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), stored);
+        QCOMPARE(harness.periodLines(), lines);
+        QCOMPARE(harness.selectedLines(), QList<int>{});
+        QCOMPARE(QByteArray::fromStdString(harness.settingsText()), stored);
         QVERIFY(TakeShownTexts().isEmpty());
 
         // No line is selected any more, so a second Edit has nothing to act on.
-        harness.Click("editPeriodButton");
+        harness.click("editPeriodButton");
         QCOMPARE(TakeShownTexts(), QStringList{kNoneSelected});
         QCOMPARE(editor.opened().size(), size_t(1));
     }
 
     void cancelledEditKeepsTheRecordTheLineAndTheSelection() {
         MainWindowHarness harness;
-        harness.WriteSettings(kThreePeriods.toStdString());
-        harness.Start();
-        harness.ClickLine(1);
+        harness.writeSettings(kThreePeriods.toStdString());
+        harness.start();
+        harness.clickLine(1);
         const FileState before(harness.settingsPath());
         PeriodEditorAnswers editor;
-        editor.Cancel(StoredPeriod(kLateNight));
-        editor.Cancel();
+        editor.cancel(StoredPeriod(kLateNight));
+        editor.cancel();
 
-        harness.Click("editPeriodButton");
+        harness.click("editPeriodButton");
 
-        QCOMPARE(harness.PeriodLines(), QStringList({kAfternoonLine, kNightsLine, kEveningLine}));
-        QCOMPARE(harness.SelectedLines(), QList<int>{1});
+        QCOMPARE(harness.periodLines(), QStringList({kAfternoonLine, kNightsLine, kEveningLine}));
+        QCOMPARE(harness.selectedLines(), QList<int>{1});
         QVERIFY(FileState(harness.settingsPath()) == before);
         QVERIFY(TakeShownTexts().isEmpty());
         // The values the refused OK left in the working copy are gone: the record is as it was.
-        harness.Click("editPeriodButton");
+        harness.click("editPeriodButton");
         QCOMPARE(editor.opened().size(), size_t(2));
         QCOMPARE(StoredText(editor.opened()[1]), QString(kNights));
     }
@@ -285,29 +285,29 @@ private slots:
         QFETCH(bool, unselectLine1);
         MainWindowHarness harness;
         if (!settings.isEmpty())
-            harness.WriteSettings(settings.toStdString());
-        harness.Start();
+            harness.writeSettings(settings.toStdString());
+        harness.start();
         if (unselectLine1) {
-            harness.ClickLine(1);
-            QListWidget* list = harness.PeriodListBox();
+            harness.clickLine(1);
+            QListWidget* list = harness.periodListBox();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                               list->visualItemRect(list->item(1)).center());
             QCOMPARE(list->currentRow(), 1); // the focus frame stays on the line, the selection does not
         }
-        const QStringList lines = harness.PeriodLines();
+        const QStringList lines = harness.periodLines();
         const FileState before(harness.settingsPath());
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
 
-        harness.Click(button);
+        harness.click(button);
 
-        const auto shown = MessageBox::TakeShown();
+        const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, kNoneSelected);
         QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
         QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
         QVERIFY(editor.opened().empty());
-        QCOMPARE(harness.PeriodLines(), lines);
+        QCOMPARE(harness.periodLines(), lines);
         QVERIFY(FileState(harness.settingsPath()) == before);
     }
 
@@ -320,20 +320,20 @@ private slots:
         QFETCH(QByteArray, settings);
         MainWindowHarness harness;
         if (!settings.isEmpty())
-            harness.WriteSettings(settings.toStdString());
-        harness.Start();
-        QListWidget* list = harness.PeriodListBox();
+            harness.writeSettings(settings.toStdString());
+        harness.start();
+        QListWidget* list = harness.periodListBox();
         const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 2);
         QVERIFY(!list->itemAt(below));
         const FileState before(harness.settingsPath());
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, below);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
 
-        const auto shown = MessageBox::TakeShown();
+        const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, kNoneSelected);
         QVERIFY(editor.opened().empty());
@@ -361,35 +361,35 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, selected);
         MainWindowHarness harness;
-        harness.WriteSettings(settings.toStdString());
-        MainWindow& window = harness.Start();
+        harness.writeSettings(settings.toStdString());
+        MainWindow& window = harness.start();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QListWidget* list = harness.PeriodListBox();
+        QListWidget* list = harness.periodListBox();
         list->setFocus(Qt::TabFocusReason);
-        QVERIFY(harness.SelectedLines().isEmpty());
+        QVERIFY(harness.selectedLines().isEmpty());
         PeriodEditorAnswers editor;
 
         QTest::keyClick(list, Qt::Key(key));
 
-        QCOMPARE(harness.SelectedLines(), QList<int>{selected});
-        harness.Click("editPeriodButton");
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(harness.selectedLines(), QList<int>{selected});
+        harness.click("editPeriodButton");
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QCOMPARE(editor.opened().size(), std::size_t(1));
         const QStringList stored =
-            harness.PeriodLines().size() == 1 ? QStringList{kNights} : QStringList{kAfternoon, kNights, kEvening};
+            harness.periodLines().size() == 1 ? QStringList{kNights} : QStringList{kAfternoon, kNights, kEvening};
         QCOMPARE(StoredText(editor.opened()[0]), stored[selected]);
     }
 
     void moveKeyWithALineSelectedMovesFromIt() {
         MainWindowHarness harness;
-        harness.WriteSettings(kThreePeriods.toStdString());
-        harness.Start();
-        harness.ClickLine(0);
+        harness.writeSettings(kThreePeriods.toStdString());
+        harness.start();
+        harness.clickLine(0);
 
-        QTest::keyClick(harness.PeriodListBox(), Qt::Key_Down);
+        QTest::keyClick(harness.periodListBox(), Qt::Key_Down);
 
-        QCOMPARE(harness.SelectedLines(), QList<int>{1});
+        QCOMPARE(harness.selectedLines(), QList<int>{1});
     }
 
     void deleteAsksWithTheLineAndStoresTheRemainingPeriods_data() {
@@ -425,41 +425,41 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QByteArray, stored);
         MainWindowHarness harness;
-        harness.WriteSettings(settings.toStdString());
-        harness.Start();
-        harness.ClickLine(line);
+        harness.writeSettings(settings.toStdString());
+        harness.start();
+        harness.clickLine(line);
         const FileState before(harness.settingsPath());
-        MessageBox::SetNextAnswer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+        MessageBox::setNextAnswer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
 
-        harness.Click("deletePeriodButton");
+        harness.click("deletePeriodButton");
 
-        const auto shown = MessageBox::TakeShown();
+        const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, DeleteQuestion(asked));
         QCOMPARE(shown[0].buttons, MessageBox::Buttons::YesNo);
         QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
-        QCOMPARE(harness.PeriodLines(), lines);
-        QCOMPARE(harness.SelectedLines(), yes ? QList<int>{} : QList<int>{line});
+        QCOMPARE(harness.periodLines(), lines);
+        QCOMPARE(harness.selectedLines(), yes ? QList<int>{} : QList<int>{line});
         if (stored.isEmpty())
             QVERIFY(FileState(harness.settingsPath()) == before);
         else
-            QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), stored);
+            QCOMPARE(QByteArray::fromStdString(harness.settingsText()), stored);
     }
 
     void deletedRecordsAreGoneFromTheList() {
         MainWindowHarness harness;
-        harness.WriteSettings(kThreePeriods.toStdString());
-        harness.Start();
+        harness.writeSettings(kThreePeriods.toStdString());
+        harness.start();
         PeriodEditorAnswers editor;
-        editor.Cancel();
-        editor.Cancel();
+        editor.cancel();
+        editor.cancel();
 
-        harness.ClickLine(0);
-        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
-        harness.Click("deletePeriodButton");
-        harness.ClickLine(1);
-        harness.Click("editPeriodButton");
-        harness.DoubleClickLine(0);
+        harness.clickLine(0);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        harness.click("deletePeriodButton");
+        harness.clickLine(1);
+        harness.click("editPeriodButton");
+        harness.doubleClickLine(0);
 
         // Each line still opens the record it shows.
         QCOMPARE(editor.opened().size(), size_t(2));
@@ -497,16 +497,16 @@ private slots:
         QFETCH(QByteArray, afterSecond);
         MainWindowHarness harness;
         if (!settings.isEmpty())
-            harness.WriteSettings(settings.toStdString());
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start(report);
-        QCheckBox* box = harness.UsePeriodsBox();
+            harness.writeSettings(settings.toStdString());
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start(report);
+        QCheckBox* box = harness.usePeriodsBox();
         const bool wasOn = box->isChecked();
-        const QString result = harness.ResultBox();
+        const QString result = harness.resultBox();
         const auto toggle = [&] {
             switch (how) {
             case Toggle::Click:
-                harness.Click("usePeriodsCheck");
+                harness.click("usePeriodsCheck");
                 break;
             case Toggle::SpaceBar:
                 box->setFocus();
@@ -528,14 +528,14 @@ private slots:
 
         toggle();
         QCOMPARE(box->isChecked(), !wasOn);
-        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), afterFirst);
+        QCOMPARE(QByteArray::fromStdString(harness.settingsText()), afterFirst);
         toggle();
         QCOMPARE(box->isChecked(), wasOn);
-        QCOMPARE(QByteArray::fromStdString(harness.SettingsText()), afterSecond);
+        QCOMPARE(QByteArray::fromStdString(harness.settingsText()), afterSecond);
 
-        QCOMPARE(harness.ResultBox(), result);
-        QVERIFY(harness.PeriodListBox()->isEnabled());
-        QVERIFY(harness.Child("addPeriodButton")->isEnabled());
+        QCOMPARE(harness.resultBox(), result);
+        QVERIFY(harness.periodListBox()->isEnabled());
+        QVERIFY(harness.child("addPeriodButton")->isEnabled());
         QVERIFY(TakeShownTexts().isEmpty());
     }
 
@@ -563,26 +563,26 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(bool, switchOn);
         MainWindowHarness harness;
-        harness.WriteSettings(kThreePeriods.toStdString());
-        harness.Start();
-        harness.ClickLine(1);
+        harness.writeSettings(kThreePeriods.toStdString());
+        harness.start();
+        harness.clickLine(1);
         const FileState before(harness.settingsPath());
         korvid::test::Unwritable lock(lockFolder ? harness.dir().path().string() : harness.settingsPath());
         if (!lock.active())
             QSKIP("cannot make a file unwritable here (root without the immutable attribute)");
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
         if (button == "deletePeriodButton")
-            MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
+            MessageBox::setNextAnswer(MessageBox::Answer::Yes);
 
-        harness.Click(button);
+        harness.click(button);
 
         QStringList expected{NotStored(harness.settingsPath(), korvid::test::Unwritable::Refusal())};
         if (button == "deletePeriodButton")
             expected.prepend(DeleteQuestion(kNightsLine));
         QCOMPARE(TakeShownTexts(), expected);
-        QCOMPARE(harness.PeriodLines(), lines);
-        QCOMPARE(harness.UsePeriodsBox()->isChecked(), switchOn);
+        QCOMPARE(harness.periodLines(), lines);
+        QCOMPARE(harness.usePeriodsBox()->isChecked(), switchOn);
         QVERIFY(FileState(harness.settingsPath()) == before);
         QCOMPARE(std::distance(fs::directory_iterator(harness.dir().path()), fs::directory_iterator()), 1);
     }
@@ -610,7 +610,7 @@ private slots:
         } else if (kind == "FIFO") {
             QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
         } else {
-            harness.WriteSettings(kThreePeriods.toStdString());
+            harness.writeSettings(kThreePeriods.toStdString());
             if (kind == "too large")
                 fs::resize_file(path, korvid::SettingsStore::kMaxFileSize + 1);
             else
@@ -619,7 +619,7 @@ private slots:
         struct stat before {};
         QCOMPARE(::lstat(path.c_str(), &before), 0);
 
-        harness.Start();
+        harness.start();
         QCOMPARE(TakeShownTexts(), QStringList{});
         QCoreApplication::processEvents();
 
@@ -628,10 +628,10 @@ private slots:
                  QStringList{QStringLiteral("Невозможно прочитать файл настроек\n(%1).\n(%2)\n"
                                             "Показаны настройки по умолчанию; их изменения не будут сохранены.")
                                  .arg(shownPath, reason)});
-        QVERIFY(!harness.UsePeriodsBox()->isChecked());
-        QCOMPARE(harness.PeriodLines(), QStringList{});
+        QVERIFY(!harness.usePeriodsBox()->isChecked());
+        QCOMPARE(harness.periodLines(), QStringList{});
 
-        harness.Click("usePeriodsCheck");
+        harness.click("usePeriodsCheck");
         QCOMPARE(TakeShownTexts(), QStringList{QStringLiteral("Не удалось сохранить настройки в файл\n(%1).\n(%2)")
                                                    .arg(shownPath, reason)});
         struct stat after {};
@@ -657,26 +657,26 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, split);
         MainWindowHarness harness;
-        harness.WriteSettings(settings.toStdString());
-        harness.Start(harness.Write("march.htm", korvid::test::kTwoDayReport));
-        korvid::ui::ChartWindow* chart = harness.OpenChart();
-        const QString before = harness.ResultBox();
+        harness.writeSettings(settings.toStdString());
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        korvid::ui::ChartWindow* chart = harness.openChart();
+        const QString before = harness.resultBox();
         QCOMPARE(before == korvid::test::TwoDayResult(), split);
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
         if (button != "addPeriodButton" && button != "usePeriodsCheck")
-            harness.ClickLine(0);
-        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
+            harness.clickLine(0);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
 
-        harness.Click(button);
+        harness.click(button);
 
-        QCOMPARE(harness.ResultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
+        QCOMPARE(harness.resultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
         // The chart window follows the new split too.
         const QString sums = chart->view()->sumsLine()->text().replace(QChar(0xa0), QLatin1Char(' '));
         QVERIFY2(sums.contains(split ? QStringLiteral("Трафик без лимита = 64 KB")
                                      : QStringLiteral("Трафик без лимита = 0 KB")),
                  qPrintable(sums));
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QVERIFY(harness.renameButton()->isEnabled());
         TakeShownTexts();
     }
 
@@ -700,90 +700,91 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, split);
         MainWindowHarness harness;
-        harness.WriteSettings(settings.toStdString());
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start(report);
-        korvid::ui::ChartWindow* chart = harness.OpenChart();
-        QCOMPARE(harness.ResultBox(), split ? korvid::test::TwoDayResult() : kLateNightSplit);
+        harness.writeSettings(settings.toStdString());
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start(report);
+        korvid::ui::ChartWindow* chart = harness.openChart();
+        QCOMPARE(harness.resultBox(), split ? korvid::test::TwoDayResult() : kLateNightSplit);
         if (fate == "deleted")
             fs::remove(report);
         else if (fate == "moved")
             fs::rename(report, harness.dir().path() / "elsewhere.htm");
         else
-            harness.Write("march.htm", "<td>01.01.2013</td><td>5 KB</td>");
+            harness.write("march.htm", "<td>01.01.2013</td><td>5 KB</td>");
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
         if (button == "deletePeriodButton")
-            harness.ClickLine(0);
-        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
+            harness.clickLine(0);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
 
-        harness.Click(button);
+        harness.click(button);
 
-        QCOMPARE(harness.ResultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
+        QCOMPARE(harness.resultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
         const QString sums = chart->view()->sumsLine()->text().replace(QChar(0xa0), QLatin1Char(' '));
         QVERIFY2(sums.contains(split ? QStringLiteral("Трафик без лимита = 64 KB")
                                      : QStringLiteral("Трафик без лимита = 0 KB")),
                  qPrintable(sums));
-        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.pathBox(), QString::fromStdString(report));
+        QVERIFY(harness.renameButton()->isEnabled());
         // Nothing is said of the file; only a deletion asks first.
         QCOMPARE(TakeShownTexts(),
                  button == "deletePeriodButton" ? QStringList{DeleteQuestion(kLateNightLine)} : QStringList());
 
         // Off and on again: back and forth between the two splits of what was read.
-        harness.Click("usePeriodsCheck");
-        harness.Click("usePeriodsCheck");
-        QCOMPARE(harness.ResultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
+        harness.click("usePeriodsCheck");
+        harness.click("usePeriodsCheck");
+        QCOMPARE(harness.resultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
     }
 
     // A report with more sessions than the window keeps is read again for each new split; once it
     // cannot be read, the result box says so in place of figures of another split.
     void aReportTooLargeToKeepIsReadAgainAndSaysWhenItIsGone() {
         MainWindowHarness harness;
-        harness.WriteSettings(Settings("0", {kLateNight}).toStdString());
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        MainWindow& window = harness.Start();
+        harness.writeSettings(Settings("0", {kLateNight}).toStdString());
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        MainWindow& window = harness.start();
         window.setKeptSessionBytes(0);
         window.openReport(report);
-        harness.OpenChart();
-        harness.Write("march.htm", "<td>01.01.2013</td><td>5 KB</td>");
+        harness.openChart();
+        harness.write("march.htm", "<td>01.01.2013</td><td>5 KB</td>");
 
-        harness.Click("usePeriodsCheck");
+        harness.click("usePeriodsCheck");
 
         // Read again: what the file holds now.
-        QVERIFY2(harness.ResultBox().startsWith(QStringLiteral("Трафик с лимитом = 5 KB")), qPrintable(harness.ResultBox()));
+        QVERIFY2(harness.resultBox().startsWith(QStringLiteral("Трафик с лимитом = 5 KB")),
+                 qPrintable(harness.resultBox()));
         fs::remove(report);
 
-        harness.Click("usePeriodsCheck");
+        harness.click("usePeriodsCheck");
 
-        QCOMPARE(harness.ResultBox(), QStringLiteral("Файл отчёта больше недоступен: %1\n(%2)")
+        QCOMPARE(harness.resultBox(), QStringLiteral("Файл отчёта больше недоступен: %1\n(%2)")
                                           .arg(QString::fromStdString(report), qt_error_string(ENOENT)));
         QVERIFY(TakeShownTexts().isEmpty());
-        QCOMPARE(harness.PathBox(), QString::fromStdString(report));
-        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
-        QVERIFY(!harness.RenameButton()->isEnabled());
-        QVERIFY(!harness.Child<QPushButton>("chartButton")->isEnabled());
+        QCOMPARE(harness.pathBox(), QString::fromStdString(report));
+        QCOMPARE(harness.caption(), QString("Korvid - march.htm"));
+        QVERIFY(!harness.renameButton()->isEnabled());
+        QVERIFY(!harness.child<QPushButton>("chartButton")->isEnabled());
         // The chart window showed the split that no longer holds.
         QCoreApplication::processEvents();
         QVERIFY(!window.findChild<korvid::ui::ChartWindow*>());
 
         // Back in its place, it counts again.
-        harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Click("usePeriodsCheck");
-        QCOMPARE(harness.ResultBox(), kLateNightSplit);
-        QVERIFY(harness.RenameButton()->isEnabled());
+        harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.click("usePeriodsCheck");
+        QCOMPARE(harness.resultBox(), kLateNightSplit);
+        QVERIFY(harness.renameButton()->isEnabled());
     }
 
     void withoutAReportTheCommandsScanNothing() {
         MainWindowHarness harness;
-        harness.Start();
+        harness.start();
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
 
-        harness.Click("addPeriodButton");
+        harness.click("addPeriodButton");
 
-        QVERIFY(harness.ResultBox().isEmpty());
-        QVERIFY(harness.PathBox().isEmpty());
+        QVERIFY(harness.resultBox().isEmpty());
+        QVERIFY(harness.pathBox().isEmpty());
         QVERIFY(TakeShownTexts().isEmpty());
     }
 
@@ -795,10 +796,10 @@ private slots:
     void runsTheRealEditorModally() {
         QFETCH(bool, edit);
         MainWindowHarness harness;
-        harness.WriteSettings(Settings("1", {kAfternoon}).toStdString());
-        harness.Start();
+        harness.writeSettings(Settings("1", {kAfternoon}).toStdString());
+        harness.start();
         if (edit)
-            harness.ClickLine(0);
+            harness.clickLine(0);
         const FileState before(harness.settingsPath());
         bool ran = false;
         bool hadParent = false;
@@ -829,15 +830,15 @@ private slots:
             }
         });
 
-        harness.Click(edit ? "editPeriodButton" : "addPeriodButton");
+        harness.click(edit ? "editPeriodButton" : "addPeriodButton");
 
         QVERIFY(ran);
         QVERIFY(hadParent);
         QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &harness.window());
         if (edit) {
             QCOMPARE(editorMessages, QStringList{QStringLiteral("Неправильно: Часы1 > 23")});
-            QCOMPARE(harness.PeriodLines(), QStringList{kAfternoonLine});
-            QCOMPARE(harness.SelectedLines(), QList<int>{0});
+            QCOMPARE(harness.periodLines(), QStringList{kAfternoonLine});
+            QCOMPARE(harness.selectedLines(), QList<int>{0});
             QVERIFY(FileState(harness.settingsPath()) == before);
         } else {
             const korvid::StoredSettings stored = korvid::SettingsStore(harness.settingsPath()).Load();
@@ -845,7 +846,7 @@ private slots:
             const Period& added = stored.periods[1];
             QCOMPARE(added.kind, PeriodKind::TurboNights);
             QCOMPARE(StoredText(added).right(12), QString(";03:00,08:00"));
-            QCOMPARE(harness.PeriodLines(),
+            QCOMPARE(harness.periodLines(),
                      QStringList({kAfternoonLine, QString::fromStdString(PeriodDisplayText(added))}));
         }
         QVERIFY(TakeShownTexts().isEmpty());
@@ -869,7 +870,7 @@ private slots:
         });
         const fs::path folder = config.path() / "korvid";
         PeriodEditorAnswers editor;
-        editor.Accept(StoredPeriod(kLateNight));
+        editor.accept(StoredPeriod(kLateNight));
 
         {
             MainWindow window;

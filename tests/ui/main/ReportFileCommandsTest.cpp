@@ -69,13 +69,13 @@ DropOutcome DropOn(QWidget* target, QMimeData& data) {
 // The child a drop test aims at, by the name of the control a user sees.
 QWidget* DropTarget(const MainWindowHarness& harness, const QString& name) {
     if (name == "result box")
-        return harness.Child<QPlainTextEdit>("resultEdit")->viewport();
+        return harness.child<QPlainTextEdit>("resultEdit")->viewport();
     if (name == "path box")
-        return harness.Child<QLineEdit>("pathEdit");
+        return harness.child<QLineEdit>("pathEdit");
     if (name == "period list")
-        return harness.PeriodListBox()->viewport();
+        return harness.periodListBox()->viewport();
     if (name == "switch")
-        return harness.UsePeriodsBox();
+        return harness.usePeriodsBox();
     return nullptr;
 }
 
@@ -97,30 +97,30 @@ class ReportFileCommandsTest : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(korvid);
-        MessageBox::EnableAnsweringForTests();
-        FileChooser::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
+        FileChooser::enableAnsweringForTests();
     }
     void init() {
-        MessageBox::TakeShown();
-        FileChooser::TakeAsked();
+        MessageBox::takeShown();
+        FileChooser::takeAsked();
     }
 
     void openProcessesTheChosenReport() {
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start();
-        FileChooser::SetNextAnswer(Path(report));
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start();
+        FileChooser::setNextAnswer(Path(report));
 
-        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.openButton(), Qt::LeftButton);
 
-        const auto asked = FileChooser::TakeAsked();
+        const auto asked = FileChooser::takeAsked();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].initialFolder, QString("."));
         QCOMPARE(asked[0].filters, QStringList({"HTML Files (*.htm*)", "All (*.*)"}));
-        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
-        QCOMPARE(harness.PathBox(), Path(report));
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.pathBox(), Path(report));
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
     }
 
     void openStartsInThePathBoxOnceAReportIsLoaded_data() {
@@ -139,45 +139,45 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, initialFolder);
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start(withReport ? std::optional(report) : std::nullopt);
-        auto* pathBox = harness.Child<QLineEdit>("pathEdit");
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start(withReport ? std::optional(report) : std::nullopt);
+        auto* pathBox = harness.child<QLineEdit>("pathEdit");
         QTest::keyClicks(pathBox, typed);
 
-        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.openButton(), Qt::LeftButton);
 
-        const auto asked = FileChooser::TakeAsked();
+        const auto asked = FileChooser::takeAsked();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].initialFolder, initialFolder.replace("<report>", Path(report)));
     }
 
     void cancelledOpenChangesNothing() {
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start(report);
-        QTest::keyClicks(harness.Child<QLineEdit>("pathEdit"), "/typed");
-        FileChooser::SetNextAnswer(std::nullopt);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start(report);
+        QTest::keyClicks(harness.child<QLineEdit>("pathEdit"), "/typed");
+        FileChooser::setNextAnswer(std::nullopt);
 
-        QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.openButton(), Qt::LeftButton);
 
-        QCOMPARE(FileChooser::TakeAsked().size(), 1);
-        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
-        QCOMPARE(harness.PathBox(), Path(report) + "/typed");
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(FileChooser::takeAsked().size(), 1);
+        QCOMPARE(harness.caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.pathBox(), Path(report) + "/typed");
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
     }
 
     void enterInThePathBoxOpensTheFileDialog() {
         MainWindowHarness harness;
-        harness.Start();
-        auto* pathBox = harness.Child<QLineEdit>("pathEdit");
+        harness.start();
+        auto* pathBox = harness.child<QLineEdit>("pathEdit");
         QTest::keyClicks(pathBox, "/typed/march.htm");
 
         QTest::keyClick(pathBox, Qt::Key_Return);
 
-        QCOMPARE(FileChooser::TakeAsked().size(), 1);
-        QCOMPARE(harness.Caption(), QString("Korvid"));
-        QCOMPARE(harness.ResultBox(), QString());
+        QCOMPARE(FileChooser::takeAsked().size(), 1);
+        QCOMPARE(harness.caption(), QString("Korvid"));
+        QCOMPARE(harness.resultBox(), QString());
     }
 
     void dropTakesTheFirstLocalFile_data() {
@@ -188,9 +188,9 @@ private slots:
     void dropTakesTheFirstLocalFile() {
         QFETCH(QStringList, items);
         MainWindowHarness harness;
-        const std::string first = harness.Write("first.htm", korvid::test::kTwoDayReport);
-        const std::string second = harness.Write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
-        MainWindow& window = harness.Start();
+        const std::string first = harness.write("first.htm", korvid::test::kTwoDayReport);
+        const std::string second = harness.write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
+        MainWindow& window = harness.start();
         items.replaceInStrings("<first>", Path(first));
         items.replaceInStrings("<second>", Path(second));
         QMimeData data;
@@ -200,10 +200,10 @@ private slots:
 
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.dropAccepted);
-        QCOMPARE(harness.Caption(), QString("Korvid - first.htm"));
-        QCOMPARE(harness.PathBox(), Path(first));
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.caption(), QString("Korvid - first.htm"));
+        QCOMPARE(harness.pathBox(), Path(first));
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
     }
 
     void dropOnAnyControlOpensTheFirstFile_data() {
@@ -218,9 +218,9 @@ private slots:
         QFETCH(QString, target);
         QFETCH(bool, withText);
         MainWindowHarness harness;
-        const std::string first = harness.Write("first.htm", korvid::test::kTwoDayReport);
-        const std::string second = harness.Write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
-        harness.Start();
+        const std::string first = harness.write("first.htm", korvid::test::kTwoDayReport);
+        const std::string second = harness.write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
+        harness.start();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(Path(first)), QUrl::fromLocalFile(Path(second))});
         if (withText)
@@ -230,24 +230,24 @@ private slots:
 
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.dropAccepted);
-        QCOMPARE(harness.Caption(), QString("Korvid - first.htm"));
-        QCOMPARE(harness.PathBox(), Path(first));
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.caption(), QString("Korvid - first.htm"));
+        QCOMPARE(harness.pathBox(), Path(first));
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
     }
 
     void textDroppedIntoThePathBoxStaysText() {
         MainWindowHarness harness;
-        harness.Start();
+        harness.start();
         QMimeData data;
         data.setText("/tmp/march.htm");
 
-        const DropOutcome outcome = DropOn(harness.Child<QLineEdit>("pathEdit"), data);
+        const DropOutcome outcome = DropOn(harness.child<QLineEdit>("pathEdit"), data);
 
         QVERIFY(outcome.dropAccepted);
-        QCOMPARE(harness.PathBox(), QString("/tmp/march.htm"));
-        QCOMPARE(harness.Caption(), QString("Korvid"));
-        QCOMPARE(harness.ResultBox(), QString());
+        QCOMPARE(harness.pathBox(), QString("/tmp/march.htm"));
+        QCOMPARE(harness.caption(), QString("Korvid"));
+        QCOMPARE(harness.resultBox(), QString());
     }
 
     void enterInTheResultBoxPressesOpen_data() {
@@ -260,14 +260,14 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start(report);
-        auto* resultBox = harness.Child<QPlainTextEdit>("resultEdit");
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start(report);
+        auto* resultBox = harness.child<QPlainTextEdit>("resultEdit");
 
         QTest::keyClick(resultBox, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-        QCOMPARE(FileChooser::TakeAsked().size(), 1);
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QCOMPARE(FileChooser::takeAsked().size(), 1);
+        QCOMPARE(harness.resultBox(), TwoDayResult());
     }
 
     void dropOfAnythingButALocalFileIsIgnored_data() {
@@ -281,8 +281,8 @@ private slots:
         QFETCH(QStringList, urls);
         QFETCH(QString, text);
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        MainWindow& window = harness.Start(report);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        MainWindow& window = harness.start(report);
         QMimeData data;
         if (!urls.isEmpty())
             data.setUrls(Urls(urls));
@@ -293,32 +293,32 @@ private slots:
 
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.dropAccepted);
-        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
-        QCOMPARE(harness.PathBox(), Path(report));
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        QCOMPARE(harness.caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.pathBox(), Path(report));
+        QCOMPARE(harness.resultBox(), TwoDayResult());
     }
 
     void nextScanReplacesTypedResultTextAndTheRenameState() {
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string empty = harness.Write("empty.htm", "<html></html>");
-        MainWindow& window = harness.Start(report);
-        auto* resultBox = harness.Child<QPlainTextEdit>("resultEdit");
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string empty = harness.write("empty.htm", "<html></html>");
+        MainWindow& window = harness.start(report);
+        auto* resultBox = harness.child<QPlainTextEdit>("resultEdit");
         QTest::keyClicks(resultBox, "typed over the totals");
-        QVERIFY(harness.ResultBox() != TwoDayResult());
+        QVERIFY(harness.resultBox() != TwoDayResult());
 
         QMimeData again;
         again.setUrls({QUrl::fromLocalFile(Path(report))});
         Drop(window, again);
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
 
         QMimeData other;
         other.setUrls({QUrl::fromLocalFile(Path(empty))});
         Drop(window, other);
-        QCOMPARE(harness.Caption(), QString("Korvid - empty.htm"));
-        QCOMPARE(harness.ResultBox(), ZeroResult());
-        QVERIFY(!harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.caption(), QString("Korvid - empty.htm"));
+        QCOMPARE(harness.resultBox(), ZeroResult());
+        QVERIFY(!harness.renameButton()->isEnabled());
     }
 
     // The counter prints the same zero totals; the window adds a line that says why they are zero.
@@ -338,11 +338,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, way);
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        const std::string page = harness.Write("page.html", bytes.toStdString());
-        MainWindow& window = harness.Start(report);
-        auto* notice = harness.Child<QLabel>("noSessionsLabel");
-        auto* resultBox = harness.Child<QPlainTextEdit>("resultEdit");
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string page = harness.write("page.html", bytes.toStdString());
+        MainWindow& window = harness.start(report);
+        auto* notice = harness.child<QLabel>("noSessionsLabel");
+        auto* resultBox = harness.child<QPlainTextEdit>("resultEdit");
         QVERIFY(notice && !notice->isVisible());
 
         QMimeData data;
@@ -350,17 +350,17 @@ private slots:
         if (way == "drop") {
             Drop(window, data);
         } else if (way == "open") {
-            FileChooser::SetNextAnswer(Path(page));
-            QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+            FileChooser::setNextAnswer(Path(page));
+            QTest::mouseClick(harness.openButton(), Qt::LeftButton);
         } else {
             window.takeHandedOverReport(page);
         }
 
         const QString said =
             QStringLiteral("В файле нет ни одного сеанса передачи данных: похоже, это не детализация счёта.");
-        QVERIFY(MessageBox::TakeShown().isEmpty());
-        QCOMPARE(harness.Caption(), QString("Korvid - page.html"));
-        QCOMPARE(harness.ResultBox(), ZeroResult());
+        QVERIFY(MessageBox::takeShown().isEmpty());
+        QCOMPARE(harness.caption(), QString("Korvid - page.html"));
+        QCOMPARE(harness.resultBox(), ZeroResult());
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), said);
         QVERIFY(window.rect().contains(notice->geometry()));
@@ -370,7 +370,7 @@ private slots:
 
         // A file that cannot be opened changes nothing of it; the next report takes it away.
         window.openReport(page + ".gone");
-        MessageBox::TakeShown();
+        MessageBox::takeShown();
         QVERIFY(notice->isVisible());
         window.openReport(report);
         QVERIFY(!notice->isVisible());
@@ -391,11 +391,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, error);
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
         fs::create_directory(harness.dir().path() / "folder.html");
         const std::string failing = (harness.dir().path() / name.toStdString()).string();
-        MainWindow& window = harness.Start(report);
-        korvid::ui::ChartWindow* chart = harness.OpenChart();
+        MainWindow& window = harness.start(report);
+        korvid::ui::ChartWindow* chart = harness.openChart();
         QVERIFY(chart);
         const QString chartTitle = chart->windowTitle();
         const QString chartSums = chart->view()->sumsLine()->text();
@@ -404,46 +404,46 @@ private slots:
         if (way == "handed over") {
             window.takeHandedOverReport(failing);
         } else if (way == "open") {
-            FileChooser::SetNextAnswer(Path(failing));
-            QTest::mouseClick(harness.OpenButton(), Qt::LeftButton);
+            FileChooser::setNextAnswer(Path(failing));
+            QTest::mouseClick(harness.openButton(), Qt::LeftButton);
         } else {
             data.setUrls({QUrl::fromLocalFile(Path(failing))});
             Drop(window, data);
         }
 
-        const auto shown = MessageBox::TakeShown();
+        const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text,
                  QStringLiteral("Невозможно открыть файл\n(%1).\n(%2)").arg(Path(failing), qt_error_string(error)));
-        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
-        QCOMPARE(harness.PathBox(), Path(report));
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
-        QVERIFY(harness.Child<QPushButton>("chartButton")->isEnabled());
+        QCOMPARE(harness.caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.pathBox(), Path(report));
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
+        QVERIFY(harness.child<QPushButton>("chartButton")->isEnabled());
         QCOMPARE(chart->windowTitle(), chartTitle);
         QCOMPARE(chart->view()->sumsLine()->text(), chartSums);
 
         // The report kept is the one a rename acts on.
-        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QTest::mouseClick(harness.renameButton(), Qt::LeftButton);
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QVERIFY(fs::exists(harness.dir().path() / "2012.03.01 - 2012.03.04.html"));
     }
 
     void renameGivesTheReportItsDaySpan() {
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
-        harness.Start(report);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start(report);
         const std::string renamed = (harness.dir().path() / "2012.03.01 - 2012.03.04.html").string();
 
-        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.renameButton(), Qt::LeftButton);
 
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QVERIFY(!fs::exists(report));
         QCOMPARE(ReadFileBytes(renamed), std::string(korvid::test::kTwoDayReport));
-        QCOMPARE(harness.Caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
-        QCOMPARE(harness.PathBox(), Path(renamed));
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
+        QCOMPARE(harness.pathBox(), Path(renamed));
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
     }
 
     void renameThatCannotBeMadeSaysSoAndChangesNothing_data() {
@@ -456,25 +456,25 @@ private slots:
         QFETCH(bool, targetExists);
         QFETCH(QString, reason);
         MainWindowHarness harness;
-        const std::string report = harness.Write("march.htm", korvid::test::kTwoDayReport);
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
         const std::string target = (harness.dir().path() / "2012.03.01 - 2012.03.04.html").string();
-        harness.Start(report);
+        harness.start(report);
         if (targetExists)
-            harness.Write("2012.03.01 - 2012.03.04.html", "an older file of that name");
+            harness.write("2012.03.01 - 2012.03.04.html", "an older file of that name");
         else
             fs::remove(report);
 
-        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.renameButton(), Qt::LeftButton);
 
-        const auto shown = MessageBox::TakeShown();
+        const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, kExistsMessage.arg(Path(target)) + "\n(" + reason + ")");
         QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
         QCOMPARE(shown[0].icon, MessageBox::Icon::Exclamation);
-        QCOMPARE(harness.Caption(), QString("Korvid - march.htm"));
-        QCOMPARE(harness.PathBox(), Path(report));
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.caption(), QString("Korvid - march.htm"));
+        QCOMPARE(harness.pathBox(), Path(report));
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+        QVERIFY(harness.renameButton()->isEnabled());
         if (targetExists) {
             QCOMPARE(ReadFileBytes(report), std::string(korvid::test::kTwoDayReport));
             QCOMPARE(ReadFileBytes(target), std::string("an older file of that name"));
@@ -485,31 +485,31 @@ private slots:
 
     void renameOfAReportThatHasItsNameAlreadySaysSo() {
         MainWindowHarness harness;
-        const std::string report = harness.Write("2012.03.01 - 2012.03.04.html", korvid::test::kTwoDayReport);
-        harness.Start(report);
+        const std::string report = harness.write("2012.03.01 - 2012.03.04.html", korvid::test::kTwoDayReport);
+        harness.start(report);
 
-        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.renameButton(), Qt::LeftButton);
 
-        QCOMPARE(MessageBox::LastText(), QString("Файл уже называется «2012.03.01 - 2012.03.04.html»."));
-        QCOMPARE(MessageBox::TakeShown().size(), 1);
+        QCOMPARE(MessageBox::lastText(), QString("Файл уже называется «2012.03.01 - 2012.03.04.html»."));
+        QCOMPARE(MessageBox::takeShown().size(), 1);
         QCOMPARE(ReadFileBytes(report), std::string(korvid::test::kTwoDayReport));
-        QCOMPARE(harness.PathBox(), Path(report));
-        QVERIFY(harness.RenameButton()->isEnabled());
+        QCOMPARE(harness.pathBox(), Path(report));
+        QVERIFY(harness.renameButton()->isEnabled());
     }
 
     void renamesAReportWithoutFolderInTheCurrentFolder() {
         MainWindowHarness harness;
-        harness.Write("march.htm", korvid::test::kTwoDayReport);
+        harness.write("march.htm", korvid::test::kTwoDayReport);
         const QString previous = QDir::currentPath();
         QDir::setCurrent(Path(harness.dir().path().string()));
-        harness.Start("march.htm");
+        harness.start("march.htm");
 
-        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.renameButton(), Qt::LeftButton);
 
         QDir::setCurrent(previous);
-        QVERIFY(MessageBox::TakeShown().isEmpty());
-        QCOMPARE(harness.Caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
-        QCOMPARE(harness.PathBox(), QString("2012.03.01 - 2012.03.04.html"));
+        QVERIFY(MessageBox::takeShown().isEmpty());
+        QCOMPARE(harness.caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
+        QCOMPARE(harness.pathBox(), QString("2012.03.01 - 2012.03.04.html"));
         QVERIFY(!fs::exists(harness.dir().path() / "march.htm"));
         QCOMPARE(ReadFileBytes((harness.dir().path() / "2012.03.01 - 2012.03.04.html").string()),
                  std::string(korvid::test::kTwoDayReport));
@@ -520,22 +520,22 @@ private slots:
     void aReportWithoutADatedDayIsNotRenamed() {
         MainWindowHarness harness;
         const std::string undated =
-            harness.Write("undated.htm", "<table><tr><td>12:00:00</td><td>1024 KB</td></tr></table>");
-        MainWindow& window = harness.Start(undated);
-        QVERIFY(harness.ResultBox().startsWith(QStringLiteral("Трафик с лимитом = 1024 KB")));
-        QVERIFY(!harness.RenameButton()->isEnabled());
+            harness.write("undated.htm", "<table><tr><td>12:00:00</td><td>1024 KB</td></tr></table>");
+        MainWindow& window = harness.start(undated);
+        QVERIFY(harness.resultBox().startsWith(QStringLiteral("Трафик с лимитом = 1024 KB")));
+        QVERIFY(!harness.renameButton()->isEnabled());
 
         QVERIFY(QMetaObject::invokeMethod(&window, "onRenameClicked"));
 
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QCOMPARE(Entries(harness.dir().path()), QStringList{QStringLiteral("undated.htm")});
-        QCOMPARE(harness.Caption(), QString("Korvid - undated.htm"));
+        QCOMPARE(harness.caption(), QString("Korvid - undated.htm"));
 
-        const std::string mixed = harness.Write(
+        const std::string mixed = harness.write(
             "mixed.htm",
             "<table><tr><td>1 KB</td></tr><tr><td>04.03.2012</td><td>22:30:00</td><td>64 KB</td></tr></table>");
-        harness.Start(mixed);
-        QVERIFY(harness.RenameButton()->isEnabled());
+        harness.start(mixed);
+        QVERIFY(harness.renameButton()->isEnabled());
     }
 
     // Only "/" separates folders: a backslash or a colon in a report's name is part of it, in the
@@ -548,26 +548,26 @@ private slots:
     void aBackslashOrAColonIsPartOfTheReportsName() {
         QFETCH(QString, name);
         MainWindowHarness harness;
-        const std::string report = harness.Write(name.toStdString(), korvid::test::kTwoDayReport);
-        harness.Start(report);
-        QCOMPARE(harness.Caption(), QStringLiteral("Korvid - ") + name);
+        const std::string report = harness.write(name.toStdString(), korvid::test::kTwoDayReport);
+        harness.start(report);
+        QCOMPARE(harness.caption(), QStringLiteral("Korvid - ") + name);
 
-        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.renameButton(), Qt::LeftButton);
 
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QCOMPARE(Entries(harness.dir().path()), (QStringList{QStringLiteral("2012.03.01 - 2012.03.04.html")}));
-        QCOMPARE(harness.Caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
+        QCOMPARE(harness.caption(), QString("Korvid - 2012.03.01 - 2012.03.04.html"));
     }
 
     void renamesAReportWhoseNameIsNotUtf8() {
         MainWindowHarness harness;
-        const std::string report = harness.Write("\xff\xfe.htm", korvid::test::kTwoDayReport);
-        harness.Start(report);
-        QCOMPARE(harness.ResultBox(), TwoDayResult());
+        const std::string report = harness.write("\xff\xfe.htm", korvid::test::kTwoDayReport);
+        harness.start(report);
+        QCOMPARE(harness.resultBox(), TwoDayResult());
 
-        QTest::mouseClick(harness.RenameButton(), Qt::LeftButton);
+        QTest::mouseClick(harness.renameButton(), Qt::LeftButton);
 
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(MessageBox::takeShown().isEmpty());
         QVERIFY(!fs::exists(report));
         QCOMPARE(ReadFileBytes((harness.dir().path() / "2012.03.01 - 2012.03.04.html").string()),
                  std::string(korvid::test::kTwoDayReport));

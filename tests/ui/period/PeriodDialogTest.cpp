@@ -88,7 +88,7 @@ void Type(const PeriodDialog& dialog, const QString& name, const QString& text) 
 
 QStringList TakeShownTexts() {
     QStringList texts;
-    for (const MessageBox::Shown& shown : MessageBox::TakeShown())
+    for (const MessageBox::Shown& shown : MessageBox::takeShown())
         texts.append(shown.text);
     return texts;
 }
@@ -109,9 +109,9 @@ class PeriodDialogTest : public QObject {
 private slots:
     void initTestCase() {
         korvid::test::UseLanguageOfTestRun();
-        MessageBox::EnableAnsweringForTests();
+        MessageBox::enableAnsweringForTests();
     }
-    void cleanup() { MessageBox::TakeShown(); }
+    void cleanup() { MessageBox::takeShown(); }
 
     void showsEveryControlWithItsTextInTabOrder() {
         Period period = AfternoonPeriod();

@@ -66,7 +66,7 @@ private slots:
             dialog->reject();
         });
 
-        const std::optional<QString> chosen = FileChooser::GetOpenFileName(
+        const std::optional<QString> chosen = FileChooser::getOpenFileName(
             nullptr, {QStringLiteral("Открыть"),
                       QString::fromStdString(dir.path().string()),
                       {QStringLiteral("HTML Files (*.htm*)"), QStringLiteral("All (*.*)")}});
@@ -98,7 +98,7 @@ private slots:
         });
 
         const std::optional<FileChooser::SaveChoice> chosen =
-            FileChooser::GetSaveFileName(nullptr, {QStringLiteral("Сохранить график"),
+            FileChooser::getSaveFileName(nullptr, {QStringLiteral("Сохранить график"),
                                                    QString::fromStdString((dir.path() / "march.png").string()),
                                                    {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")}});
 
@@ -108,10 +108,10 @@ private slots:
     }
 
     void aFiltersSuffixIsItsFirstPatternsExtension() {
-        QCOMPARE(FileChooser::FilterSuffix(QStringLiteral("SVG (*.svg)")), QStringLiteral("svg"));
-        QCOMPARE(FileChooser::FilterSuffix(QStringLiteral("HTML Files (*.htm *.html)")), QStringLiteral("htm"));
-        QCOMPARE(FileChooser::FilterSuffix(QStringLiteral("All (*.*)")), QString());
-        QCOMPARE(FileChooser::FilterSuffix(QStringLiteral("anything")), QString());
+        QCOMPARE(FileChooser::filterSuffix(QStringLiteral("SVG (*.svg)")), QStringLiteral("svg"));
+        QCOMPARE(FileChooser::filterSuffix(QStringLiteral("HTML Files (*.htm *.html)")), QStringLiteral("htm"));
+        QCOMPARE(FileChooser::filterSuffix(QStringLiteral("All (*.*)")), QString());
+        QCOMPARE(FileChooser::filterSuffix(QStringLiteral("anything")), QString());
     }
 };
 

@@ -10,24 +10,24 @@ class MessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { MessageBox::EnableAnsweringForTests(); }
+    void initTestCase() { MessageBox::enableAnsweringForTests(); }
 
     void answersFromThePresetQueueThenWithTheSafeDefault() {
-        MessageBox::SetNextAnswer(MessageBox::Answer::Yes);
-        QCOMPARE(MessageBox::Show(nullptr, "first?", MessageBox::Buttons::YesNo), MessageBox::Answer::Yes);
-        QCOMPARE(MessageBox::Show(nullptr, "second?", MessageBox::Buttons::YesNo), MessageBox::Answer::No);
-        QCOMPARE(MessageBox::Show(nullptr, "note"), MessageBox::Answer::Ok);
-        const auto shown = MessageBox::TakeShown();
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        QCOMPARE(MessageBox::show(nullptr, "first?", MessageBox::Buttons::YesNo), MessageBox::Answer::Yes);
+        QCOMPARE(MessageBox::show(nullptr, "second?", MessageBox::Buttons::YesNo), MessageBox::Answer::No);
+        QCOMPARE(MessageBox::show(nullptr, "note"), MessageBox::Answer::Ok);
+        const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown[0].text, QString("first?"));
         QCOMPARE(shown[2].icon, MessageBox::Icon::Exclamation);
-        QCOMPARE(MessageBox::LastText(), QString("note"));
-        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(MessageBox::lastText(), QString("note"));
+        QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
     void titlesEveryBoxWithTheExecutablesNameWithoutExtension() {
-        MessageBox::Show(nullptr, "x");
-        QCOMPARE(MessageBox::TakeShown().front().title, QString("message_box_tests"));
+        MessageBox::show(nullptr, "x");
+        QCOMPARE(MessageBox::takeShown().front().title, QString("message_box_tests"));
     }
 };
 
