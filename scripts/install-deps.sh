@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ mold pkg-config
+    cmake ninja-build g++ mold pkg-config clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev nettle-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev

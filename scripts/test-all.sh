@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the plain build, then everything again
-# under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
+# under AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer; between them, the
+# names of the programs' code (scripts/check-names.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,6 +16,8 @@ sample=$(env -u DISPLAY -u WAYLAND_DISPLAY bash scripts/run-sample.sh 2>&1) &&
     grep -q '^Сумма = 657865 KB' <<<"$sample" ||
     { printf '%s\n' "$sample" >&2; echo "scripts/run-sample.sh failed" >&2; exit 1; }
 ctest --preset plain -j "$(nproc)"
+# The names of the programs' code (docs/STYLE.md); the tests' too would double its minute.
+scripts/check-names.sh build src tools
 
 scripts/build.sh sanitize
 ctest --preset sanitize -j "$(nproc)"
