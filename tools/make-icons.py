@@ -2,16 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Korvid's icon: an up and a down arrow over a meter, on a rounded blue square.
 
-Writes src/ui/resources/icons/korvid.svg and korvid-16/24/32/48.png from one description, with
-the standard library only. Shapes are laid out on a 48-unit grid whose straight edges fall on
-whole pixels at every size made; each pixel is sampled 8 x 8 times for smooth slanted edges.
+Writes src/ui/resources/icons/korvid.svg and korvid-16/24/32/48/64/128/256.png from one
+description, with the standard library only. The window carries the sizes up to 48 pixels; the
+larger ones are installed for software centres and large launchers. Shapes are laid out on a
+48-unit grid whose straight edges fall on whole pixels at every size made; a pixel that an edge
+crosses is sampled 8 x 8 times for smooth slanted edges, and one that no edge comes near is
+wholly inside a shape or wholly outside it, which one test at its centre tells.
 """
 import math
 import os
 import struct
 import zlib
 
-SIZES = (16, 24, 32, 48)
+SIZES = (16, 24, 32, 48, 64, 128, 256)
 SAMPLES = 8
 
 BACKGROUND = (0x1B, 0x4F, 0x82)
@@ -65,6 +68,35 @@ def inside(polygon, x, y):
     return result
 
 
+def distance_to_edges(polygon, x, y):
+    """The distance from (x, y) to the nearest edge of the polygon."""
+    nearest = math.inf
+    for i in range(len(polygon)):
+        (x0, y0), (x1, y1) = polygon[i - 1], polygon[i]
+        dx, dy = x1 - x0, y1 - y0
+        length = dx * dx + dy * dy
+        t = 0 if length == 0 else max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length))
+        nearest = min(nearest, math.hypot(x - (x0 + t * dx), y - (y0 + t * dy)))
+    return nearest
+
+
+def coverage_of(polygon, px, py, scale):
+    """The share of pixel (px, py) that the polygon covers."""
+    # Half the pixel's diagonal on the grid, a little more for rounding: no edge within it, no
+    # edge crosses the pixel.
+    reach = math.sqrt(0.5) / scale * 1.01
+    centre_x, centre_y = (px + 0.5) / scale, (py + 0.5) / scale
+    if distance_to_edges(polygon, centre_x, centre_y) > reach:
+        return 1.0 if inside(polygon, centre_x, centre_y) else 0.0
+    hits = 0
+    for sy in range(SAMPLES):
+        for sx in range(SAMPLES):
+            x = (px + (sx + 0.5) / SAMPLES) / scale
+            y = (py + (sy + 0.5) / SAMPLES) / scale
+            hits += inside(polygon, x, y)
+    return hits / (SAMPLES * SAMPLES)
+
+
 def render(size):
     scale = size / 48
     pixels = []
@@ -74,13 +106,7 @@ def render(size):
             colour = [0.0, 0.0, 0.0]
             alpha = 0.0
             for colour_of_shape, polygon in SHAPES:
-                hits = 0
-                for sy in range(SAMPLES):
-                    for sx in range(SAMPLES):
-                        x = (px + (sx + 0.5) / SAMPLES) / scale
-                        y = (py + (sy + 0.5) / SAMPLES) / scale
-                        hits += inside(polygon, x, y)
-                coverage = hits / (SAMPLES * SAMPLES)
+                coverage = coverage_of(polygon, px, py, scale)
                 if coverage == 0:
                     continue
                 # Straight alpha "over" compositing.
