@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/ReportGenerator.h"
 #include "report/ReportScanner.h"
-#include "report/wide/PlainBytes.h"
+#include "report/ReportSessions.h"
 #include "report/TrafficCount.h"
+#include "report/wide/PlainBytes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,9 +94,8 @@ void BM_FindCellsInMemory(benchmark::State& state, ReportShape shape) {
 BENCHMARK_CAPTURE(BM_FindCellsInMemory, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindCellsInMemory, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
 
-void BM_CountWithNightPeriods(benchmark::State& state, ReportShape shape) {
-    const std::string& path = GeneratedReport(shape);
-    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
+// Nights from 03:00 to 08:00 on the 1st to the 28th of each month of 2012.
+korvid::PeriodList NightsOf2012() {
     korvid::PeriodList periods;
     for (int month = 1; month <= 12; ++month) {
         korvid::Period nights;
@@ -104,6 +104,13 @@ void BM_CountWithNightPeriods(benchmark::State& state, ReportShape shape) {
         nights.dateTime2 = {2012, static_cast<std::uint16_t>(month), 0, 28, 8, 0, 0, 0};
         periods.push_back(nights);
     }
+    return periods;
+}
+
+void BM_CountWithNightPeriods(benchmark::State& state, ReportShape shape) {
+    const std::string& path = GeneratedReport(shape);
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    korvid::PeriodList periods = NightsOf2012();
     korvid::PeriodMembership membership(periods);
     for (auto _ : state) {
         const auto count = korvid::CountReportTraffic(path, true, membership);
@@ -113,6 +120,43 @@ void BM_CountWithNightPeriods(benchmark::State& state, ReportShape shape) {
 }
 BENCHMARK_CAPTURE(BM_CountWithNightPeriods, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CountWithNightPeriods, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
+
+// The window's scan, which keeps the sessions: set beside BM_CountWithNightPeriods for what keeping
+// costs. The counters give the memory they take, per session and in all.
+void BM_CountKeepingSessions(benchmark::State& state, ReportShape shape) {
+    const std::string& path = GeneratedReport(shape);
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    korvid::PeriodList periods = NightsOf2012();
+    korvid::PeriodMembership membership(periods);
+    std::size_t sessions = 0;
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        const auto count = korvid::CountReportTraffic(path, true, membership, korvid::ReportSessions::kMaxBytes);
+        sessions = count.sessions ? count.sessions->sessions.size() : 0;
+        kept = count.sessions ? count.sessions->Bytes() : 0;
+        benchmark::DoNotOptimize(count.totals.limitedKb);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["sessions"] = static_cast<double>(sessions);
+    state.counters["kept_MiB"] = static_cast<double>(kept) / (1024 * 1024);
+    state.counters["bytes_per_session"] = sessions ? static_cast<double>(kept) / static_cast<double>(sessions) : 0;
+}
+BENCHMARK_CAPTURE(BM_CountKeepingSessions, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountKeepingSessions, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
+
+// A new split of the kept sessions, which the window makes in place of a new scan.
+void BM_RecountKeptSessions(benchmark::State& state, ReportShape shape) {
+    korvid::PeriodList periods = NightsOf2012();
+    korvid::PeriodMembership membership(periods);
+    const auto count =
+        korvid::CountReportTraffic(GeneratedReport(shape), false, membership, korvid::ReportSessions::kMaxBytes);
+    const korvid::ReportSessions& sessions = count.sessions.value();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvid::CountSessionTraffic(sessions, true, membership).unlimitedKb);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sessions.sessions.size()));
+}
+BENCHMARK_CAPTURE(BM_RecountKeptSessions, tidy, ReportShape::Tidy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RecountKeptSessions, mixed, ReportShape::Mixed)->Unit(benchmark::kMillisecond);
 
 // Hostile shapes: one cell that never ends, and a page without any cell. Both must stay linear:
 // the time per byte is the same for 10 MB and 100 MB.
