@@ -8,6 +8,7 @@
 #include "report/ReportSessions.h"
 #include "report/TrafficCount.h"
 #include "support/ByteSource.h"
+#include "support/EntryTotals.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -78,21 +79,6 @@ std::vector<VolumeEntry> RawEntries(std::string_view bytes) {
     return entries;
 }
 
-TrafficTotals TotalsOf(const std::vector<VolumeEntry>& entries, Split split) {
-    PeriodMembership membership(split.periods);
-    TrafficTotals totals;
-    for (const VolumeEntry& entry : entries)
-        totals.Add(entry, IsEntryInside(entry, split.usePeriods, membership));
-    return totals;
-}
-
-bool SameTotals(const TrafficTotals& a, const TrafficTotals& b) {
-    return a.limitedKb == b.limitedKb && a.unlimitedKb == b.unlimitedKb && a.limitedDays == b.limitedDays &&
-           a.unlimitedDays == b.unlimitedDays && a.limitedHours == b.limitedHours &&
-           a.unlimitedHours == b.unlimitedHours && a.limitedKbWithoutHour == b.limitedKbWithoutHour &&
-           a.unlimitedKbWithoutHour == b.unlimitedKbWithoutHour && a.ResultText() == b.ResultText();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -126,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Split& split : {SplitOf(data + 2), SplitOf(data + 14)}) {
         Split counted = split;
         PeriodMembership membership(counted.periods);
-        Check(SameTotals(CountSessionTraffic(sessions, counted.usePeriods, membership), TotalsOf(entries, split)));
+        Check(test::SameTotals(CountSessionTraffic(sessions, counted.usePeriods, membership),
+                               test::TotalsOfEntries(entries, split.usePeriods, split.periods)));
     }
     return 0;
 }

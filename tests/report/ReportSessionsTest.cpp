@@ -3,6 +3,7 @@
 
 #include "bench/ReportGenerator.h"
 #include "report/TrafficCount.h"
+#include "support/EntryTotals.h"
 #include "support/PeriodTestSupport.h"
 #include "support/TempDir.h"
 
@@ -42,17 +43,8 @@ std::vector<Split> Splits() {
     };
 }
 
-// Every figure of the totals, so that two of them compare as a whole.
 void ExpectSameTotals(const TrafficTotals& actual, const TrafficTotals& expected) {
-    EXPECT_EQ(actual.limitedKb, expected.limitedKb);
-    EXPECT_EQ(actual.unlimitedKb, expected.unlimitedKb);
-    EXPECT_EQ(actual.limitedDays, expected.limitedDays);
-    EXPECT_EQ(actual.unlimitedDays, expected.unlimitedDays);
-    EXPECT_EQ(actual.limitedHours, expected.limitedHours);
-    EXPECT_EQ(actual.unlimitedHours, expected.unlimitedHours);
-    EXPECT_EQ(actual.limitedKbWithoutHour, expected.limitedKbWithoutHour);
-    EXPECT_EQ(actual.unlimitedKbWithoutHour, expected.unlimitedKbWithoutHour);
-    EXPECT_EQ(actual.ResultText(), expected.ResultText());
+    EXPECT_TRUE(test::SameTotals(actual, expected)) << actual.ResultText() << "\ninstead of\n" << expected.ResultText();
 }
 
 TrafficCount Count(const std::string& path, Split split, std::size_t keepSessionBytes) {
@@ -146,15 +138,6 @@ std::vector<VolumeEntry> RandomEntries(std::uint32_t seed, std::size_t count) {
     return entries;
 }
 
-// The twin: each entry as it came, added to the totals with the split of the moment it states.
-TrafficTotals TotalsOfEntries(const std::vector<VolumeEntry>& entries, Split split) {
-    PeriodMembership membership(split.periods);
-    TrafficTotals totals;
-    for (const VolumeEntry& entry : entries)
-        totals.Add(entry, IsEntryInside(entry, split.usePeriods, membership));
-    return totals;
-}
-
 TEST(ReportSessions, keptEntriesCountAsTheEntriesThemselves) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         const std::vector<VolumeEntry> entries = RandomEntries(seed, 3000);
@@ -169,7 +152,7 @@ TEST(ReportSessions, keptEntriesCountAsTheEntriesThemselves) {
         }
         for (const Split& split : Splits()) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", " + split.name);
-            ExpectSameTotals(Recount(sessions, split), TotalsOfEntries(entries, split));
+            ExpectSameTotals(Recount(sessions, split), test::TotalsOfEntries(entries, split.usePeriods, split.periods));
         }
     }
 }

@@ -642,26 +642,40 @@ private slots:
         QCOMPARE(std::distance(fs::directory_iterator(harness.dir().path()), fs::directory_iterator()), 1);
     }
 
+    // Also when the file was moved, deleted or written over since it was read: the figures of what
+    // was read, split as the switch and the periods now say, without a word and without reading it
+    // again.
     void eachCommandSplitsTheShownReportAtOnce_data() {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("split"); // the late night's 64 KB shown "без лимита" afterwards
-        QTest::newRow("add") << Settings("1", {kAfternoon, kNights}) << "addPeriodButton" << true;
-        QTest::newRow("edit") << Settings("1", {kAfternoon}) << "editPeriodButton" << true;
-        QTest::newRow("delete") << Settings("1", {kLateNight}) << "deletePeriodButton" << false;
-        QTest::newRow("switch on") << Settings("0", {kLateNight}) << "usePeriodsCheck" << true;
-        QTest::newRow("switch off") << Settings("1", {kLateNight}) << "usePeriodsCheck" << false;
+        QTest::addColumn<QString>("fate"); // of the report file after it was opened
+        for (const char* fate : {"in place", "deleted", "moved", "written over"}) {
+            QTest::addRow("add, %s", fate) << Settings("1", {kAfternoon, kNights}) << "addPeriodButton" << true << fate;
+            QTest::addRow("edit, %s", fate) << Settings("1", {kAfternoon}) << "editPeriodButton" << true << fate;
+            QTest::addRow("delete, %s", fate) << Settings("1", {kLateNight}) << "deletePeriodButton" << false << fate;
+            QTest::addRow("switch on, %s", fate) << Settings("0", {kLateNight}) << "usePeriodsCheck" << true << fate;
+            QTest::addRow("switch off, %s", fate) << Settings("1", {kLateNight}) << "usePeriodsCheck" << false << fate;
+        }
     }
     void eachCommandSplitsTheShownReportAtOnce() {
         QFETCH(QByteArray, settings);
         QFETCH(QString, button);
         QFETCH(bool, split);
+        QFETCH(QString, fate);
         MainWindowHarness harness;
         harness.writeSettings(settings.toStdString());
-        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start(report);
         korvid::ui::ChartWindow* chart = harness.openChart();
         const QString before = harness.resultBox();
         QCOMPARE(before == korvid::test::TwoDayResult(), split);
+        if (fate == "deleted")
+            fs::remove(report);
+        else if (fate == "moved")
+            fs::rename(report, harness.dir().path() / "elsewhere.htm");
+        else if (fate == "written over")
+            harness.write("march.htm", "<td>01.01.2013</td><td>5 KB</td>");
         PeriodEditorAnswers editor;
         editor.accept(StoredPeriod(kLateNight));
         if (button != "addPeriodButton" && button != "usePeriodsCheck")
@@ -672,54 +686,6 @@ private slots:
 
         QCOMPARE(harness.resultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
         // The chart window follows the new split too.
-        const QString sums = chart->view()->sumsLine()->text().replace(QChar(0xa0), QLatin1Char(' '));
-        QVERIFY2(sums.contains(split ? QStringLiteral("Трафик без лимита = 64 KB")
-                                     : QStringLiteral("Трафик без лимита = 0 KB")),
-                 qPrintable(sums));
-        QVERIFY(harness.renameButton()->isEnabled());
-        TakeShownTexts();
-    }
-
-    // The file moved, deleted or written over since it was read: the figures of what was read,
-    // split as the switch and the periods now say, without a word and without reading it again.
-    void aReportMovedOrDeletedIsSplitAgainFromWhatWasRead_data() {
-        QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<QString>("fate");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("split"); // the late night's 64 KB shown "без лимита" afterwards
-        for (const char* fate : {"deleted", "moved", "written over"}) {
-            QTest::addRow("%s, add", fate) << Settings("1", {}) << fate << "addPeriodButton" << true;
-            QTest::addRow("%s, delete", fate) << Settings("1", {kLateNight}) << fate << "deletePeriodButton" << false;
-            QTest::addRow("%s, switch on", fate) << Settings("0", {kLateNight}) << fate << "usePeriodsCheck" << true;
-            QTest::addRow("%s, switch off", fate) << Settings("1", {kLateNight}) << fate << "usePeriodsCheck" << false;
-        }
-    }
-    void aReportMovedOrDeletedIsSplitAgainFromWhatWasRead() {
-        QFETCH(QByteArray, settings);
-        QFETCH(QString, fate);
-        QFETCH(QString, button);
-        QFETCH(bool, split);
-        MainWindowHarness harness;
-        harness.writeSettings(settings.toStdString());
-        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
-        harness.start(report);
-        korvid::ui::ChartWindow* chart = harness.openChart();
-        QCOMPARE(harness.resultBox(), split ? korvid::test::TwoDayResult() : kLateNightSplit);
-        if (fate == "deleted")
-            fs::remove(report);
-        else if (fate == "moved")
-            fs::rename(report, harness.dir().path() / "elsewhere.htm");
-        else
-            harness.write("march.htm", "<td>01.01.2013</td><td>5 KB</td>");
-        PeriodEditorAnswers editor;
-        editor.accept(StoredPeriod(kLateNight));
-        if (button == "deletePeriodButton")
-            harness.clickLine(0);
-        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-
-        harness.click(button);
-
-        QCOMPARE(harness.resultBox(), split ? kLateNightSplit : korvid::test::TwoDayResult());
         const QString sums = chart->view()->sumsLine()->text().replace(QChar(0xa0), QLatin1Char(' '));
         QVERIFY2(sums.contains(split ? QStringLiteral("Трафик без лимита = 64 KB")
                                      : QStringLiteral("Трафик без лимита = 0 KB")),
