@@ -4,6 +4,8 @@
 #   - adding a report of about 1,000,000 sessions (target: at most 3 s);
 #   - adding a month's report of about 30,000 sessions (target: at most 0.1 s);
 #   - `korvid-count --history` over about 500,000 stored sessions, years of them (target: at most 0.3 s);
+#   - `korvid-count --history --best-night 6` over the same history, with a night period declared
+#     (target: at most 0.3 s), and `--what-if` beside it;
 #   - the peak resident memory of an add at two report sizes (target: the same bound at both).
 # Each add goes into a history that holds the sample report only; times are medians of five runs (seven for --history), wall
 # clock and the CPU time the process took, as the machine may be shared.
@@ -67,3 +69,10 @@ printf -- '--history over %d stored sessions (%s, %d periods): %.3f s wall, %.3f
     "$(sessions_of "$work/years.htm")" "$span" "$("$count" --history-file "$stored" --history | wc -l)" "$wall" "$cpu" "$peak"
 read -r wall cpu peak <<<"$(measure 7 "$count" --history-file "$stored" --no-settings --plan-limit 2048 --history --json)"
 printf -- '--history --json with the plan, the same history: %.3f s wall, %.3f s CPU\n' "$wall" "$cpu"
+nights=(--split --period '1;01.01.2000,31.12.2040;03:00,08:00')
+read -r wall cpu peak <<<"$(measure 7 "$count" --history-file "$stored" --no-settings "${nights[@]}" --history \
+    --best-night 6)"
+printf -- '--history --best-night 6, the same history: %.3f s wall, %.3f s CPU, peak memory %d KB\n' "$wall" "$cpu" "$peak"
+read -r wall cpu peak <<<"$(measure 7 "$count" --history-file "$stored" --no-settings "${nights[@]}" --history \
+    --what-if '1;01.01.2000,31.12.2040;01:00,07:00')"
+printf -- '--history --what-if, the same history: %.3f s wall, %.3f s CPU\n' "$wall" "$cpu"
