@@ -16,6 +16,12 @@ namespace korvid {
 // while the allowance lasts a line before the runs-out line says what they add at the average.
 std::vector<std::string> PlanSummaryLines(const PlanForecast& forecast);
 
+// Three of those lines on their own, for a notice that gives them: what is used of the allowance,
+// the forecast, and the day the allowance runs out or that it lasts.
+std::string PlanUsedLine(const PlanForecast& forecast);
+std::string PlanForecastLine(const PlanForecast& forecast);
+std::string PlanRunsOutLine(const PlanForecast& forecast);
+
 // The whole percentage of `usedKb` in `limitKb`, halves up; limitKb > 0.
 std::int64_t UsedPercent(std::int64_t usedKb, std::int64_t limitKb);
 
