@@ -14,6 +14,7 @@ packages=(
     fonts-dejavu-core
     qt6-translations-l10n
     bash-completion
+    dbus
     "$@"
 )
 missing=()

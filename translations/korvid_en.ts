@@ -210,6 +210,14 @@
         <source>Очистить историю...</source>
         <translation>Clear the history...</translation>
     </message>
+    <message>
+        <source>Предупреждать о лимите</source>
+        <translation>Warn about the allowance</translation>
+    </message>
+    <message>
+        <source>Уведомление на рабочем столе, когда израсходована заметная доля лимита или лимит исчерпан</source>
+        <translation>A desktop notice when a good share of the allowance is used, or all of it</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -123,6 +123,8 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
     place(stored.chartWindow);
     m_ui->keepHistoryCheck->setChecked(stored.keepHistory);
     connect(m_ui->keepHistoryCheck, &QCheckBox::toggled, this, &ChartWindow::onKeepHistoryToggled);
+    m_ui->planNotifyCheck->setChecked(stored.planNotify);
+    connect(m_ui->planNotifyCheck, &QCheckBox::toggled, this, &ChartWindow::onPlanNotifyToggled);
     connect(m_ui->clearHistoryButton, &QPushButton::clicked, this, &ChartWindow::onClearHistoryClicked);
     showHistoryLine();
     showPlanFields();
@@ -274,6 +276,10 @@ void ChartWindow::onKeepHistoryToggled(bool keepHistory) {
     redraw();
     TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreKeepHistory(keepHistory));
     emit keepHistoryChanged(keepHistory);
+}
+
+void ChartWindow::onPlanNotifyToggled(bool notify) {
+    TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StorePlanNotify(notify));
 }
 
 void ChartWindow::onClearHistoryClicked() {

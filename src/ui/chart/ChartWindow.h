@@ -73,6 +73,8 @@ private slots:
     void showFieldProblems();
     void showHoverText(const QString& text);
     void onKeepHistoryToggled(bool keepHistory);
+    // "Предупреждать о лимите": the desktop notice of the plan, stored at once.
+    void onPlanNotifyToggled(bool notify);
     void onClearHistoryClicked();
 
 private:

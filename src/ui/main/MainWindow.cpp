@@ -15,6 +15,7 @@
 #include "ui/common/SettingsReadMessage.h"
 #include "ui/controls/HyperLink.h"
 #include "ui/main/HistoryKeeper.h"
+#include "ui/main/PlanNotices.h"
 #include "ui/main/PeriodListCommands.h"
 #include "ui/main/WindowTexts.h"
 #include "ui/seams/FileChooser.h"
@@ -146,9 +147,14 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
     const SettingsLoad settings = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).LoadChecked();
     // Told once the window is on screen, over it.
     QTimer::singleShot(0, this, [this, error = settings.error] { TellIfUnreadable(this, error); });
+    m_planNotices = new PlanNotices(m_settingsFile, this);
     if (historyFile) {
         m_keepHistory = settings.settings.keepHistory;
         m_history = new HistoryKeeper(std::move(*historyFile), this);
+        connect(m_history, &HistoryKeeper::updated, this, [this](std::shared_ptr<const HistorySnapshot> snapshot) {
+            if (m_noticeTotals && snapshot->scan == m_noticeScan)
+                m_planNotices->consider(*std::exchange(m_noticeTotals, nullptr), snapshot.get());
+        });
     }
 
     setAcceptDrops(true);
@@ -192,6 +198,17 @@ void MainWindow::openReport(const std::string& reportPath) {
     showTotals(std::move(count.totals));
     showSessionsNotice();
     updateHistory(true);
+    considerPlanNotice();
+}
+
+void MainWindow::considerPlanNotice() {
+    if (m_history && m_keepHistory && m_lastTotals->HasDays()) {
+        m_noticeScan = m_scan;
+        m_noticeTotals = m_lastTotals;
+        return;
+    }
+    m_noticeTotals.reset();
+    m_planNotices->consider(*m_lastTotals, nullptr);
 }
 
 void MainWindow::setKeptSessionBytes(std::size_t bytes) {

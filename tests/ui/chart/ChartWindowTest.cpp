@@ -331,7 +331,7 @@ private slots:
                 for (ChartPlot* plot : window->view()->plots())
                     stops.append(plot);
             }
-            for (const char* name : {"planLimitEdit", "billingDayEdit", "saveButton"})
+            for (const char* name : {"planLimitEdit", "billingDayEdit", "saveButton", "planNotifyCheck"})
                 stops.append(window->findChild<QWidget*>(QLatin1String(name)));
             return stops;
         };
