@@ -2,6 +2,7 @@
 #include "support/MainWindowHarness.h"
 
 #include "support/PeriodTestSupport.h"
+#include "support/WindowSuite.h"
 #include "translation/ProgramTranslation.h"
 #include "ui/chart/ChartView.h"
 #include "ui/period/PeriodDialog.h"
@@ -18,33 +19,20 @@
 #include <filesystem>
 
 using korvid::test::MainWindowHarness;
+using korvid::test::TakeShownTexts;
 using korvid::ui::MessageBox;
-
-namespace {
-
-QStringList TakeShownTexts() {
-    QStringList texts;
-    for (const MessageBox::Shown& shown : MessageBox::takeShown())
-        texts.append(shown.text);
-    return texts;
-}
-
-} // namespace
 
 // What an English reader sees: the forms, the result text, the period lines and the messages in the
 // embedded English translation. Whether the texts fit is checked by the window tests' English runs.
-class EnglishTextsTest : public QObject {
+class EnglishTextsTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
         using namespace korvid::translation;
         QVERIFY(UseProgramLanguage(QStringLiteral("en"),
                                    {korvid::text::TextRole::Message, korvid::text::TextRole::Result}));
-        MessageBox::enableAnsweringForTests();
     }
-    void cleanup() { MessageBox::takeShown(); }
 
     void theMainWindowsFormIsEnglish() {
         MainWindowHarness harness;

@@ -4,6 +4,7 @@
 #include "support/MainWindowHarness.h"
 
 #include "support/PeriodTestSupport.h"
+#include "support/WindowSuite.h"
 #include "translation/ProgramTranslation.h"
 #include "ui/about/AboutDialog.h"
 #include "ui/chart/ChartPlot.h"
@@ -353,20 +354,13 @@ const char* const kAprilReport = "<table><tr><td>02.04.2012</td><td>10:00:00</td
 
 } // namespace
 
-class WholeEnglishTest : public QObject {
+class WholeEnglishTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
         QVERIFY(korvid::translation::UseProgramLanguage(
             QStringLiteral("en"), {korvid::text::TextRole::Message, korvid::text::TextRole::Result}));
-        MessageBox::enableAnsweringForTests();
-        FileChooser::enableAnsweringForTests();
-    }
-    void cleanup() {
-        MessageBox::takeShown();
-        FileChooser::takeAsked();
     }
 
     // The main window and the chart window of a report with periods, a plan and a history of two

@@ -98,7 +98,7 @@ std::optional<FileChooser::SaveChoice> FileChooser::getSaveFileName(QWidget* par
 }
 
 void FileChooser::enableAnsweringForTests() {
-    Answering().enabled = true;
+    Answering() = AnsweringState{.enabled = true};
 }
 
 void FileChooser::setNextAnswer(std::optional<QString> chosenFile, int filter) {

@@ -42,7 +42,7 @@ public:
     // The extension the first pattern of a filter names: "svg" of "SVG (*.svg)"; empty for "*.*".
     static QString filterSuffix(const QString& filter);
 
-    // Test seam.
+    // Test seam. Enabling starts afresh: nothing asked, no answer left.
     static void enableAnsweringForTests();
     // None answers Cancel; `filter` is the filter selected with a file to write.
     static void setNextAnswer(std::optional<QString> chosenFile, int filter = 0);

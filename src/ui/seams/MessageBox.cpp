@@ -67,7 +67,7 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, Button
 }
 
 void MessageBox::enableAnsweringForTests() {
-    Answering().enabled = true;
+    Answering() = AnsweringState{.enabled = true};
 }
 
 void MessageBox::setNextAnswer(Answer answer) {

@@ -32,7 +32,7 @@ public:
 
     static QString applicationTitle();
 
-    // Test seam.
+    // Test seam. Enabling starts afresh: no box shown, no answer left.
     static void enableAnsweringForTests();
     static void setNextAnswer(Answer answer);
     static QList<Shown> takeShown();

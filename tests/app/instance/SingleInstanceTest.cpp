@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowHarness.h"
+#include "support/WindowSuite.h"
 
 #include "app/instance/HandOver.h"
 #include "app/instance/InstanceLock.h"
@@ -105,7 +106,7 @@ int ListeningSocket(const std::string& path) {
 
 } // namespace
 
-class SingleInstanceTest : public QObject {
+class SingleInstanceTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private:
@@ -118,12 +119,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-    }
-    void init() { MessageBox::takeShown(); }
-
     // An ssh session beside the desktop, or a terminal with another TMPDIR: other socket folders,
     // the same settings file, one window.
     void aLaterStartWithOtherSocketFoldersOpensItsReportInTheFirstWindow() {

@@ -7,6 +7,7 @@
 #include "ui/about/AboutDialog.h"
 
 #include "support/TestLanguage.h"
+#include "support/WindowSuite.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/seams/MessageBox.h"
 
@@ -86,15 +87,11 @@ QImage ImageOf(const QPixmap& pixmap) {
 
 } // namespace
 
-class AboutDialogTest : public QObject {
+class AboutDialogTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        korvid::test::UseLanguageOfTestRun();
-        MessageBox::enableAnsweringForTests();
-    }
+    void initTestCase() { korvid::test::UseLanguageOfTestRun(); }
 
     void aboutBoxShowsTheIconNameVersionAndNotice() {
         AboutDialog box;

@@ -3,6 +3,7 @@
 // Qt's accessibility interfaces as a screen reader's bridge reads them.
 #include "support/MainWindowHarness.h"
 #include "support/PeriodTestSupport.h"
+#include "support/WindowSuite.h"
 #include "ui/about/AboutDialog.h"
 #include "ui/controls/DatePicker.h"
 #include "ui/controls/HyperLink.h"
@@ -167,16 +168,12 @@ QMenu* OpenContextMenuByKey(QWidget* focused) {
 Q_DECLARE_METATYPE(Window)
 Q_DECLARE_METATYPE(QAccessible::Role)
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-    }
     void init() {
-        MessageBox::takeShown();
+        WindowSuite::init();
         m_links.opened.clear();
         m_links.succeeds = true;
     }

@@ -2,6 +2,7 @@
 // Saving the chart window's picture when something goes wrong: a picture too large for memory, a
 // disk that fills up, and a click or a report that arrives while a save is under way.
 #include "support/MainWindowHarness.h"
+#include "support/WindowSuite.h"
 
 #include "ui/chart/ChartImage.h"
 #include "ui/chart/ChartView.h"
@@ -86,7 +87,7 @@ private:
 
 } // namespace
 
-class ChartImageTest : public QObject {
+class ChartImageTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
     struct Opened {
@@ -107,16 +108,6 @@ class ChartImageTest : public QObject {
     static QString path(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-        FileChooser::enableAnsweringForTests();
-    }
-    void init() {
-        MessageBox::takeShown();
-        FileChooser::takeAsked();
-    }
-
     void aPictureTooLargeForMemoryIsNotWrittenAndSaysSo() {
         MainWindowHarness harness;
         const Opened chart = openChart(harness);

@@ -3,6 +3,7 @@
 // desktop's usual font and a larger one. Whatever the size, every chart stays readable and every
 // table shows its columns whole.
 #include "support/MainWindowHarness.h"
+#include "support/WindowSuite.h"
 
 #include "ui/chart/ChartPlot.h"
 #include "ui/chart/ChartTables.h"
@@ -102,15 +103,10 @@ void Resize(ChartWindow* window, Size size) {
 
 } // namespace
 
-class ChartWindowSizesTest : public QObject {
+class ChartWindowSizesTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-    }
-
     void everyChartKeepsItsAxisReadableAndThePlanItsLines_data() {
         QTest::addColumn<Size>("size");
         QTest::addColumn<double>("fontScale");

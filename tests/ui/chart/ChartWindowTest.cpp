@@ -5,6 +5,7 @@
 #include "plan/PlanSummary.h"
 #include "support/DayKeyText.h"
 #include "support/Unwritable.h"
+#include "support/WindowSuite.h"
 #include "ui/chart/ChartPlot.h"
 #include "ui/chart/ChartView.h"
 #include "ui/chart/ChartWindow.h"
@@ -114,7 +115,7 @@ bool IsRoundStep(double step) {
 
 } // namespace
 
-class ChartWindowTest : public QObject {
+class ChartWindowTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
     template <typename Control = QWidget> Control* child(ChartWindow* window, const char* name) {
@@ -130,16 +131,6 @@ class ChartWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-        FileChooser::enableAnsweringForTests();
-    }
-    void init() {
-        MessageBox::takeShown();
-        FileChooser::takeAsked();
-    }
-
     void chartCommandIsEnabledExactlyWhenRenameIs() {
         MainWindowHarness harness;
         const std::string days = harness.write("days.htm", korvid::test::kTwoDayReport);

@@ -9,6 +9,7 @@
 #include "plan/PlanSummary.h"
 #include "report/TrafficCount.h"
 #include "support/DayKeyText.h"
+#include "support/WindowSuite.h"
 #include "ui/chart/ChartView.h"
 #include "ui/seams/MessageBox.h"
 
@@ -73,16 +74,10 @@ QStringList OwnPlanLines(const std::string& report, const korvid::PlanSettings& 
 
 } // namespace
 
-class HistoryWindowTest : public QObject {
+class HistoryWindowTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-    }
-    void init() { MessageBox::takeShown(); }
-
     void everyReportScannedIsAddedInTheBackgroundAndTheResultDoesNotWait() {
         MainWindowHarness harness;
         harness.useHistory();

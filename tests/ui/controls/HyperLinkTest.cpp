@@ -2,8 +2,9 @@
 // Mouse events go through the window, as real ones do: enter and leave reach the links.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "support/MainWindowHarness.h"
 #include "ui/controls/HyperLink.h"
+#include "support/MainWindowHarness.h"
+#include "support/WindowSuite.h"
 
 #include "ui/main/WindowTexts.h"
 #include "ui/seams/MessageBox.h"
@@ -32,16 +33,12 @@ QPoint AwayFromTheLinks(const MainWindowHarness& harness) {
 
 } // namespace
 
-class HyperLinkTest : public QObject {
+class HyperLinkTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-    }
     void init() {
-        MessageBox::takeShown();
+        WindowSuite::init();
         m_links.opened.clear();
         m_links.succeeds = true;
     }

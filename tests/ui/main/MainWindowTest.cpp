@@ -6,6 +6,7 @@
 #include "report/TrafficCount.h"
 #include "settings/SettingsStore.h"
 #include "support/TestLanguage.h"
+#include "support/WindowSuite.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/main/WindowTexts.h"
 #include "ui/seams/MessageBox.h"
@@ -22,16 +23,11 @@ using korvid::test::MainWindowHarness;
 using korvid::ui::MainWindow;
 using korvid::ui::MessageBox;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        korvid::test::UseLanguageOfTestRun();
-        MessageBox::enableAnsweringForTests();
-    }
-    void init() { MessageBox::takeShown(); }
+    void initTestCase() { korvid::test::UseLanguageOfTestRun(); }
 
     void showsEveryControlOfTheFormWithItsText_data() {
         QTest::addColumn<QString>("objectName");

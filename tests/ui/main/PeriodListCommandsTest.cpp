@@ -3,6 +3,7 @@
 
 #include "settings/SettingsStore.h"
 #include "support/Unwritable.h"
+#include "support/WindowSuite.h"
 #include "ui/period/PeriodDialog.h"
 #include "ui/seams/FileChooser.h"
 #include "ui/seams/MessageBox.h"
@@ -27,6 +28,7 @@ using korvid::test::MainWindowHarness;
 using korvid::test::PeriodEditorAnswers;
 using korvid::test::ReadFileBytes;
 using korvid::test::StoredPeriod;
+using korvid::test::TakeShownTexts;
 using korvid::test::TempDir;
 using korvid::ui::FileChooser;
 using korvid::ui::MainWindow;
@@ -86,13 +88,6 @@ QString StoredText(const Period& period) {
     return QString::fromStdString(PeriodStoredText(period));
 }
 
-QStringList TakeShownTexts() {
-    QStringList texts;
-    for (const MessageBox::Shown& shown : MessageBox::takeShown())
-        texts.append(shown.text);
-    return texts;
-}
-
 // The ways the switch changes.
 enum class Toggle { Click, SpaceBar, AccessibleAction, SetChecked };
 
@@ -112,20 +107,10 @@ QString NotStored(const std::string& path, int code) {
 
 Q_DECLARE_METATYPE(Toggle)
 
-class PeriodListCommandsTest : public QObject {
+class PeriodListCommandsTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-        FileChooser::enableAnsweringForTests();
-    }
-    void init() {
-        MessageBox::takeShown();
-        FileChooser::takeAsked();
-    }
-
     void addAppendsTheAcceptedPeriodAndStoresItsKey_data() {
         QTest::addColumn<QByteArray>("settings"); // empty: no settings file
         QTest::addColumn<int>("selected");        // the line selected before, -1 for none

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowHarness.h"
+#include "support/WindowSuite.h"
 
 #include "ui/seams/FileChooser.h"
 #include "ui/seams/MessageBox.h"
@@ -91,20 +92,10 @@ const QString kExistsMessage = QStringLiteral("Невозможно переим
 
 } // namespace
 
-class ReportFileCommandsTest : public QObject {
+class ReportFileCommandsTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_INIT_RESOURCE(korvid);
-        MessageBox::enableAnsweringForTests();
-        FileChooser::enableAnsweringForTests();
-    }
-    void init() {
-        MessageBox::takeShown();
-        FileChooser::takeAsked();
-    }
-
     void openProcessesTheChosenReport() {
         MainWindowHarness harness;
         const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);

@@ -3,6 +3,7 @@
 
 #include "support/PeriodTestSupport.h"
 #include "support/TestLanguage.h"
+#include "support/WindowSuite.h"
 #include "ui/controls/DatePicker.h"
 #include "ui/controls/SpinButton.h"
 #include "ui/seams/MessageBox.h"
@@ -25,6 +26,7 @@ using korvid::PeriodKind;
 using korvid::SYSTEMTIME;
 using korvid::test::DateTime;
 using korvid::test::MakePeriod;
+using korvid::test::TakeShownTexts;
 using korvid::ui::DatePicker;
 using korvid::ui::MessageBox;
 using korvid::ui::PeriodDialog;
@@ -86,13 +88,6 @@ void Type(const PeriodDialog& dialog, const QString& name, const QString& text) 
     Type(Edit(dialog, name), text);
 }
 
-QStringList TakeShownTexts() {
-    QStringList texts;
-    for (const MessageBox::Shown& shown : MessageBox::takeShown())
-        texts.append(shown.text);
-    return texts;
-}
-
 const QString kHour1Message = QStringLiteral("Неправильно: Часы1 > 23");
 const QString kMinute2Message = QStringLiteral("Неправильно: Минуты2 > 59");
 
@@ -103,15 +98,11 @@ enum class Step { UpArrow, DownArrow, UpKey, DownKey };
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(korvid::Period)
 
-class PeriodDialogTest : public QObject {
+class PeriodDialogTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        korvid::test::UseLanguageOfTestRun();
-        MessageBox::enableAnsweringForTests();
-    }
-    void cleanup() { MessageBox::takeShown(); }
+    void initTestCase() { korvid::test::UseLanguageOfTestRun(); }
 
     void showsEveryControlWithItsTextInTabOrder() {
         Period period = AfternoonPeriod();
