@@ -34,6 +34,16 @@ std::string MonthLabel(CalendarDay day) {
     return TwoDigits(date->month) + '.' + std::to_string(static_cast<long long>(date->year));
 }
 
+std::string BillingPeriodLabel(const BillingPeriod& period) {
+    const std::optional<CalendarDate> start = DateOfDayNumber(period.start);
+    const std::optional<CalendarDate> dayAfter = DateOfDayNumber(period.end + 1);
+    const bool calendarMonth =
+        start && start->day == 1 && dayAfter && dayAfter->day == 1 && period.end - period.start < 31;
+    if (calendarMonth)
+        return MonthLabel(period.start);
+    return DayLabel(period.start, false) + "–" + DayLabel(period.end, false);
+}
+
 bool CrossesYear(CalendarDay first, CalendarDay last) {
     const std::optional<CalendarDate> firstDate = DateOfDayNumber(first);
     const std::optional<CalendarDate> lastDate = DateOfDayNumber(last);

@@ -64,7 +64,7 @@ std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const
     for (const HistoryPeriod& period : periods) {
         limited.push_back(period.limitedKb);
         unlimited.push_back(period.unlimitedKb);
-        bars.places.labels.push_back(MonthLabel(period.period.start));
+        bars.places.labels.push_back(BillingPeriodLabel(period.period));
         bars.hoverTexts.push_back(PeriodHoverText(period));
         chart.periodTitles.push_back(PeriodTitle(period.period));
     }

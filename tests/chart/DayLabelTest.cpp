@@ -37,6 +37,27 @@ TEST(DayLabel, aDayOutsideTheCalendarHasNoLabel) {
     EXPECT_EQ(DayLabel(Day("30827.12.31") + 1, false), "");
 }
 
+TEST(DayLabel, aBillingPeriodIsLabelledByItsMonthOrElseByItsDays) {
+    const struct {
+        const char* start;
+        const char* end;
+        const char* label;
+    } cases[] = {
+        {"2012.03.01", "2012.03.31", "03.2012"},
+        {"2012.02.01", "2012.02.29", "02.2012"},
+        {"2026.08.15", "2026.09.14", "15.08–14.09"},
+        {"2026.12.15", "2027.01.14", "15.12–14.01"},
+        // Billing day 31: from the last day of a shorter month.
+        {"2012.02.29", "2012.03.30", "29.02–30.03"},
+        {"2012.03.31", "2012.04.29", "31.03–29.04"},
+        // A first day's period that is not a whole month, as at the calendar's end.
+        {"2012.03.01", "2012.03.30", "01.03–30.03"},
+        {"10000.01.01", "10000.01.31", "01.10000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BillingPeriodLabel({Day(c.start), Day(c.end)}), c.label) << c.start << " - " << c.end;
+}
+
 TEST(DayLabel, crossesAYearOnlyWhenTheYearsDiffer) {
     const struct {
         const char* first;

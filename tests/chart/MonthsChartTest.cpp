@@ -49,7 +49,8 @@ TEST(MonthsChart, periodsFollowTheBillingDayAndTheAllowanceIsALevelLine) {
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->bars.title, "По месяцам: 2011.12.15 - 2012.03.14");
     EXPECT_EQ(chart->bars.limited, (std::vector<double>{1.0, 3.0, 1.0}));
-    EXPECT_EQ(chart->bars.places.labels, (std::vector<std::string>{"12.2011", "01.2012", "02.2012"}));
+    // Each period half in one month and half in the next, so its bar is labelled with its days.
+    EXPECT_EQ(chart->bars.places.labels, (std::vector<std::string>{"15.12–14.01", "15.01–14.02", "15.02–14.03"}));
     EXPECT_EQ(chart->allowance, (std::vector<PlotPoint>{{-0.5, 10.0}, {2.5, 10.0}}));
     // The allowance stands inside the scale even above every bar.
     EXPECT_EQ(chart->bars.scale, RoundValueScale(10.0));
