@@ -2,6 +2,7 @@
 #include "ui/accessibility/AccessibleInterfaces.h"
 
 #include "ui/about/AboutDialog.h"
+#include "ui/accessibility/ChartPlotAccessible.h"
 #include "ui/accessibility/DatePickerAccessible.h"
 #include "ui/accessibility/DialogAccessible.h"
 #include "ui/accessibility/HyperLinkAccessible.h"
@@ -41,7 +42,7 @@ QAccessibleInterface* KorvidAccessibleInterface(const QString& className, QObjec
     if (IsClass(className, ChartWindow::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (IsClass(className, ChartPlot::staticMetaObject))
-        return new QAccessibleWidget(widget, QAccessible::Chart);
+        return new ChartPlotAccessible(static_cast<ChartPlot*>(widget));
     if (IsClass(className, StatusLine::staticMetaObject))
         return new StatusLineAccessible(static_cast<StatusLine*>(widget));
     return nullptr;

@@ -365,6 +365,36 @@ private slots:
             QVERIFY(names.contains(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name)));
     }
 
+    void eachChartIsOneNamedObjectForAScreenReader() {
+        MainWindowHarness harness;
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        // Every object a screen reader can reach in the window, from the window down.
+        QList<QObject*> reached;
+        QList<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(window)};
+        while (!open.isEmpty()) {
+            QAccessibleInterface* node = open.takeFirst();
+            reached.append(node->object());
+            for (int index = 0; index < node->childCount(); ++index)
+                open.append(node->child(index));
+        }
+
+        const QList<ChartPlot*> plots = window->view()->plots();
+        QCOMPARE(plots.size(), 3);
+        for (ChartPlot* plot : plots) {
+            QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
+            QVERIFY(!chart->text(QAccessible::Name).isEmpty());
+            QVERIFY(reached.contains(plot));
+            // Nothing inside it to stop at: not the viewport it is drawn in, nor its scroll bars.
+            QCOMPARE(chart->childCount(), 0);
+            const QPoint middle = plot->mapToGlobal(plot->rect().center());
+            QVERIFY(!chart->childAt(middle.x(), middle.y()));
+            for (QObject* inside : plot->findChildren<QObject*>())
+                QVERIFY2(!reached.contains(inside), qPrintable(inside->objectName()));
+        }
+    }
+
     // The change events themselves reach a screen reader's bridge only: the offscreen platform
     // has none, and without one Qt drops them before any handler a test could install. Through
     // AT-SPI each new text comes as one change of the status bar's name.
@@ -876,7 +906,9 @@ private slots:
                                        << "Расчётный период: 2012.03.03 - 2012.04.02"
                                        << "[Settings]\r\nPlanLimitMB=100\r\nBillingDay=3\r\n";
         // The field shows "нет лимита", and the plan goes with it.
-        QTest::newRow("the allowance cleared") << "planLimitEdit" << "" << ""
+        QTest::newRow("the allowance cleared") << "planLimitEdit"
+                                               << ""
+                                               << ""
                                                << "[Settings]\r\nPlanLimitMB=0\r\nBillingDay=1\r\n";
     }
     void bothPlanFieldsCountAsTypedAndAreStoredWhenLeft() {
