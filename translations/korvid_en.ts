@@ -1192,6 +1192,30 @@ The file name must end in .png or .svg.</translation>
 (%1)
 The report files themselves stay where they are.</translation>
     </message>
+    <message>
+        <source>Сохранить таблицы</source>
+        <translation>Save the tables</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Невозможно сохранить таблицы в файл
+(%1):
+%2.</source>
+        <translation>Cannot save the tables to the file
+(%1):
+%2.</translation>
+    </message>
+    <message>
+        <source>Сохраняет таблицы в файл CSV</source>
+        <translation>Saves the tables to a CSV file</translation>
+    </message>
+    <message>
+        <source>Сохраняет графики в файл PNG или SVG</source>
+        <translation>Saves the charts to a PNG or SVG file</translation>
+    </message>
 </context>
 <context>
     <name>korvid::ui::HyperLink</name>

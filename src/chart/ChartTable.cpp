@@ -100,6 +100,44 @@ std::string SelectionText(const ChartTable& table, const std::vector<TableCell>&
     return TabSeparatedText(rows);
 }
 
+namespace {
+
+std::string CsvCell(std::string_view cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(cell);
+    std::string quoted = "\"";
+    for (const char c : cell) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+void AddCsvLine(std::string& text, const std::vector<std::string>& cells) {
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        if (column > 0)
+            text += ',';
+        text += CsvCell(cells[column]);
+    }
+    text += '\n';
+}
+
+} // namespace
+
+std::string TablesCsvText(const std::vector<ChartTable>& tables) {
+    std::string text;
+    for (const ChartTable& table : tables) {
+        if (!text.empty())
+            text += '\n';
+        AddCsvLine(text, {table.name});
+        AddCsvLine(text, table.headers);
+        for (const std::vector<std::string>& row : table.rows)
+            AddCsvLine(text, row);
+    }
+    return text;
+}
+
 std::string TabSeparatedText(const std::vector<std::vector<std::string>>& rows) {
     std::string text;
     for (const std::vector<std::string>& row : rows) {

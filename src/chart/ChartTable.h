@@ -38,6 +38,12 @@ struct TableCell {
 // Empty when nothing is selected; cells outside the table are ignored.
 std::string SelectionText(const ChartTable& table, const std::vector<TableCell>& selected);
 
+// The tables as one CSV file, in the order given: each table's name on a line of its own, its
+// headers, its rows, and an empty line before the next table. Cells are apart by commas, each line
+// ended by a line feed, as korvid-count --csv writes; a cell holding a comma, a quote or a line end
+// is quoted, its quotes doubled.
+std::string TablesCsvText(const std::vector<ChartTable>& tables);
+
 // Rows of cells as a spreadsheet takes them from the clipboard: cells apart by tabs, each row ended
 // by a line end. A tab or a line end inside a cell becomes a space, so a cell never splits.
 std::string TabSeparatedText(const std::vector<std::vector<std::string>>& rows);

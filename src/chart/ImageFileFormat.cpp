@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/ImageFileFormat.h"
 
+#include "chart/SavePath.h"
+
 #include <algorithm>
-#include <filesystem>
 
 namespace korvid {
 
@@ -37,20 +38,11 @@ const char* ExtensionOf(ImageFileFormat format) {
 }
 
 std::string ImagePathForChosenType(std::string_view path, ImageFileFormat chosen) {
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    // A dot that begins the name (".chart") starts no extension, as for a hidden file.
-    if (name.empty() || name.find('.', 1) != std::string_view::npos)
-        return std::string(path);
-    return std::string(path) + "." + ExtensionOf(chosen);
+    return PathWithExtension(path, ExtensionOf(chosen));
 }
 
 std::string SuggestedImagePath(std::string_view reportPath) {
-    if (reportPath.empty())
-        return "korvid.png";
-    std::filesystem::path path(reportPath);
-    path.replace_extension(".png");
-    return path.string();
+    return SuggestedSavePath(reportPath, ExtensionOf(ImageFileFormat::Png));
 }
 
 } // namespace korvid

@@ -109,5 +109,43 @@ TEST(ChartTable, aTabOrALineEndInACellNeverSplitsIt) {
     EXPECT_EQ(TabSeparatedText({{"a\tb", "c\nd"}, {"e\r\n"}}), "a b\tc d\ne  \n");
 }
 
+TEST(ChartTable, theTablesAreSavedAsOneCsvEachUnderItsName) {
+    const std::vector<ChartTable> tables = ChartTablesOf(ChartModelOf(TwoDays(), PlanSettings{}));
+    const std::string csv = TablesCsvText(tables);
+
+    EXPECT_TRUE(csv.starts_with("По дням 2012.03.01 - 2012.03.04\n"
+                                "Дата,\"с лимитом, MB\",\"без лимита, MB\"\n"
+                                "2012.03.01,0.000,1.000\n"
+                                "2012.03.02,0.000,0.000\n"
+                                "2012.03.03,0.000,0.000\n"
+                                "2012.03.04,0.063,0.000\n"
+                                "\n"
+                                "По часам суток\n"
+                                "Час,\"с лимитом, MB\",\"без лимита, MB\"\n"
+                                "00:00–00:59,0.000,0.000\n"))
+        << csv;
+    EXPECT_TRUE(csv.ends_with("\n23:00–23:59,0.000,0.000\n")) << csv;
+    EXPECT_EQ(TablesCsvText({}), "");
+}
+
+TEST(ChartTable, aCsvCellWithACommaAQuoteOrALineEndIsQuoted) {
+    const struct {
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"a, b", "\"a, b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+        {"tab\tstays", "tab\tstays"},
+    };
+    for (const auto& c : cases) {
+        const ChartTable table{c.cell, {}, {}};
+        EXPECT_EQ(TablesCsvText({table}), std::string(c.written) + "\n\n") << c.cell;
+    }
+}
+
 } // namespace
 } // namespace korvid

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart/ChartWindow.h"
 
+#include "chart/ChartTable.h"
 #include "chart/ImageFileFormat.h"
+#include "chart/SavePath.h"
 #include "history/HistoryLine.h"
+#include "platform/AtomicFile.h"
 #include "report/ReportFileName.h"
 #include "settings/PlanSettingsText.h"
 #include "settings/SettingsStore.h"
@@ -30,6 +33,7 @@ namespace korvid::ui {
 namespace {
 
 const QColor kRefusedFieldColor(0xff, 0xd8, 0xd8);
+constexpr const char* kTablesExtension = "csv";
 
 // The size the window asks for at its first opening, and the size below which some text of it
 // would no longer be readable.
@@ -110,6 +114,8 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
         connect(field, &QLineEdit::textChanged, this, &ChartWindow::showFieldProblems);
     }
     connect(m_ui->saveButton, &QPushButton::clicked, this, &ChartWindow::onSaveClicked);
+    connect(m_ui->viewTabs, &QTabWidget::currentChanged, this, &ChartWindow::showWhatSaveSaves);
+    showWhatSaveSaves();
 
     // Esc and Ctrl+W close it, as they close other windows of the desktop; a focused button takes
     // Enter (the buttons are auto-default in the form).
@@ -341,9 +347,16 @@ void ChartWindow::showHoverText(const QString& text) {
 }
 
 void ChartWindow::onSaveClicked() {
+    if (m_ui->viewTabs->currentWidget() == m_ui->tableArea)
+        saveTables();
+    else
+        savePicture();
+}
+
+void ChartWindow::savePicture() {
     const FileChooser::Request request{
         tr("Сохранить график"),
-        DecodedPath(SuggestedImagePath(m_reportPath)),
+        DecodedPath(SuggestedSavePath(m_reportPath, ExtensionOf(ImageFileFormat::Png), m_lastSaveFolder)),
         {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")},
     };
     const std::optional<FileChooser::SaveChoice> chosen = FileChooser::getSaveFileName(this, request);
@@ -353,8 +366,10 @@ void ChartWindow::onSaveClicked() {
     const std::string path = ImagePathForChosenType(EncodedPath(chosen->path), chosenType);
     // The picture is what the window shows, at the window's size.
     const std::optional<ChartImageError> failure = WriteChartImage(model(), size(), path);
-    if (!failure)
+    if (!failure) {
+        rememberSaveFolder(path);
         return;
+    }
     if (failure->unknownFormat) {
         MessageBox::show(this, tr("Неизвестный формат изображения\n(%1).\n"
                                   "Имя файла должно кончаться на .png или .svg.")
@@ -363,6 +378,44 @@ void ChartWindow::onSaveClicked() {
         MessageBox::show(this, tr("Невозможно сохранить график в файл\n(%1):\n%2.")
                                    .arg(FullDisplayPath(path), QString::fromStdString(failure->reason)));
     }
+}
+
+void ChartWindow::saveTables() {
+    const FileChooser::Request request{
+        tr("Сохранить таблицы"),
+        DecodedPath(SuggestedSavePath(m_reportPath, kTablesExtension, m_lastSaveFolder)),
+        {tr("Таблицы CSV (*.csv)")},
+    };
+    const std::optional<FileChooser::SaveChoice> chosen = FileChooser::getSaveFileName(this, request);
+    if (!chosen)
+        return;
+    const std::string path = PathWithExtension(EncodedPath(chosen->path), kTablesExtension);
+    // The tables the window shows, as they stand on the tab.
+    const std::optional<FileError> failure = ReplaceFileAtomically(path, TablesCsvText(ChartTablesOf(model())));
+    if (!failure) {
+        rememberSaveFolder(path);
+        return;
+    }
+    MessageBox::show(this, tr("Невозможно сохранить таблицы в файл\n(%1):\n%2.")
+                               .arg(FullDisplayPath(path), QString::fromStdString(failure->reason)));
+}
+
+void ChartWindow::rememberSaveFolder(const std::string& savedPath) {
+    m_lastSaveFolder = FolderOfSavedFile(savedPath);
+    emit savedInFolder(m_lastSaveFolder);
+}
+
+void ChartWindow::setLastSaveFolder(const std::optional<std::string>& folder) {
+    m_lastSaveFolder = folder;
+}
+
+// The button says what it saves, which the tab shown decides.
+void ChartWindow::showWhatSaveSaves() {
+    const QString saves = m_ui->viewTabs->currentWidget() == m_ui->tableArea
+                              ? tr("Сохраняет таблицы в файл CSV")
+                              : tr("Сохраняет графики в файл PNG или SVG");
+    m_ui->saveButton->setToolTip(saves);
+    m_ui->saveButton->setAccessibleDescription(saves);
 }
 
 } // namespace korvid::ui

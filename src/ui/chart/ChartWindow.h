@@ -51,6 +51,8 @@ public:
     ChartTables* tables() const { return m_tables; }
     // Where the window stands now, as it is stored when it closes.
     WindowPlacement placement() const;
+    // Where "Сохранить..." starts: the folder of the last save, which outlives this window.
+    void setLastSaveFolder(const std::optional<std::string>& folder);
 
 protected:
     // Stores where the window stood, for its next opening, and what the plan fields hold.
@@ -61,10 +63,14 @@ signals:
     void keepHistoryChanged(bool keepHistory);
     // "Очистить историю...", confirmed.
     void clearHistoryRequested();
+    // "Сохранить..." wrote a file in `folder`.
+    void savedInFolder(const std::optional<std::string>& folder);
 
 private slots:
-    // "Сохранить...": asks for a file and writes the picture there as PNG or SVG.
+    // "Сохранить...": asks for a file and writes there what the tab shown holds: the picture of
+    // the charts as PNG or SVG, or the tables as CSV.
     void onSaveClicked();
+    void showWhatSaveSaves();
     // A plan field typed into: its value counts at once where the field takes it.
     void onPlanFieldEdited();
     // Stores what the fields hold and the settings do not yet.
@@ -87,6 +93,9 @@ private:
     // What the window draws and saves: the scan's charts, with the history's while it is kept.
     ChartModel model() const;
     void showHistoryLine();
+    void savePicture();
+    void saveTables();
+    void rememberSaveFolder(const std::string& savedPath);
 
     std::unique_ptr<Ui::ChartWindow> m_ui;
     SettingsFile m_settingsFile;
@@ -100,6 +109,7 @@ private:
     std::uint64_t m_scan = 0;
     std::optional<std::string> m_historyPath; // none: the window offers no history
     std::shared_ptr<const HistorySnapshot> m_history;
+    std::optional<std::string> m_lastSaveFolder;
 };
 
 } // namespace korvid::ui

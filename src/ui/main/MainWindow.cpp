@@ -394,6 +394,10 @@ void MainWindow::showChart() {
     if (!m_chartWindow) {
         m_chartWindow = new ChartWindow(m_settingsFile, this);
         m_chartWindow->setAttribute(Qt::WA_DeleteOnClose);
+        // Its next opening saves where this one last did.
+        m_chartWindow->setLastSaveFolder(m_chartSaveFolder);
+        connect(m_chartWindow.data(), &ChartWindow::savedInFolder, this,
+                [this](const std::optional<std::string>& folder) { m_chartSaveFolder = folder; });
         m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
         if (m_history) {
             m_chartWindow->showHistory(m_history->path(), m_history->latest());

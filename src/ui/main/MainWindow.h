@@ -121,6 +121,7 @@ private:
     QAction* m_chartAction = nullptr;
     // The chart window follows every scan while it is open, and closes with this window.
     QPointer<ChartWindow> m_chartWindow;
+    std::optional<std::string> m_chartSaveFolder; // where the chart window last saved a file
     HistoryKeeper* m_history = nullptr;
     bool m_keepHistory = true;
     std::uint64_t m_scan = 0;        // counts the scans shown, so that the history's answers find theirs

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowHarness.h"
 
+#include "chart/ChartTable.h"
 #include "plan/PlanForecast.h"
 #include "plan/PlanSummary.h"
 #include "support/DayKeyText.h"
@@ -633,6 +634,79 @@ private slots:
         QVERIFY(shown[1].text.contains(QStringLiteral(".png или .svg")));
         QVERIFY(fs::is_empty(folder));
         QVERIFY(!fs::exists(unknown));
+    }
+
+    void onTheTablesTabSaveWritesTheTablesAsCsv() {
+        MainWindowHarness harness;
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        ChartWindow* window = harness.openChart();
+        QPushButton* save = child<QPushButton>(window, "saveButton");
+        QCOMPARE(save->accessibleDescription(), QStringLiteral("Сохраняет графики в файл PNG или SVG"));
+        QTabBar* views = child<QTabWidget>(window, "viewTabs")->tabBar();
+        QTest::mouseClick(views, Qt::LeftButton, {}, views->tabRect(1).center());
+        QCOMPARE(save->accessibleDescription(), QStringLiteral("Сохраняет таблицы в файл CSV"));
+        QCOMPARE(save->toolTip(), save->accessibleDescription());
+        const fs::path folder = harness.dir().path();
+
+        // A name typed without an extension gets ".csv".
+        FileChooser::setNextAnswer(QString::fromStdString((folder / "tables").string()));
+        QTest::mouseClick(save, Qt::LeftButton);
+
+        const QList<FileChooser::Request> asked = FileChooser::takeAsked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("Сохранить таблицы"));
+        QCOMPARE(asked[0].filters, QStringList{QStringLiteral("Таблицы CSV (*.csv)")});
+        QCOMPARE(asked[0].initialFolder, QString::fromStdString((folder / "march.csv").string()));
+        QVERIFY(MessageBox::takeShown().isEmpty());
+        QVERIFY(!fs::exists(folder / "tables"));
+        const std::string csv = korvid::test::ReadFileBytes((folder / "tables.csv").string());
+        QCOMPARE(csv, korvid::TablesCsvText(korvid::ChartTablesOf(window->view()->model())));
+        // The tables shown, the billing period's among them.
+        QVERIFY(csv.starts_with("По дням 2012.03.01 - 2012.03.04\nДата,\"с лимитом, MB\",\"без лимита, MB\"\n"));
+        QVERIFY(csv.find("\n\nРасчётный период 2012.03.01 - 2012.03.31\n") != std::string::npos);
+
+        // A file that cannot be written is named, with the reason.
+        const fs::path locked = folder / "locked";
+        fs::create_directory(locked);
+        korvid::test::Unwritable lock(locked.string());
+        if (!lock.active())
+            QSKIP("cannot make a folder unwritable here");
+        FileChooser::setNextAnswer(QString::fromStdString((locked / "tables.csv").string()));
+        QTest::mouseClick(save, Qt::LeftButton);
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("Невозможно сохранить таблицы в файл\n(%1):\n")
+                                              .arg(QString::fromStdString((locked / "tables.csv").string()))),
+                 qPrintable(shown[0].text));
+        QVERIFY(fs::is_empty(locked));
+    }
+
+    void theSaveDialogOpensInTheFolderOfTheLastSave() {
+        MainWindowHarness harness;
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        QPointer<ChartWindow> window = harness.openChart();
+        const fs::path charts = harness.dir().path() / "charts";
+        fs::create_directory(charts);
+        QTabBar* views = child<QTabWidget>(window, "viewTabs")->tabBar();
+
+        FileChooser::setNextAnswer(QString::fromStdString((charts / "one.png").string()));
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(views, Qt::LeftButton, {}, views->tabRect(1).center());
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        // A later opening of the window too.
+        window->close();
+        QTRY_VERIFY(!window);
+        window = harness.openChart();
+        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+
+        QStringList offered;
+        for (const FileChooser::Request& request : FileChooser::takeAsked())
+            offered.append(request.initialFolder);
+        QCOMPARE(offered, (QStringList{QString::fromStdString((harness.dir().path() / "march.png").string()),
+                                       QString::fromStdString((charts / "march.csv").string()),
+                                       QString::fromStdString((charts / "march.png").string())}));
+        QVERIFY(fs::exists(charts / "one.png"));
     }
 
     void planFieldsAreStoredAtOnceAndDrawTheBillingPeriod() {
