@@ -156,6 +156,9 @@ PlanChartModel PlanChartModelOf(const PlanForecast& forecast) {
         chart.hoverTexts.push_back(PlanHoverText(period.start + place, amount, forecast.limitKb));
     }
     chart.summaryLines = PlanSummaryLines(forecast);
+    chart.state = PlanStateOf(forecast);
+    chart.stateText = PlanStateText(forecast);
+    chart.budgetLine = PlanStateLines(forecast).back();
     return chart;
 }
 

@@ -5,6 +5,7 @@
 #include "chart/LabelStep.h"
 #include "chart/ValueScale.h"
 #include "plan/PlanForecast.h"
+#include "plan/PlanState.h"
 #include "plan/PlanSettings.h"
 #include "report/DayKey.h"
 #include "report/DaySeries.h"
@@ -88,6 +89,11 @@ struct PlanChartModel {
     std::vector<std::optional<PlanDayAmount>> dayAmounts;
     std::vector<std::string> hoverTexts;   // one per day of the period
     std::vector<std::string> summaryLines; // korvid-count --plan's lines
+    // Where the allowance stands, in words ("Внимание: израсходовано 83 % лимита") that a view
+    // shows in the state's colour, and what may be used each day to the period's end.
+    PlanState state = PlanState::Ok;
+    std::string stateText;
+    std::string budgetLine;
 
     // The running sum in KB per day from the period's start to the last day; the days before
     // `firstSeenPlace` were not seen.

@@ -190,6 +190,31 @@ TEST(ChartModel, planChartDrawsTheBillingPeriodWithTheFiguresOfThePlan) {
     EXPECT_EQ(chart.summaryLines, PlanSummaryLines(*forecast));
 }
 
+TEST(ChartModel, thePlanSaysItsStateInWordsAndTheDailyBudget) {
+    // March 2012 seen to the 21st: ten days left after it.
+    struct Case {
+        std::int64_t kb;
+        PlanState state;
+        const char* text;
+        const char* budget;
+    };
+    const Case cases[] = {
+        {10, PlanState::Ok, "В норме", "Можно тратить: 0.198 MB в день до конца периода (10 дней)"},
+        {1700, PlanState::Warning, "Внимание: израсходовано 83 % лимита",
+         "Можно тратить: 0.033 MB в день до конца периода (10 дней)"},
+        {2048, PlanState::Over, "Лимит исчерпан", "Можно тратить: 0.000 MB в день до конца периода (10 дней)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TrafficTotals totals = Totals({{"2012.03.01", 8, c.kb / 2}, {"2012.03.21", 8, c.kb - c.kb / 2}});
+        const ChartModel model = ChartModelOf(totals, PlanSettings{2, 1});
+        ASSERT_TRUE(model.plan);
+        EXPECT_EQ(model.plan->state, c.state);
+        EXPECT_EQ(model.plan->stateText, c.text);
+        EXPECT_EQ(model.plan->budgetLine, c.budget);
+    }
+}
+
 TEST(ChartModel, theBillingPeriodsAxisReachesTwiceTheLargerOfAllowanceAndUseAtMost) {
     struct Case {
         std::int64_t limitKb, usedKb, forecastKb, reachKb;

@@ -169,6 +169,21 @@ qreal TextRoomNeeded(const QChart& chart) {
     return std::max(title, legend) + left + right + margins.left() + margins.right() + kSlack;
 }
 
+// The plan's state in its colour, dark enough to read on the view's white, and bold: the words
+// say it, the colour only marks it.
+void ShowInStateColour(QLabel* label, PlanState state) {
+    static const QColor kOnTrack(0x1b, 0x6e, 0x1b);
+    static const QColor kWarning(0x9a, 0x52, 0x00);
+    static const QColor kOver(0xb0, 0x00, 0x00);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     state == PlanState::Over ? kOver : state == PlanState::Warning ? kWarning : kOnTrack);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+}
+
 // Each chart keeps its whole title and legend, even in the smallest window: a chart beside it, or
 // the plan's summary, gives up the width.
 void KeepTextsWhole(ChartPlot* plot) {
@@ -217,11 +232,20 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
             lines.append(Text(line));
         m_planSummary = newLine(lines.join(QLatin1Char('\n')), "planSummary");
         m_planSummary->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        const QFontMetrics metrics(m_planSummary->font());
+        m_planState = newLine(Text(m_model->plan->stateText), "planState");
+        ShowInStateColour(m_planState, m_model->plan->state);
+        m_planBudget = newLine(Text(m_model->plan->budgetLine), "planBudget");
+        lines.append({m_planState->text(), m_planBudget->text()});
+        const QFontMetrics metrics(m_planState->font());
         for (const QString& line : std::as_const(lines))
             m_summaryWidth =
                 std::max(m_summaryWidth, metrics.boundingRect(line).width() + 3 * metrics.averageCharWidth());
-        row->addWidget(m_planSummary);
+        auto* summary = new QVBoxLayout;
+        summary->addStretch(1);
+        for (QLabel* part : {m_planState, m_planSummary, m_planBudget})
+            summary->addWidget(part);
+        summary->addStretch(1);
+        row->addLayout(summary);
     } else if (!m_model->planNote.empty()) {
         // A plan is set, so its place says why it stays empty rather than vanishing.
         m_planSummary = newLine(Text(m_model->planNote), "planSummary");
@@ -236,8 +260,10 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
-    if (m_planPlot)
-        m_planSummary->setFixedWidth(std::min(m_summaryWidth, static_cast<int>(width() * kSummaryShare)));
+    if (m_planPlot) {
+        for (QLabel* part : {m_planState, m_planSummary, m_planBudget})
+            part->setFixedWidth(std::min(m_summaryWidth, static_cast<int>(width() * kSummaryShare)));
+    }
     QWidget::resizeEvent(event);
 }
 

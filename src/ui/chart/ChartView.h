@@ -51,6 +51,10 @@ public:
     // The plan's figures as korvid-count --plan gives them, or "Нет данных для плана" when a plan is
     // set but the report has no day; null without a plan.
     QLabel* planSummary() const { return m_planSummary; }
+    // Above the summary, the plan's state in words and in its colour; under it, the daily budget.
+    // Null without plan figures.
+    QLabel* planState() const { return m_planState; }
+    QLabel* planBudget() const { return m_planBudget; }
     QLabel* sumsLine() const { return m_sumsLine; }
 
 signals:
@@ -86,6 +90,8 @@ private:
     QGraphicsSimpleTextItem* m_forecastMark = nullptr;
     QLabel* m_withoutHourLine = nullptr;
     QLabel* m_planSummary = nullptr;
+    QLabel* m_planState = nullptr;
+    QLabel* m_planBudget = nullptr;
     int m_summaryWidth = 0; // its longest line's
     QLabel* m_sumsLine = nullptr;
 };
