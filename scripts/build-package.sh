@@ -11,8 +11,10 @@
 # The packages are left in build-package/. Installs what is missing with apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# With what only this script needs: the packager's tools and the checkers.
-scripts/install-deps.sh debhelper dpkg-dev diffoscope-minimal file desktop-file-utils appstream lintian man-db
+# With what only this script needs: the packager's tools (dpkg-buildpackage refuses to build where
+# build-essential is missing) and the checkers.
+scripts/install-deps.sh build-essential debhelper dpkg-dev diffoscope-minimal file desktop-file-utils appstream \
+    lintian man-db
 
 out=build-package
 version=$(dpkg-parsechangelog -S Version)
