@@ -248,6 +248,10 @@
         <source>нет доступа к файлу истории %1: %2</source>
         <translation>cannot use the history %1: %2</translation>
     </message>
+    <message>
+        <source>файл истории %1 занят другой программой (%2); он оставлен как есть</source>
+        <translation>the history %1 is held by another program (%2); it is left as it is</translation>
+    </message>
 </context>
 <context>
     <name>HistoryLine</name>
@@ -298,6 +302,10 @@
     <message>
         <source> Последний отчёт не добавлен: %1.</source>
         <translation> The last report was not added: %1.</translation>
+    </message>
+    <message>
+        <source>файл истории «%1» занят другой программой (%2)</source>
+        <translation>the history file “%1” is held by another program (%2)</translation>
     </message>
 </context>
 <context>

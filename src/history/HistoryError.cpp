@@ -19,6 +19,9 @@ std::string HistoryError::Text() const {
         return said(QT_TRANSLATE_NOOP("HistoryError",
                                       "файл истории %1 записан более новой версией Korvid (%2); он оставлен "
                                       "как есть"));
+    case Kind::Busy:
+        return said(
+            QT_TRANSLATE_NOOP("HistoryError", "файл истории %1 занят другой программой (%2); он оставлен как есть"));
     case Kind::ReportUnreadable:
         return said(QT_TRANSLATE_NOOP("HistoryError", "не удалось прочитать отчёт %1: %2"));
     case Kind::Unavailable:

@@ -11,7 +11,8 @@ struct HistoryError {
         NotAHistory,      // the file is no Korvid history: another program's database, or no database
         Damaged,          // a Korvid history whose content is corrupt
         TooNew,           // a history made by a later Korvid, in a form this one does not know
-        Unavailable,      // it could not be opened, read or written: permissions, a full disk, a lock held too long
+        Busy,             // another process held the history's lock longer than this one waits for it
+        Unavailable,      // it could not be opened, read or written: permissions, a full disk
         ReportUnreadable, // the report could not be read
     };
 

@@ -28,6 +28,8 @@ std::string HistoryErrorMessage(const HistoryError& error) {
     case HistoryError::Kind::TooNew:
         return Said(QT_TRANSLATE_NOOP("HistoryLine", "файл истории «%1» записан более новой версией Korvid (%2)"),
                     fileAndReason);
+    case HistoryError::Kind::Busy:
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "файл истории «%1» занят другой программой (%2)"), fileAndReason);
     case HistoryError::Kind::ReportUnreadable:
         return Said(QT_TRANSLATE_NOOP("HistoryLine", "не удалось прочитать отчёт «%1»: %2"), fileAndReason);
     case HistoryError::Kind::Unavailable:

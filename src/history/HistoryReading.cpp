@@ -5,9 +5,9 @@
 
 namespace korvid {
 
-HistoryReading ReadHistory(const std::string& path, bool usePeriods, PeriodList periods) {
+HistoryReading ReadHistory(const std::string& path, bool usePeriods, PeriodList periods, std::stop_token stop) {
     HistoryReading reading;
-    auto opened = HistoryStore::OpenForReading(path);
+    auto opened = HistoryStore::OpenForReading(path, std::move(stop));
     if (auto* error = std::get_if<HistoryError>(&opened)) {
         reading.error = std::move(*error);
         return reading;

@@ -61,6 +61,9 @@ HistoryError HistoryErrorOf(const SqliteError& error, const std::string& path) {
     case SQLITE_CORRUPT:
         history.kind = HistoryError::Kind::Damaged;
         break;
+    case SQLITE_BUSY:
+        history.kind = HistoryError::Kind::Busy;
+        break;
     default:
         history.kind = HistoryError::Kind::Unavailable;
         break;

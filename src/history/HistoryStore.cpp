@@ -71,7 +71,7 @@ std::optional<std::int64_t> CountedSessions(SqliteConnection& db, const CoveredS
 
 } // namespace
 
-std::variant<HistoryStore, HistoryError> HistoryStore::OpenForReading(const std::string& path) {
+std::variant<HistoryStore, HistoryError> HistoryStore::OpenForReading(const std::string& path, std::stop_token stop) {
     int errorNumber = 0;
     if (!FileExists(path, errorNumber)) {
         if (errorNumber == ENOENT)
@@ -80,9 +80,9 @@ std::variant<HistoryStore, HistoryError> HistoryStore::OpenForReading(const std:
     }
     // Read-write when allowed: a change that a killed process left half done is rolled back on the
     // first read, which needs to write. Nothing else is ever written here.
-    auto opened = SqliteConnection::Open(path, SqliteConnection::Mode::ReadWrite);
+    auto opened = SqliteConnection::Open(path, SqliteConnection::Mode::ReadWrite, stop);
     if (std::holds_alternative<SqliteError>(opened))
-        opened = SqliteConnection::Open(path, SqliteConnection::Mode::ReadOnly);
+        opened = SqliteConnection::Open(path, SqliteConnection::Mode::ReadOnly, stop);
     if (const auto* error = std::get_if<SqliteError>(&opened))
         return HistoryErrorOf(*error, path);
     SqliteConnection& connection = std::get<SqliteConnection>(opened);
@@ -96,13 +96,13 @@ std::variant<HistoryStore, HistoryError> HistoryStore::OpenForReading(const std:
     return HistoryStore(path, std::move(connection));
 }
 
-std::variant<HistoryStore, HistoryError> HistoryStore::OpenForWriting(const std::string& path,
-                                                                      bool makeMissingFolders) {
+std::variant<HistoryStore, HistoryError> HistoryStore::OpenForWriting(const std::string& path, bool makeMissingFolders,
+                                                                      std::stop_token stop) {
     if (makeMissingFolders) {
         if (const auto failure = MakeUserOnlyFolders(FolderOf(path)))
             return HistoryError{HistoryError::Kind::Unavailable, path, failure->reason};
     }
-    auto opened = SqliteConnection::Open(path, SqliteConnection::Mode::Create);
+    auto opened = SqliteConnection::Open(path, SqliteConnection::Mode::Create, std::move(stop));
     if (const auto* error = std::get_if<SqliteError>(&opened))
         return HistoryErrorOf(*error, path);
     SqliteConnection& connection = std::get<SqliteConnection>(opened);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
@@ -84,11 +85,15 @@ public:
 
     // Opens an existing history; a file that does not exist is an empty history, and no file is
     // made. Fails when the file is not a Korvid history, is damaged or cannot be read.
-    static std::variant<HistoryStore, HistoryError> OpenForReading(const std::string& path);
+    // With `stop`, each call gives up once a stop is requested (see SqliteConnection::Open), and
+    // fails as Unavailable or Busy, the history left as it was.
+    static std::variant<HistoryStore, HistoryError> OpenForReading(const std::string& path,
+                                                                   std::stop_token stop = {});
     // Opens the history for changes, making the file (and, with `makeMissingFolders`, its folders,
     // for the user alone) when it does not exist.
     static std::variant<HistoryStore, HistoryError> OpenForWriting(const std::string& path,
-                                                                   bool makeMissingFolders = false);
+                                                                   bool makeMissingFolders = false,
+                                                                   std::stop_token stop = {});
 
     HistoryStore(HistoryStore&&) = default;
     HistoryStore& operator=(HistoryStore&&) = default;

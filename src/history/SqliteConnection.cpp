@@ -4,10 +4,35 @@
 #include "history/SqliteStatement.h"
 
 #include <sqlite3.h>
+#include <thread>
 
 namespace korvid {
 
-std::variant<SqliteConnection, SqliteError> SqliteConnection::Open(const std::string& path, Mode mode) {
+namespace {
+
+// How often a wait for a lock looks again, and a statement at work looks at the stop.
+constexpr std::chrono::milliseconds kBusyPoll{10};
+constexpr int kProgressSteps = 1000; // virtual machine steps: some microseconds
+
+} // namespace
+
+int SqliteConnection::OnBusy(void* context, int count) {
+    auto& waiting = *static_cast<Waiting*>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0)
+        waiting.since = now;
+    if (waiting.stop.stop_requested() || now - waiting.since >= kBusyTimeout)
+        return 0;
+    std::this_thread::sleep_for(kBusyPoll);
+    return 1;
+}
+
+int SqliteConnection::OnProgress(void* context) {
+    return static_cast<Waiting*>(context)->stop.stop_requested() ? 1 : 0;
+}
+
+std::variant<SqliteConnection, SqliteError> SqliteConnection::Open(const std::string& path, Mode mode,
+                                                                   std::stop_token stop) {
     // SQLite's memory statistics take a global lock on every allocation; nothing here reads them.
     // The setting must come before SQLite starts, and is refused harmlessly after.
     [[maybe_unused]] static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
@@ -21,7 +46,13 @@ std::variant<SqliteConnection, SqliteError> SqliteConnection::Open(const std::st
     SqliteConnection connection(db);
     if (result != SQLITE_OK)
         return db ? connection.LastError() : SqliteError{result, sqlite3_errstr(result)};
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (stop.stop_possible()) {
+        connection.m_waiting = std::make_unique<Waiting>(Waiting{std::move(stop), {}});
+        sqlite3_busy_handler(db, &SqliteConnection::OnBusy, connection.m_waiting.get());
+        sqlite3_progress_handler(db, kProgressSteps, &SqliteConnection::OnProgress, connection.m_waiting.get());
+    } else {
+        sqlite3_busy_timeout(db, static_cast<int>(kBusyTimeout.count()));
+    }
     // Statements from outside could otherwise reach the file system through a path in the data.
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -41,6 +72,7 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
         sqlite3_close_v2(m_db);
         m_db = other.m_db;
         other.m_db = nullptr;
+        m_waiting = std::move(other.m_waiting);
     }
     return *this;
 }

@@ -3,8 +3,11 @@
 
 #include "history/SqliteError.h"
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <variant>
 
@@ -23,12 +26,19 @@ public:
     };
 
     // How long a statement waits for another connection's lock before it gives up.
-    static constexpr int kBusyTimeoutMs = 60000;
+    static constexpr std::chrono::milliseconds kBusyTimeout{60000};
 
-    static std::variant<SqliteConnection, SqliteError> Open(const std::string& path, Mode mode);
+    // With `stop`, every statement gives up as soon as a stop is requested: a wait for another
+    // connection's lock ends at once (SQLITE_BUSY), and a statement at work is interrupted
+    // (SQLITE_INTERRUPT), so that its transaction is rolled back.
+    static std::variant<SqliteConnection, SqliteError> Open(const std::string& path, Mode mode,
+                                                            std::stop_token stop = {});
 
     ~SqliteConnection();
-    SqliteConnection(SqliteConnection&& other) noexcept : m_db(other.m_db) { other.m_db = nullptr; }
+    SqliteConnection(SqliteConnection&& other) noexcept
+        : m_db(other.m_db), m_waiting(std::move(other.m_waiting)) {
+        other.m_db = nullptr;
+    }
     SqliteConnection& operator=(SqliteConnection&& other) noexcept;
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -45,9 +55,19 @@ public:
     std::int64_t LastInsertRowId() const;
 
 private:
+    // What the busy and progress handlers of a connection that can be stopped read. On the heap, so
+    // that SQLite's pointer to it outlives a move of the connection.
+    struct Waiting {
+        std::stop_token stop;
+        std::chrono::steady_clock::time_point since; // when the current wait for a lock began
+    };
+
     explicit SqliteConnection(sqlite3* db) : m_db(db) {}
+    static int OnBusy(void* waiting, int count);
+    static int OnProgress(void* waiting);
 
     sqlite3* m_db = nullptr;
+    std::unique_ptr<Waiting> m_waiting;
 };
 
 } // namespace korvid

@@ -58,7 +58,7 @@ TEST(HistoryLine, saysHowManyReportsOverWhichDaysAndWhyTheLastAddFailed) {
 TEST(HistoryLine, everyKindOfFailureNamesItsFile) {
     using Kind = HistoryError::Kind;
     for (const Kind kind :
-         {Kind::NotAHistory, Kind::Damaged, Kind::TooNew, Kind::Unavailable, Kind::ReportUnreadable}) {
+         {Kind::NotAHistory, Kind::Damaged, Kind::TooNew, Kind::Busy, Kind::Unavailable, Kind::ReportUnreadable}) {
         const std::string message = HistoryErrorMessage(HistoryError{kind, "/some/file", "why"});
         EXPECT_NE(message.find("«/some/file»"), std::string::npos) << message;
         EXPECT_NE(message.find("why"), std::string::npos) << message;
