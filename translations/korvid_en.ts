@@ -307,6 +307,10 @@
         <source>файл истории «%1» занят другой программой (%2)</source>
         <translation>the history file “%1” is held by another program (%2)</translation>
     </message>
+    <message>
+        <source> Ждут добавления в историю: %1.</source>
+        <translation> Waiting to be added to the history: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPlan</name>

@@ -2,6 +2,7 @@
 #include "history/HistoryLine.h"
 
 #include "plan/HistoryPlan.h"
+#include "report/ReportFileName.h"
 #include "text/TextArguments.h"
 #include "text/Translation.h"
 
@@ -38,11 +39,11 @@ std::string HistoryErrorMessage(const HistoryError& error) {
     return Said(QT_TRANSLATE_NOOP("HistoryLine", "нет доступа к файлу истории «%1»: %2"), fileAndReason);
 }
 
-std::string HistoryLineText(bool keepHistory, const HistoryReading* reading,
-                            const std::optional<HistoryError>& lastAddError) {
+std::string HistoryLineText(bool keepHistory, const HistorySnapshot* snapshot) {
     if (!keepHistory)
         return Said(QT_TRANSLATE_NOOP("HistoryLine", "История отчётов не хранится."));
     std::string line;
+    const HistoryReading* reading = snapshot ? &snapshot->reading : nullptr;
     if (!reading) {
         line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История: читается..."));
     } else if (reading->error) {
@@ -58,9 +59,15 @@ std::string HistoryLineText(bool keepHistory, const HistoryReading* reading,
         else
             line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История: %1, в них нет дней с датой."), {reports});
     }
-    if (lastAddError)
+    if (snapshot && snapshot->lastAddError)
         line += Said(QT_TRANSLATE_NOOP("HistoryLine", " Последний отчёт не добавлен: %1."),
-                     {HistoryErrorMessage(*lastAddError)});
+                     {HistoryErrorMessage(*snapshot->lastAddError)});
+    if (snapshot && !snapshot->waitingReports.empty()) {
+        std::string names;
+        for (const std::string& report : snapshot->waitingReports)
+            names += (names.empty() ? "«" : ", «") + FileNamePart(report) + "»";
+        line += Said(QT_TRANSLATE_NOOP("HistoryLine", " Ждут добавления в историю: %1."), {names});
+    }
     return line;
 }
 

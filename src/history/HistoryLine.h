@@ -2,7 +2,7 @@
 #pragma once
 
 #include "history/HistoryError.h"
-#include "history/HistoryReading.h"
+#include "history/HistorySnapshot.h"
 
 #include <optional>
 #include <string>
@@ -10,10 +10,9 @@
 namespace korvid {
 
 // The chart window's line about the history: "История: 3 отчёта, 2012.01.01 - 2012.03.31", that
-// it is empty, off or cannot be read, and why the last report was not added when its add failed.
-// `reading` is null while the history has not been read yet.
-std::string HistoryLineText(bool keepHistory, const HistoryReading* reading,
-                            const std::optional<HistoryError>& lastAddError);
+// it is empty, off or cannot be read, why the last report was not added when its add failed, and
+// which reports wait to be added. `snapshot` is null while the history has not been read yet.
+std::string HistoryLineText(bool keepHistory, const HistorySnapshot* snapshot);
 
 // Why the history could not do something, in Russian for the window, naming the file.
 std::string HistoryErrorMessage(const HistoryError& error);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace korvid {
 
@@ -21,6 +23,10 @@ struct HistorySnapshot {
     // Why the clearing this snapshot answers failed.
     std::optional<HistoryError> clearError;
     HistoryReading reading;
+    // The reports whose add has not been done: given up when a window closed, or kept out by another
+    // process that held the history too long. They are added again at the next start, or when one
+    // is opened again.
+    std::vector<std::string> waitingReports;
 };
 
 } // namespace korvid

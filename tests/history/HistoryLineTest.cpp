@@ -28,6 +28,7 @@ TEST(HistoryLine, saysHowManyReportsOverWhichDaysAndWhyTheLastAddFailed) {
     HistoryReading unreadable;
     unreadable.error = HistoryError{HistoryError::Kind::NotAHistory, "/h/x.sqlite", "no application id"};
     const HistoryError addFailed{HistoryError::Kind::Unavailable, "/h/history.sqlite", "disk I/O error"};
+    const HistoryError busy{HistoryError::Kind::Busy, "/h/history.sqlite", "database is locked"};
 
     struct Case {
         const char* name;
@@ -35,6 +36,7 @@ TEST(HistoryLine, saysHowManyReportsOverWhichDaysAndWhyTheLastAddFailed) {
         const HistoryReading* reading;
         std::optional<HistoryError> addError;
         const char* line;
+        std::vector<std::string> waiting = {};
     };
     const Case cases[] = {
         {"three reports", true, &three, std::nullopt, "История: 3 отчёта, 2012.01.15 - 2012.03.04."},
@@ -47,11 +49,22 @@ TEST(HistoryLine, saysHowManyReportsOverWhichDaysAndWhyTheLastAddFailed) {
         {"the last add failed", true, &one, addFailed,
          "История: 1 отчёт, 2012.03.01 - 2012.03.04. Последний отчёт не добавлен: нет доступа к файлу истории "
          "«/h/history.sqlite»: disk I/O error."},
-        {"off", false, &three, addFailed, "История отчётов не хранится."},
+        {"reports wait",
+         true,
+         &one,
+         busy,
+         "История: 1 отчёт, 2012.03.01 - 2012.03.04. Последний отчёт не добавлен: файл истории "
+         "«/h/history.sqlite» занят другой программой (database is locked). Ждут добавления в историю: "
+         "«2012.03.05 - 2012.03.09.html», «april.htm».",
+         {"/home/user/2012.03.05 - 2012.03.09.html", "/home/user/reports/april.htm"}},
+        {"off", false, &three, addFailed, "История отчётов не хранится.", {"/home/user/april.htm"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HistoryLineText(c.keep, c.reading, c.addError), c.line);
+        std::optional<HistorySnapshot> snapshot;
+        if (c.reading)
+            snapshot = HistorySnapshot{0, false, c.addError, std::nullopt, *c.reading, c.waiting};
+        EXPECT_EQ(HistoryLineText(c.keep, snapshot ? &*snapshot : nullptr), c.line);
     }
 }
 

@@ -261,8 +261,7 @@ void ChartWindow::showHistoryLine() {
                           static_cast<QWidget*>(m_ui->clearHistoryButton)})
         part->setVisible(m_historyPath.has_value());
     const bool keep = m_ui->keepHistoryCheck->isChecked();
-    const std::string line = HistoryLineText(keep, m_history ? &m_history->reading : nullptr,
-                                             m_history ? m_history->lastAddError : std::nullopt);
+    const std::string line = HistoryLineText(keep, m_history.get());
     m_ui->historyLine->setText(QString::fromStdString(line));
 }
 
