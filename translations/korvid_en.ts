@@ -218,6 +218,14 @@
         <source>Уведомление на рабочем столе, когда израсходована заметная доля лимита или лимит исчерпан</source>
         <translation>A desktop notice when a good share of the allowance is used, or all of it</translation>
     </message>
+    <message>
+        <source>Внимание с, %:</source>
+        <translation>Warn from, %:</translation>
+    </message>
+    <message>
+        <source>С какой доли лимита план предупреждает (от 1 до 100 %)</source>
+        <translation>The share of the allowance from which the plan warns (1 to 100 %)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

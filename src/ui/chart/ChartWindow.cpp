@@ -87,6 +87,10 @@ std::optional<QString> BillingDayProblem(const QString& text) {
     return ProblemOf(BillingDayOfField(text.toStdString()));
 }
 
+std::optional<QString> WarnPercentProblem(const QString& text) {
+    return ProblemOf(WarnPercentOfField(text.toStdString()));
+}
+
 } // namespace
 
 ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
@@ -95,6 +99,7 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
     m_ui->setupUi(this);
     m_ui->planLimitEdit->setValidator(new FieldValidator(PlanLimitProblem, this));
     m_ui->billingDayEdit->setValidator(new FieldValidator(BillingDayProblem, this));
+    m_ui->warnPercentEdit->setValidator(new FieldValidator(WarnPercentProblem, this));
     QPalette problemPalette = m_ui->planProblem->palette();
     problemPalette.setColor(QPalette::WindowText, kProblemTextColor);
     m_ui->planProblem->setPalette(problemPalette);
@@ -142,8 +147,8 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
 ChartWindow::~ChartWindow() {
     // A field that loses the focus while its window is torn down must not reach this half-destroyed
     // window; closing the window has already taken in what was typed.
-    m_ui->planLimitEdit->disconnect(this);
-    m_ui->billingDayEdit->disconnect(this);
+    for (QLineEdit* field : planFields())
+        field->disconnect(this);
     // Nor a chart that gives up the focus or the pointer on the way, and says so.
     if (m_view)
         m_view->disconnect(this);
@@ -191,10 +196,11 @@ void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<cons
 void ChartWindow::showPlanFields() {
     m_ui->planLimitEdit->setText(m_plan.HasPlan() ? QString::number(m_plan.limitMb) : QString());
     m_ui->billingDayEdit->setText(QString::number(m_plan.billingDay));
+    m_ui->warnPercentEdit->setText(QString::number(m_plan.warnPercent));
 }
 
 QList<QLineEdit*> ChartWindow::planFields() const {
-    return {m_ui->planLimitEdit, m_ui->billingDayEdit};
+    return {m_ui->planLimitEdit, m_ui->billingDayEdit, m_ui->warnPercentEdit};
 }
 
 void ChartWindow::showFieldProblems() {
@@ -225,6 +231,9 @@ void ChartWindow::onPlanFieldEdited() {
     const auto billingDay = BillingDayOfField(m_ui->billingDayEdit->text().toStdString());
     if (const auto* accepted = std::get_if<int>(&billingDay))
         typed.billingDay = *accepted;
+    const auto warnPercent = WarnPercentOfField(m_ui->warnPercentEdit->text().toStdString());
+    if (const auto* accepted = std::get_if<int>(&warnPercent))
+        typed.warnPercent = *accepted;
     if (typed == m_plan)
         return;
     m_plan = typed;
@@ -242,6 +251,10 @@ void ChartWindow::storePlan() {
     if (m_plan.billingDay != m_storedPlan.billingDay && m_ui->billingDayEdit->hasAcceptableInput()) {
         m_storedPlan.billingDay = m_plan.billingDay;
         TellIfNotStored(this, store.StoreBillingDay(m_plan.billingDay));
+    }
+    if (m_plan.warnPercent != m_storedPlan.warnPercent && m_ui->warnPercentEdit->hasAcceptableInput()) {
+        m_storedPlan.warnPercent = m_plan.warnPercent;
+        TellIfNotStored(this, store.StorePlanWarnPercent(m_plan.warnPercent));
     }
 }
 

@@ -323,7 +323,7 @@ private slots:
                 for (ChartPlot* plot : window->view()->plots())
                     stops.append(plot);
             }
-            for (const char* name : {"planLimitEdit", "billingDayEdit", "saveButton", "planNotifyCheck"})
+            for (const char* name : {"planLimitEdit", "billingDayEdit", "saveButton", "planNotifyCheck", "warnPercentEdit"})
                 stops.append(window->findChild<QWidget*>(QLatin1String(name)));
             return stops;
         };

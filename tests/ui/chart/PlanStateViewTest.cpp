@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using korvid::test::MainWindowHarness;
@@ -49,6 +50,39 @@ private slots:
                 window->view()->planBudget()->text().endsWith(QStringLiteral(" в день до конца периода (10 дней)")));
         }
         QVERIFY(colours[0] != colours[1] && colours[1] != colours[2] && colours[0] != colours[2]);
+    }
+
+    void theWarningShareCountsAsTypedAndIsStoredOnceLeftUnlessRefused() {
+        MainWindowHarness harness;
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.start(harness.write("march.htm",
+                                    "<table><tr><td>01.03.2012</td><td>08:00:00</td><td>0 KB</td></tr>"
+                                    "<tr><td>21.03.2012</td><td>09:00:00</td><td>650 KB</td></tr></table>"));
+        korvid::ui::ChartWindow* window = harness.openChart();
+        auto* share = window->findChild<QLineEdit*>(QStringLiteral("warnPercentEdit"));
+        QVERIFY(share);
+        QCOMPARE(share->text(), QStringLiteral("80"));
+        QCOMPARE(window->view()->planState()->text(), QStringLiteral("В норме")); // 63 %
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(share);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Внимание с, %:"));
+
+        share->setFocus();
+        share->selectAll();
+        QTest::keyClicks(share, QStringLiteral("60"));
+        QCOMPARE(window->view()->planState()->text(), QStringLiteral("Внимание: израсходовано 63 % лимита"));
+        QTest::keyClick(share, Qt::Key_Return);
+        QVERIFY(harness.settingsText().find("PlanWarnPercent=60\r\n") != std::string::npos);
+
+        // Refused: marked with its reason, the stored share counts and stays stored.
+        share->selectAll();
+        QTest::keyClicks(share, QStringLiteral("0"));
+        QTest::keyClick(share, Qt::Key_Return);
+        const QLabel* problem = window->findChild<QLabel*>(QStringLiteral("planProblem"));
+        QCOMPARE(problem->text(), QStringLiteral("Предупреждать — с доли от 1 до 100 % лимита"));
+        QCOMPARE(share->accessibleDescription(), problem->text());
+        QCOMPARE(window->view()->planState()->text(), QStringLiteral("Внимание: израсходовано 63 % лимита"));
+        QVERIFY(harness.settingsText().find("PlanWarnPercent=60\r\n") != std::string::npos);
+        QVERIFY(harness.settingsText().find("PlanWarnPercent=0") == std::string::npos);
     }
 
     void withoutPlanFiguresThereIsNoState() {
