@@ -6,7 +6,6 @@
 #include "report/wide/ByteTests.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -44,8 +43,6 @@ private:
     static constexpr std::size_t kPlainTagLength = 4; // "<TD>"
     static constexpr CaseFreeToken kCellEnd{"</TD>"};
     static constexpr CaseFreeToken kNestedTable{"<TABLE"};
-    // The index is walked this many words at a time: the places found in them fit a small array.
-    static constexpr std::size_t kRunWords = 64;
 
     // A cell whose "</TD>" is not in the text yet. Positions count bytes from the scan's start.
     struct OpenCell {
@@ -106,34 +103,13 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(const Bytes&
 
     const std::uint64_t* const starts = m_buffer.CellStarts();
     const std::size_t words = m_buffer.Words();
-    // The places of one run of words, relative to its first byte; up to four more are written.
-    std::array<std::uint16_t, kRunWords * 64 / ScanBuffer::kCellStartLength + 4> places;
-    for (std::size_t word = next / 64; word < words;) {
-        const std::size_t runStart = word * 64;
-        const std::size_t runWords = std::min(kRunWords, words - word);
-        // The places of the run in order, four a word without a branch on how many there are: the
-        // places past a word's last are written too, and not counted.
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < runWords; ++i) {
-            std::uint64_t bits = starts[word + i];
-            if (i == 0 && next > runStart)
-                bits &= ~std::uint64_t{0} << (next - runStart);
-            const auto base = static_cast<std::uint16_t>(i * 64);
-            const auto inWord = static_cast<std::size_t>(std::popcount(bits));
-            for (std::size_t k = 0; k < 4; ++k) {
-                places[count + k] = static_cast<std::uint16_t>(base + std::countr_zero(bits));
-                bits &= bits - 1;
-                // Hidden from the compiler, which would otherwise leave the loop once the bits run
-                // out: a branch on how many places a word holds, which the processor often guesses
-                // wrong.
-                asm("" : "+r"(bits));
-            }
-            count += std::min<std::size_t>(inWord, 4);
-            for (; bits != 0; bits &= bits - 1)
-                places[count++] = static_cast<std::uint16_t>(base + std::countr_zero(bits));
-        }
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::size_t p = runStart + places[k];
+    for (std::size_t word = next / 64; word < words; word = std::max(word + 1, next / 64)) {
+        const std::size_t wordStart = word * 64;
+        std::uint64_t bits = starts[word];
+        if (next > wordStart)
+            bits &= ~std::uint64_t{0} << (next - wordStart);
+        for (; bits != 0; bits &= bits - 1) {
+            const std::size_t p = wordStart + static_cast<std::size_t>(std::countr_zero(bits));
             if (p < next)
                 continue; // inside the cell read last
             // A "<TD" whose tag the text cannot tell yet: the scan waits here for more text.
@@ -148,35 +124,14 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(const Bytes&
                     continue; // some other tag beginning with "<TD": never read
             }
             const std::size_t cellText = p + (plain ? kPlainTagLength : kRightAlignedTag.size());
-            // Most cells are short: then their "</TD>" begins at a '<' in the 32 bytes after the tag,
-            // the first one unless the cell holds markup such as a bold number. A nested table, an
-            // end near the end of the text or a longer cell is left to FindEnd. Past the text there
-            // may be old bytes: no '<' there is taken.
-            CellEnd end;
-            for (std::uint32_t signs = tests.template MaskOf<wide::Compared::LessThan>(text + cellText); signs != 0;
-                 signs &= signs - 1) {
-                const std::size_t at = cellText + static_cast<std::size_t>(std::countr_zero(signs));
-                if (at + kNestedTable.size() > size)
-                    break;
-                if (kCellEnd.IsAt(text + at)) [[likely]] {
-                    end = {true, at, 0, false};
-                    break;
-                }
-                if (kNestedTable.IsAt(text + at))
-                    break;
-            }
-            if (!end.found) [[unlikely]] {
-                end = FindEnd(cellText, false, tests);
-                if (!end.found) {
-                    m_open = OpenCell{m_bufferStart + p, m_bufferStart + cellText, m_bufferStart + end.searchedTo,
-                                      end.table};
-                    m_next = m_bufferStart + p;
-                    return;
-                }
+            const CellEnd end = FindEnd(cellText, false, tests);
+            if (!end.found) {
+                m_open = OpenCell{m_bufferStart + p, m_bufferStart + cellText, m_bufferStart + end.searchedTo, end.table};
+                m_next = m_bufferStart + p;
+                return;
             }
             take(cellText, end);
         }
-        word = std::max(word + runWords, next / 64);
     }
     // Text before a "<TD" is never read: keep only the last 2 bytes, which may begin one.
     m_next = m_bufferStart + std::max(next, size - std::min<std::size_t>(size, ScanBuffer::kCellStartLength - 1));

@@ -8,8 +8,8 @@
 namespace korvid {
 
 // The scanner's running text: bytes are added at the back and dropped from the front. It keeps an
-// index of the places where a "<TD" begins, in any letter case: walking it costs a few instructions
-// per cell, whatever lies between the cells.
+// index of the places where a "<TD" begins, in any letter case, written with the wide compares as
+// each block arrives: walking it costs a few instructions per cell, whatever lies between them.
 // At least kPadding readable bytes follow the text at all times, so that the scanner's wide loads
 // never leave the allocation.
 class ScanBuffer {

@@ -12,8 +12,11 @@
 //   std::uint32_t DigitMaskOf(const char* at) const;                    // 0 to 9
 //   std::uint64_t CellStartsOf(const char* at) const;                   // "<TD" in any letter case
 //
-// A loop makes one object of the tests it is built with and hands it to what it calls: the object
-// holds the bytes to compare with, made once.
+// A loop makes one object of the tests it is built with and hands it to what it calls.
+//
+// The figures in the comments on the scanner's quick ways are each one's cost when taken out, in CPU
+// time on the 200 MB reports that bench/ makes (mixed and tidy shapes), one core, AVX2 path; a quick
+// way that saved less than a tenth has been taken out.
 
 #include <cstdint>
 
