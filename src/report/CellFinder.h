@@ -20,6 +20,10 @@ namespace korvid {
 // Where the text runs out before a question can be answered (a "<TD" with too few bytes after it
 // to tell its tag, a cell without its "</TD>"), the finder waits for more text there; what it holds
 // when the report ends is dropped.
+//
+// It looks at the text 32 bytes at a time, at its '<' signs only. (An index of every "<TD", written
+// with the wide compares as the text arrived, saved 9 % (mixed) and 6 % (tidy) of the CPU time; it
+// has been taken out.)
 class CellFinder {
 public:
     // Room for `length` more bytes of text; valid until the next call that changes the finder.
@@ -29,7 +33,7 @@ public:
     // ScanBuffer::kPadding readable bytes. `tests` are the byte tests of the scan's path (see
     // wide/ByteTests.h).
     template <typename Bytes, typename Read> void Grow(std::size_t length, const Bytes& tests, Read&& read) {
-        m_buffer.Grow(length, tests);
+        m_buffer.Grow(length);
         FindCells(tests, read);
         DropConsumedText();
     }
@@ -39,6 +43,7 @@ public:
 
 private:
     // The report's letter case does not matter: every token matches in any case.
+    static constexpr std::size_t kCellStartLength = 3; // "<TD"
     static constexpr CaseFreeToken kRightAlignedTag{"<TD ALIGN=\"RIGHT\">"};
     static constexpr std::size_t kPlainTagLength = 4; // "<TD>"
     static constexpr CaseFreeToken kCellEnd{"</TD>"};
@@ -64,6 +69,14 @@ private:
     // Finds the first "</TD>" at or after `from`, noting a "<TABLE" before it; `table` says whether
     // one was met before `from`.
     template <typename Bytes> CellEnd FindEnd(std::size_t from, bool table, const Bytes& tests) const;
+    // The '<' signs of the text in the 32 bytes from `window`: past the text there may be old bytes.
+    template <typename Bytes> std::uint32_t LessThanSigns(std::size_t window, const Bytes& tests) const {
+        const std::uint32_t signs = tests.template MaskOf<wide::Compared::LessThan>(m_buffer.data() + window);
+        const std::size_t rest = m_buffer.size() - window;
+        return rest >= 32 ? signs : signs & ((std::uint32_t{1} << rest) - 1);
+    }
+    // Keeps the text from `at` on for the next bytes, to look at it again then.
+    void Wait(std::size_t at) { m_next = m_bufferStart + at; }
     void DropConsumedText();
 
     std::uint64_t End() const { return m_bufferStart + m_buffer.size(); }
@@ -101,40 +114,42 @@ template <typename Bytes, typename Read> void CellFinder::FindCells(const Bytes&
         take(cellText, end);
     }
 
-    const std::uint64_t* const starts = m_buffer.CellStarts();
-    const std::size_t words = m_buffer.Words();
-    for (std::size_t word = next / 64; word < words; word = std::max(word + 1, next / 64)) {
-        const std::size_t wordStart = word * 64;
-        std::uint64_t bits = starts[word];
-        if (next > wordStart)
-            bits &= ~std::uint64_t{0} << (next - wordStart);
-        for (; bits != 0; bits &= bits - 1) {
-            const std::size_t p = wordStart + static_cast<std::size_t>(std::countr_zero(bits));
+    // Every cell begins with '<': only those places are looked at, 32 bytes at a time.
+    for (std::size_t window = next; window < size;) {
+        std::size_t windowEnd = window + 32;
+        for (std::uint32_t signs = LessThanSigns(window, tests); signs != 0; signs &= signs - 1) {
+            const std::size_t p = window + static_cast<std::size_t>(std::countr_zero(signs));
             if (p < next)
                 continue; // inside the cell read last
-            // A "<TD" whose tag the text cannot tell yet: the scan waits here for more text.
-            const auto wait = [&] { m_next = m_bufferStart + p; };
+            // A '<' whose tag the text cannot tell yet: the scan waits here for more text.
+            if (p + kCellStartLength > size)
+                return Wait(p);
+            if (wide::Folded(text[p + 1]) != 't' || wide::Folded(text[p + 2]) != 'd')
+                continue; // not a "<TD", in any letter case
             if (p + kPlainTagLength > size) [[unlikely]]
-                return wait();
+                return Wait(p);
             const bool plain = text[p + 3] == '>';
             if (!plain) {
                 if (p + kRightAlignedTag.size() > size) [[unlikely]]
-                    return wait();
+                    return Wait(p);
                 if (!kRightAlignedTag.IsAt(text + p))
                     continue; // some other tag beginning with "<TD": never read
             }
             const std::size_t cellText = p + (plain ? kPlainTagLength : kRightAlignedTag.size());
             const CellEnd end = FindEnd(cellText, false, tests);
             if (!end.found) {
-                m_open = OpenCell{m_bufferStart + p, m_bufferStart + cellText, m_bufferStart + end.searchedTo, end.table};
-                m_next = m_bufferStart + p;
-                return;
+                m_open =
+                    OpenCell{m_bufferStart + p, m_bufferStart + cellText, m_bufferStart + end.searchedTo, end.table};
+                return Wait(p);
             }
             take(cellText, end);
+            if (next >= windowEnd)
+                break; // the cell ran past these 32 bytes: look on after it
         }
+        window = std::max(windowEnd, next);
     }
-    // Text before a "<TD" is never read: keep only the last 2 bytes, which may begin one.
-    m_next = m_bufferStart + std::max(next, size - std::min<std::size_t>(size, ScanBuffer::kCellStartLength - 1));
+    // Text before a "<TD" is never read.
+    m_next = m_bufferStart + std::max(next, size);
 }
 
 template <typename Bytes> CellFinder::CellEnd CellFinder::FindEnd(std::size_t from, bool table, const Bytes& tests) const {
@@ -142,10 +157,7 @@ template <typename Bytes> CellFinder::CellEnd CellFinder::FindEnd(std::size_t fr
     const std::size_t size = m_buffer.size();
     // Every token begins with '<': only those places are compared, 32 bytes at a time.
     for (std::size_t window = from; window < size; window += 32) {
-        const std::size_t rest = size - window;
-        const std::uint32_t inText = rest >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << rest) - 1;
-        for (std::uint32_t signs = tests.template MaskOf<wide::Compared::LessThan>(text + window) & inText; signs != 0;
-             signs &= signs - 1) {
+        for (std::uint32_t signs = LessThanSigns(window, tests); signs != 0; signs &= signs - 1) {
             const std::size_t at = window + static_cast<std::size_t>(std::countr_zero(signs));
             if (at + kCellEnd.size() <= size && kCellEnd.IsAt(text + at))
                 return {true, at, 0, table};

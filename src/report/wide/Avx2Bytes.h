@@ -34,9 +34,6 @@ public:
         const __m256i fromZero = _mm256_sub_epi8(Load(at), _mm256_set1_epi8('0'));
         return Bits(_mm256_cmpeq_epi8(_mm256_min_epu8(fromZero, _mm256_set1_epi8(9)), fromZero));
     }
-    __attribute__((target("avx2"))) std::uint64_t CellStartsOf(const char* at) const {
-        return std::uint64_t{CellStartsOfThirtyTwo(at)} | std::uint64_t{CellStartsOfThirtyTwo(at + 32)} << 32;
-    }
 
 private:
     __attribute__((target("avx2"))) static __m256i Load(const char* at) {
@@ -44,13 +41,6 @@ private:
     }
     __attribute__((target("avx2"))) static std::uint32_t Bits(__m256i test) {
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(test));
-    }
-    __attribute__((target("avx2"))) static std::uint32_t CellStartsOfThirtyTwo(const char* at) {
-        const __m256i fold = _mm256_set1_epi8(0x20);
-        const __m256i lessThan = _mm256_cmpeq_epi8(Load(at), _mm256_set1_epi8('<'));
-        const __m256i t = _mm256_cmpeq_epi8(_mm256_or_si256(Load(at + 1), fold), _mm256_set1_epi8('t'));
-        const __m256i d = _mm256_cmpeq_epi8(_mm256_or_si256(Load(at + 2), fold), _mm256_set1_epi8('d'));
-        return Bits(_mm256_and_si256(lessThan, _mm256_and_si256(t, d)));
     }
 };
 

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the scanner asks of the bytes of its text, 32 places at a time (64 for the cell starts): the
-// same questions on every path (see ScanPath.h), answered byte by byte (PlainBytes), sixteen bytes a
-// compare (Sse2Bytes) or 32 (Avx2Bytes). Bit i of an answer is about the byte at `at + i`. Every
-// test may read up to 66 bytes from `at`, whatever the text's length: callers keep that much
-// readable padding after their text (see ScanBuffer).
+// What the scanner asks of the bytes of its text, 32 places at a time: the same questions on every
+// path (see ScanPath.h), answered byte by byte (PlainBytes), sixteen bytes a compare (Sse2Bytes) or
+// 32 (Avx2Bytes). Bit i of an answer is about the byte at `at + i`. Every test reads 32 bytes from
+// `at`, whatever the text's length: callers keep that much readable padding after their text (see
+// ScanBuffer).
 //
 //   template <Compared C> std::uint32_t MaskOf(const char* at) const;  // the byte C stands for
 //   std::uint32_t SpaceMaskOf(const char* at) const;                    // white space (IsSpace)
 //   std::uint32_t DigitMaskOf(const char* at) const;                    // 0 to 9
-//   std::uint64_t CellStartsOf(const char* at) const;                   // "<TD" in any letter case
 //
 // A loop makes one object of the tests it is built with and hands it to what it calls.
 //

@@ -16,12 +16,6 @@ struct PlainBytes {
     }
     std::uint32_t SpaceMaskOf(const char* at) const { return MaskWhere(at, IsSpace); }
     std::uint32_t DigitMaskOf(const char* at) const { return MaskWhere(at, IsDigit); }
-    std::uint64_t CellStartsOf(const char* at) const {
-        std::uint64_t starts = 0;
-        for (std::size_t i = 0; i < 64; ++i)
-            starts |= std::uint64_t{at[i] == '<' && Folded(at[i + 1]) == 't' && Folded(at[i + 2]) == 'd'} << i;
-        return starts;
-    }
 
 private:
     template <typename Test> static std::uint32_t MaskWhere(const char* at, Test test) {

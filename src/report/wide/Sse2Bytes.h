@@ -32,25 +32,12 @@ public:
             return _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
         });
     }
-    std::uint64_t CellStartsOf(const char* at) const {
-        std::uint64_t starts = 0;
-        for (int group = 0; group < 4; ++group)
-            starts |= std::uint64_t{CellStartsOfSixteen(at + 16 * group)} << (16 * group);
-        return starts;
-    }
 
 private:
     static __m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
     static std::uint32_t Bits(__m128i test) { return static_cast<std::uint32_t>(_mm_movemask_epi8(test)); }
     template <typename Test> static std::uint32_t Both(const char* at, Test test) {
         return Bits(test(Load(at))) | Bits(test(Load(at + 16))) << 16;
-    }
-    static std::uint32_t CellStartsOfSixteen(const char* at) {
-        const __m128i fold = _mm_set1_epi8(0x20);
-        const __m128i lessThan = _mm_cmpeq_epi8(Load(at), _mm_set1_epi8('<'));
-        const __m128i t = _mm_cmpeq_epi8(_mm_or_si128(Load(at + 1), fold), _mm_set1_epi8('t'));
-        const __m128i d = _mm_cmpeq_epi8(_mm_or_si128(Load(at + 2), fold), _mm_set1_epi8('d'));
-        return Bits(_mm_and_si128(lessThan, _mm_and_si128(t, d)));
     }
 };
 

@@ -38,7 +38,7 @@ TEST(ByteTests, plainTestsMeanWhatTheySay) {
     std::mt19937 random(3);
     const PlainBytes tests;
     for (int round = 0; round < 2000; ++round) {
-        const std::string text = RandomText(random, 67);
+        const std::string text = RandomText(random, 32);
         const char* at = text.data();
         for (std::size_t i = 0; i < 32; ++i) {
             const auto bit = [i](std::uint32_t mask) { return (mask >> i & 1) != 0; };
@@ -47,11 +47,6 @@ TEST(ByteTests, plainTestsMeanWhatTheySay) {
             ASSERT_EQ(bit(tests.MaskOf<Compared::LessThan>(at)), Is<Compared::LessThan>(at[i]));
             ASSERT_EQ(bit(tests.MaskOf<Compared::LetterK>(at)), Is<Compared::LetterK>(at[i]));
             ASSERT_EQ(bit(tests.MaskOf<Compared::LetterB>(at)), Is<Compared::LetterB>(at[i]));
-        }
-        for (std::size_t i = 0; i < 64; ++i) {
-            const bool start = at[i] == '<' && (at[i + 1] == 't' || at[i + 1] == 'T') &&
-                               (at[i + 2] == 'd' || at[i + 2] == 'D');
-            ASSERT_EQ((tests.CellStartsOf(at) >> i & 1) != 0, start) << round << " at " << i;
         }
     }
 }
@@ -62,14 +57,10 @@ TEST(ByteTests, everyPathGivesThePlainAnswers) {
         const PlainBytes plain;
         std::mt19937 random(5);
         for (int round = 0; round < 5000; ++round) {
-            std::string text = RandomText(random, 64 + 66);
-            if (round % 5 == 0) // cell starts densely, at every place
-                for (std::size_t p = random() % 3; p + 3 < text.size(); p += 3)
-                    text.replace(p, 3, random() % 2 ? "<Td" : "<tD");
+            const std::string text = RandomText(random, 64 + 32);
             const char* at = text.data() + round % 64;
             ASSERT_EQ(tests.SpaceMaskOf(at), plain.SpaceMaskOf(at)) << round;
             ASSERT_EQ(tests.DigitMaskOf(at), plain.DigitMaskOf(at)) << round;
-            ASSERT_EQ(tests.CellStartsOf(at), plain.CellStartsOf(at)) << round;
             ASSERT_EQ(tests.template MaskOf<Compared::LessThan>(at), plain.MaskOf<Compared::LessThan>(at));
             ASSERT_EQ(tests.template MaskOf<Compared::FullStop>(at), plain.MaskOf<Compared::FullStop>(at));
             ASSERT_EQ(tests.template MaskOf<Compared::Colon>(at), plain.MaskOf<Compared::Colon>(at));
