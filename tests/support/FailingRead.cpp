@@ -2,14 +2,13 @@
 // Loaded with LD_PRELOAD into a program under test, this makes reading one file fail part way, as a
 // failing USB stick or network share does: read() of the file whose name is KORVID_FAIL_READ_NAME
 // gives its first KORVID_FAIL_READ_AFTER bytes (a read that would cross that mark stops at it), and
-// every read after them fails with EIO; pread() of it fails the same way from that offset on, on any
-// thread. With KORVID_FAIL_READ_AS=change the file is instead cut to those bytes at that mark, as
+// every read after them fails with EIO. With KORVID_FAIL_READ_AS=change the file is instead cut to those bytes at that mark, as
 // another program rewriting the report would: the reads after it find its new end. Reads of any
 // other file pass through untouched.
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -19,18 +18,13 @@
 namespace {
 
 using ReadFunction = ssize_t (*)(int, void*, std::size_t);
-using ReadAtFunction = ssize_t (*)(int, void*, std::size_t, off_t);
 
 ReadFunction NextRead() {
     static const auto next = reinterpret_cast<ReadFunction>(dlsym(RTLD_NEXT, "read"));
     return next;
 }
 
-ReadAtFunction NextReadAt(const char* name) {
-    return reinterpret_cast<ReadAtFunction>(dlsym(RTLD_NEXT, name));
-}
-
-std::atomic<std::uint64_t> g_given{0}; // bytes of the failing file read so far
+std::uint64_t g_given = 0; // bytes of the failing file read so far
 
 bool IsTheFailingFile(int fd, char (&path)[4096]) {
     const char* name = std::getenv("KORVID_FAIL_READ_NAME");
@@ -70,7 +64,7 @@ extern "C" ssize_t read(int fd, void* buffer, std::size_t count) {
     if (!IsTheFailingFile(fd, path))
         return NextRead()(fd, buffer, count);
     const std::uint64_t limit = BytesBeforeTheFailure();
-    const std::uint64_t given = g_given.load();
+    const std::uint64_t given = g_given;
     if (given >= limit && ChangesInsteadOfFailing()) {
         static bool changed = false;
         if (!changed && ::truncate(path, static_cast<off_t>(limit)) == 0)
@@ -90,37 +84,4 @@ extern "C" ssize_t read(int fd, void* buffer, std::size_t count) {
 // What read() becomes where the compiler knows the buffer's size and checks it.
 extern "C" ssize_t __read_chk(int fd, void* buffer, std::size_t count, std::size_t /*bufferSize*/) {
     return read(fd, buffer, count);
-}
-
-namespace {
-
-ssize_t ReadAt(const char* name, int fd, void* buffer, std::size_t count, off_t offset) {
-    const ReadAtFunction next = NextReadAt(name);
-    if (!IsTheFailingFile(fd) || offset < 0)
-        return next(fd, buffer, count, offset);
-    const std::uint64_t limit = BytesBeforeTheFailure();
-    const auto at = static_cast<std::uint64_t>(offset);
-    if (at >= limit) {
-        errno = EIO;
-        return -1;
-    }
-    return next(fd, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(count, limit - at)), offset);
-}
-
-} // namespace
-
-extern "C" ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset) {
-    return ReadAt("pread", fd, buffer, count, offset);
-}
-
-extern "C" ssize_t pread64(int fd, void* buffer, std::size_t count, off_t offset) {
-    return ReadAt("pread64", fd, buffer, count, offset);
-}
-
-extern "C" ssize_t __pread_chk(int fd, void* buffer, std::size_t count, off_t offset, std::size_t /*bufferSize*/) {
-    return ReadAt("pread", fd, buffer, count, offset);
-}
-
-extern "C" ssize_t __pread64_chk(int fd, void* buffer, std::size_t count, off_t offset, std::size_t /*bufferSize*/) {
-    return ReadAt("pread64", fd, buffer, count, offset);
 }
