@@ -43,6 +43,7 @@ ms() { awk -v ns="$1" 'BEGIN { printf "%.1f ms", ns / 1e6 }'; }
 rate() { awk -v b="$1" -v ns="$2" 'BEGIN { printf "%.2f GB/s", (ns > 0 ? b / ns : 0) }'; }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); core $core; scan path ${KORVID_SCAN_PATH:-widest}"
+run_time "$count" --version >/dev/null # a first start loads the program into the page cache
 start_ns=$(median 1 "$count" --version)
 echo "korvid-count --version: $(ms "$start_ns") whole process"
 for shape in tidy mixed; do
