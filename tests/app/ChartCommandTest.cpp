@@ -291,6 +291,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(image));
     }
 
+    void aReportChangedWhileItIsReadExitsOneAndLeavesNoFile() {
+        korvid::test::TempDir dir;
+        const QString report = QString::fromStdString((dir.path() / "changing.htm").string());
+        QVERIFY(QFile::copy(sample(), report));
+        QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+        // Another program cuts the report short part way through its reading.
+        QProcessEnvironment changing;
+        changing.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVID_FAILING_READ_LIBRARY));
+        changing.insert(QStringLiteral("ASAN_OPTIONS"),
+                        qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+        changing.insert(QStringLiteral("KORVID_FAIL_READ_NAME"), QStringLiteral("changing.htm"));
+        changing.insert(QStringLiteral("KORVID_FAIL_READ_AFTER"), QString::number(QFileInfo(report).size() / 2));
+        changing.insert(QStringLiteral("KORVID_FAIL_READ_AS"), QStringLiteral("change"));
+        const QString image = QString::fromStdString((dir.path() / "out.png").string());
+
+        const Run run = korvid({QStringLiteral("--chart"), image, report}, changing);
+
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("korvid: невозможно открыть файл «%1»: the file changed while it was read\n").arg(report));
+        QVERIFY(!QFileInfo::exists(image));
+    }
+
     // The months chart needs more than one billing period to compare; the command only reads the
     // history, so the report drawn is not added to it.
     void drawsTheMonthsChartOnceTheHistorySpansMoreThanOnePeriod() {

@@ -257,6 +257,27 @@ private slots:
                                              .arg(QString::fromStdString(report), qt_error_string(EIO)));
     }
 
+    // Its own CTest entry runs it with a library preloaded that cuts a file of this name short part
+    // way through its reading, as another program rewriting the report would.
+    void aReportChangedWhileItIsReadShowsTheOpenMessageAndNothingOfIt() {
+        if (qEnvironmentVariable("KORVID_FAIL_READ_NAME") != QLatin1String("changing-report.htm"))
+            QSKIP("reports change only under main_window_changed_report_tests");
+        MainWindowHarness harness;
+        std::string bytes;
+        while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
+            bytes += korvid::test::kTwoDayReport;
+        const std::string report = harness.write("changing-report.htm", bytes);
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+
+        harness.window().openReport(report);
+
+        // Neither the totals of what was read before the change nor those of the new file.
+        QCOMPARE(harness.resultBox(), korvid::test::TwoDayResult());
+        QCOMPARE(harness.caption(), QString("Korvid - march.htm"));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Невозможно открыть файл\n(%1).\n(файл изменился, пока его читали)")
+                                             .arg(QString::fromStdString(report)));
+    }
+
     void showsTheStoredSwitchAndPeriodsAndScansWithThem() {
         MainWindowHarness harness;
         std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
