@@ -100,8 +100,8 @@ korvid::PeriodList NightsOf2012() {
     for (int month = 1; month <= 12; ++month) {
         korvid::Period nights;
         nights.kind = korvid::PeriodKind::TurboNights;
-        nights.dateTime1 = {2012, static_cast<std::uint16_t>(month), 0, 1, 3, 0, 0, 0};
-        nights.dateTime2 = {2012, static_cast<std::uint16_t>(month), 0, 28, 8, 0, 0, 0};
+        nights.dateTime1 = {2012, month, 1, 3, 0};
+        nights.dateTime2 = {2012, month, 28, 8, 0};
         periods.push_back(nights);
     }
     return periods;

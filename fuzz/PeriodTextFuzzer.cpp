@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     korvid::Period back;
     if (!korvid::ParseStoredPeriod(stored, back))
         std::abort();
-    if (back.kind != period.kind || !(back.dateTime1 == period.dateTime1) || !(back.dateTime2 == period.dateTime2) ||
-        korvid::PeriodStoredText(back) != stored)
+    if (back != period || korvid::PeriodStoredText(back) != stored)
         std::abort();
     (void)korvid::PeriodDisplayText(period);
     return 0;

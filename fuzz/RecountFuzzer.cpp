@@ -40,13 +40,8 @@ Split SplitOf(const std::uint8_t* bytes) {
         Period period;
         period.kind = (b[0] & 1) ? PeriodKind::TurboNights : PeriodKind::TurboButton;
         const auto time = [](std::uint8_t day, std::uint8_t hour) {
-            SYSTEMTIME t{};
-            t.wDay = static_cast<std::uint16_t>(day % 32);
-            t.wMonth = static_cast<std::uint16_t>(1 + (day >> 5) % 3);
-            t.wYear = static_cast<std::uint16_t>((hour & 0x80) ? 2005 + (day & 1) : 2012);
-            t.wHour = static_cast<std::uint16_t>((hour & 0x7f) % 25);
-            t.wMinute = static_cast<std::uint16_t>((hour * 7) % 60);
-            return t;
+            return Moment{(hour & 0x80) ? 2005 + (day & 1) : 2012, 1 + (day >> 5) % 3, day % 32, (hour & 0x7f) % 25,
+                          (hour * 7) % 60};
         };
         period.dateTime1 = time(b[1], b[2]);
         period.dateTime2 = time(static_cast<std::uint8_t>(b[1] + b[0]), static_cast<std::uint8_t>(b[2] ^ b[0]));

@@ -18,7 +18,6 @@ HistoryReading ReadHistory(const std::string& path, bool usePeriods, PeriodList 
         reading.error = std::move(listed.error);
         return reading;
     }
-    // The membership test keeps its working values in the records it is given.
     PeriodMembership membership(periods);
     HistoryTrafficResult traffic = store.Traffic(usePeriods, membership);
     if (traffic.error) {

@@ -338,7 +338,6 @@ std::optional<HistoryError> HistoryStore::ForEachSession(const std::function<voi
 
 HistoryTrafficResult HistoryStore::Traffic(bool usePeriods, PeriodMembership& membership) {
     HistoryTrafficResult result;
-    membership.Invalidate();
     std::vector<DayRow>& days = result.traffic.days;
     VolumeEntry entry; // the moment the membership test reads; its date is made once a day
     result.error = ForEachSession([&](const KeptSession& session) {

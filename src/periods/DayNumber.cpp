@@ -38,8 +38,8 @@ CivilDate CivilFromUnixDays(std::int64_t days) {
     return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-bool IsValidTimeOfDay(const SYSTEMTIME& time) {
-    return time.wHour <= 23 && time.wMinute <= 59 && time.wSecond <= 59 && time.wMilliseconds <= 999;
+bool IsValidTimeOfDay(const Moment& moment) {
+    return moment.hour >= 0 && moment.hour <= 23 && moment.minute >= 0 && moment.minute <= 59;
 }
 
 } // namespace
@@ -71,26 +71,18 @@ std::optional<CalendarDate> DateOfDayNumber(std::int64_t dayNumber) {
     return CalendarDate{date.year, date.month, date.day};
 }
 
-std::optional<std::int64_t> DayNumber(const SYSTEMTIME& time) {
-    if (!IsValidTimeOfDay(time))
+std::optional<std::int64_t> DayNumber(const Moment& moment) {
+    if (!IsValidTimeOfDay(moment))
         return std::nullopt;
-    return DayNumberOfDate(time.wYear, time.wMonth, time.wDay);
+    return DayNumberOfDate(moment.year, moment.month, moment.day);
 }
 
-std::optional<SYSTEMTIME> AddDays(const SYSTEMTIME& time, std::int64_t days) {
-    const std::optional<std::int64_t> start = DayNumber(time);
-    if (!start)
+std::optional<CalendarDate> AddDays(const CalendarDate& date, std::int64_t days) {
+    const std::optional<std::int64_t> start = DayNumberOfDate(date.year, date.month, date.day);
+    // Beyond a few thousand years either way no result is a date: nothing to add up to overflow.
+    if (!start || days < -11'000'000 || days > 11'000'000)
         return std::nullopt;
-    const CivilDate date = CivilFromUnixDays(*start + days - kUnixEpochDayNumber);
-    if (date.year < kFirstYear || date.year > kLastYear)
-        return std::nullopt;
-    SYSTEMTIME result = time;
-    result.wYear = static_cast<std::uint16_t>(date.year);
-    result.wMonth = static_cast<std::uint16_t>(date.month);
-    result.wDay = static_cast<std::uint16_t>(date.day);
-    // 1 January 1601 was a Monday.
-    result.wDayOfWeek = static_cast<std::uint16_t>((*start + days + 1) % 7);
-    return result;
+    return DateOfDayNumber(*start + days);
 }
 
 } // namespace korvid

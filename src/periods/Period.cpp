@@ -4,11 +4,8 @@
 namespace korvid {
 
 Period DefaultPeriod() {
-    Period period;
-    period.kind = PeriodKind::TurboButton;
-    period.dateTime1 = LocalTimeNow();
-    period.dateTime2 = period.dateTime1;
-    return period;
+    const Moment now = LocalMomentNow();
+    return Period{now, now, PeriodKind::TurboButton};
 }
 
 } // namespace korvid

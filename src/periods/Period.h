@@ -1,34 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "periods/SystemTime.h"
+#include "periods/Moment.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace korvid {
 
-// 8-bit on purpose: a hand-edited settings file may hold any kind digit, and the record keeps it.
+// 8-bit on purpose: a hand-edited settings file may hold any kind digit, and the period keeps it.
 enum class PeriodKind : std::uint8_t {
     TurboButton = 0, // one continuous interval, from dateTime1 up to dateTime2
     TurboNights = 1, // on every day from date 1 to date 2, from time 1 up to time 2
 };
 
+// A period the user declared: a plain value, copied whole wherever it goes.
 struct Period {
-    SYSTEMTIME dateTime1;
-    SYSTEMTIME dateTime2;
+    Moment dateTime1; // date 1 with time 1
+    Moment dateTime2; // date 2 with time 2
     PeriodKind kind = PeriodKind::TurboButton;
-    // Working values of the membership test, valid only while its preparation is current.
-    std::int32_t day1 = 0;
-    std::int32_t day2 = 0;
-    std::int32_t minute1 = 0;
-    std::int32_t minute2 = 0;
+
+    friend bool operator==(const Period&, const Period&) = default;
 };
 
-// Index i is list-box line i and settings key "Period" followed by i.
+// Index i is list line i and settings key "Period" followed by i.
 using PeriodList = std::vector<Period>;
 
-// The record a new period starts from: a Turbo-button period from now to now.
+// The period a new one starts from: a Turbo-button period from now to now.
 Period DefaultPeriod();
 
 } // namespace korvid

@@ -58,44 +58,24 @@ ClockTime FillTime2(Time2Fill fill, ClockTime time1) {
     return {(time1.hour + hours + carry) % 24, minuteSum % 60};
 }
 
-std::optional<SYSTEMTIME> NextDay(const SYSTEMTIME& time) {
-    // The day count wants a real time of day; the date alone decides the next day, and the time
-    // fields travel along untouched whatever they hold.
-    SYSTEMTIME midnight = time;
-    midnight.wHour = 0;
-    midnight.wMinute = 0;
-    midnight.wSecond = 0;
-    midnight.wMilliseconds = 0;
-    std::optional<SYSTEMTIME> next = AddDays(midnight, 1);
-    if (!next)
-        return std::nullopt;
-    next->wHour = time.wHour;
-    next->wMinute = time.wMinute;
-    next->wSecond = time.wSecond;
-    next->wMilliseconds = time.wMilliseconds;
-    return next;
+std::optional<CalendarDate> NextDay(const CalendarDate& date) {
+    return AddDays(date, 1);
 }
 
 namespace {
 
-void WriteDateTime(SYSTEMTIME& target, const SYSTEMTIME& picked, TimeFieldRead hour, TimeFieldRead minute) {
-    target = picked;
-    target.wHour = static_cast<std::uint16_t>(hour.value);
-    target.wMinute = static_cast<std::uint16_t>(minute.value);
+Moment MomentOf(const CalendarDate& date, TimeFieldRead hour, TimeFieldRead minute) {
+    return Moment{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day), hour.value,
+                  minute.value};
 }
 
-int MinuteOfDay(const SYSTEMTIME& time) {
-    return time.wHour * 60 + time.wMinute;
+int MinuteOfDay(const Moment& moment) {
+    return moment.hour * 60 + moment.minute;
 }
 
 } // namespace
 
-std::optional<PeriodRefusal> WriteAndCheckPeriod(const EditedPeriod& edited, Period& record) {
-    if (edited.kind)
-        record.kind = *edited.kind;
-    WriteDateTime(record.dateTime1, edited.date1, edited.hour1, edited.minute1);
-    WriteDateTime(record.dateTime2, edited.date2, edited.hour2, edited.minute2);
-
+std::optional<PeriodRefusal> CheckEditedPeriod(const EditedPeriod& edited) {
     if (edited.hour1.Exceeds(kLastHour))
         return PeriodRefusal::Hour1;
     if (edited.minute1.Exceeds(kLastMinute))
@@ -105,20 +85,27 @@ std::optional<PeriodRefusal> WriteAndCheckPeriod(const EditedPeriod& edited, Per
     if (edited.minute2.Exceeds(kLastMinute))
         return PeriodRefusal::Minute2;
 
-    // A date-and-time without a day number (a second or millisecond out of range, which only a
-    // record built outside the editor can carry) has no place in time: it is refused, never stored.
-    const std::optional<std::int64_t> day1 = DayNumber(record.dateTime1);
-    const std::optional<std::int64_t> day2 = DayNumber(record.dateTime2);
+    // A date without a day number (only a hand-edited settings file gives one, and the picker
+    // carries it while the user leaves it alone) has no place in time: it is refused, never stored.
+    const Moment moment1 = MomentOf(edited.date1, edited.hour1, edited.minute1);
+    const Moment moment2 = MomentOf(edited.date2, edited.hour2, edited.minute2);
+    const std::optional<std::int64_t> day1 = DayNumber(moment1);
+    const std::optional<std::int64_t> day2 = DayNumber(moment2);
     if (!day1 || !day2 || *day1 > *day2)
         return PeriodRefusal::DateOrder;
 
-    const int time1 = MinuteOfDay(record.dateTime1);
-    const int time2 = MinuteOfDay(record.dateTime2);
+    const int time1 = MinuteOfDay(moment1);
+    const int time2 = MinuteOfDay(moment2);
     if (edited.kind == PeriodKind::TurboButton && *day1 == *day2 && time1 > time2)
         return PeriodRefusal::SameDayTimeOrder;
     if (edited.kind == PeriodKind::TurboNights && time1 > time2)
         return PeriodRefusal::NightTimeOrder;
     return std::nullopt;
+}
+
+Period EditedPeriodValue(const EditedPeriod& edited, PeriodKind openedKind) {
+    return Period{MomentOf(edited.date1, edited.hour1, edited.minute1),
+                  MomentOf(edited.date2, edited.hour2, edited.minute2), edited.kind.value_or(openedKind)};
 }
 
 std::string RefusalMessage(PeriodRefusal refusal) {

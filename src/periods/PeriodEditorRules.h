@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "periods/DayNumber.h"
 #include "periods/Period.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ inline constexpr int kLastMinute = 59;
 
 // An hour or minute field as read. A field holding a number from 0 to its last value is valid;
 // any other text is invalid, and then `value` is the last valid value the field held (what the
-// up-down control beside it still stands on, and what a refused OK writes into the record).
+// up-down control beside it still stands on).
 struct TimeFieldRead {
     bool valid = false;
     int value = 0;
@@ -65,18 +66,17 @@ ClockTime FillTime2(Time2Fill fill, ClockTime time1);
 inline constexpr ClockTime kNightWindowStart{3, 0};
 inline constexpr ClockTime kNightWindowEnd{8, 0};
 
-// The next calendar day of `time` for "Copy+1д": month and year roll over, 29 February follows
-// 28 February in leap years, the day of week follows the new date, and the time-of-day fields
-// are carried as they are. Empty when `time` holds no real date or the day after leaves the range
-// of day numbers.
-std::optional<SYSTEMTIME> NextDay(const SYSTEMTIME& time);
+// The next calendar day of `date` for "Copy+1д": month and year roll over, and 29 February
+// follows 28 February in leap years. Empty when `date` is no real date or the day after leaves
+// the range of day numbers.
+std::optional<CalendarDate> NextDay(const CalendarDate& date);
 
 // What the editor holds when OK is pressed.
 struct EditedPeriod {
-    // The selected kind button; none only for a record of another kind opened with neither.
+    // The selected kind button; none only for a period of another kind opened with neither.
     std::optional<PeriodKind> kind;
-    SYSTEMTIME date1; // date picker 1's whole value
-    SYSTEMTIME date2; // date picker 2's whole value
+    CalendarDate date1; // what date picker 1 holds
+    CalendarDate date2; // what date picker 2 holds
     TimeFieldRead hour1;
     TimeFieldRead minute1;
     TimeFieldRead hour2;
@@ -94,15 +94,15 @@ enum class PeriodRefusal {
     NightTimeOrder,   // Турбо-ночи window crossing midnight
 };
 
-// OK: writes the editor's values into `record` (kind, both date-and-times with hour and minute
-// from the fields; nothing else of the record), then checks the record. Returns the first check
-// that fails, or nothing when the period is accepted. A refused period stays written: the caller
-// edits a working copy and keeps it only when the dialog is accepted.
-//
-// With no kind selected the record keeps its own kind and no time-order check applies: such a
-// kind contains no moment anyway, and a kind byte of 255 would be stored in a form the settings
-// loader cannot read back, losing that period and every later one.
-std::optional<PeriodRefusal> WriteAndCheckPeriod(const EditedPeriod& edited, Period& record);
+// The checks of OK on what the editor holds: the first that fails, or nothing when the period is
+// accepted. With no kind selected no time-order check applies: such a kind contains no moment.
+std::optional<PeriodRefusal> CheckEditedPeriod(const EditedPeriod& edited);
+
+// The period an accepted editor gives: both dates with the hours and minutes of the fields, and
+// the selected kind. With no kind selected it keeps `openedKind`, the kind of the period the editor
+// was opened on: a kind byte of 255 would be stored in a form the settings loader cannot read
+// back, losing that period and every later one.
+Period EditedPeriodValue(const EditedPeriod& edited, PeriodKind openedKind);
 
 // The message shown for a refused OK (UTF-8), in the reader's language.
 std::string RefusalMessage(PeriodRefusal refusal);

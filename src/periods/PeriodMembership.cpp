@@ -10,8 +10,8 @@ namespace korvid {
 
 namespace {
 
-std::int32_t MinuteOfDay(const SYSTEMTIME& time) {
-    return time.wHour * 60 + time.wMinute;
+std::int32_t MinuteOfDay(const Moment& moment) {
+    return moment.hour * 60 + moment.minute;
 }
 
 bool IsBefore(std::int32_t dayA, std::int32_t minuteA, std::int32_t dayB, std::int32_t minuteB) {
@@ -20,31 +20,30 @@ bool IsBefore(std::int32_t dayA, std::int32_t minuteA, std::int32_t dayB, std::i
 
 } // namespace
 
-void PeriodMembership::Prepare() {
-    m_periodsPrepared = true;
-    m_firstPeriodDay = std::numeric_limits<std::int32_t>::max();
-    m_lastPeriodDay = std::numeric_limits<std::int32_t>::min();
-    for (Period& period : m_periods) {
+PeriodMembership::PeriodMembership(const PeriodList& periods)
+    : m_firstPeriodDay(std::numeric_limits<std::int32_t>::max()),
+      m_lastPeriodDay(std::numeric_limits<std::int32_t>::min()) {
+    m_periods.reserve(periods.size());
+    for (const Period& period : periods) {
         const auto day1 = DayNumber(period.dateTime1);
         const auto day2 = DayNumber(period.dateTime2);
-        period.minute1 = MinuteOfDay(period.dateTime1);
-        period.minute2 = MinuteOfDay(period.dateTime2);
+        Prepared& prepared = m_periods.emplace_back(
+            Prepared{period.kind, 0, 0, MinuteOfDay(period.dateTime1), MinuteOfDay(period.dateTime2)});
         if (!day1 || !day2) {
             // An empty day range: the period contains nothing.
-            period.day1 = std::numeric_limits<std::int32_t>::max();
-            period.day2 = std::numeric_limits<std::int32_t>::min();
+            prepared.day1 = std::numeric_limits<std::int32_t>::max();
+            prepared.day2 = std::numeric_limits<std::int32_t>::min();
             continue;
         }
-        period.day1 = static_cast<std::int32_t>(*day1);
-        period.day2 = static_cast<std::int32_t>(*day2);
-        m_firstPeriodDay = std::min({m_firstPeriodDay, period.day1, period.day2});
-        m_lastPeriodDay = std::max({m_lastPeriodDay, period.day1, period.day2});
+        prepared.day1 = static_cast<std::int32_t>(*day1);
+        prepared.day2 = static_cast<std::int32_t>(*day2);
+        m_firstPeriodDay = std::min({m_firstPeriodDay, prepared.day1, prepared.day2});
+        m_lastPeriodDay = std::max({m_lastPeriodDay, prepared.day1, prepared.day2});
     }
 }
 
-bool PeriodMembership::IsInPeriods(std::int32_t minuteOfDay, std::int32_t day, std::int32_t month, std::int32_t year) {
-    if (!m_periodsPrepared)
-        Prepare();
+bool PeriodMembership::IsInPeriods(std::int32_t minuteOfDay, std::int32_t day, std::int32_t month,
+                                   std::int32_t year) const {
     const auto dayNumber = DayNumberOfDate(year, month, day);
     if (!dayNumber)
         return false;
@@ -52,7 +51,7 @@ bool PeriodMembership::IsInPeriods(std::int32_t minuteOfDay, std::int32_t day, s
     if (q < m_firstPeriodDay || q > m_lastPeriodDay)
         return false;
     const std::int32_t m = minuteOfDay;
-    return std::any_of(m_periods.begin(), m_periods.end(), [&](const Period& period) {
+    return std::any_of(m_periods.begin(), m_periods.end(), [&](const Prepared& period) {
         if (q < period.day1 || q > period.day2)
             return false;
         switch (period.kind) {

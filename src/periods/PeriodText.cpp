@@ -14,12 +14,17 @@ namespace {
 
 using crt::ZeroPadded;
 
-std::string DateText(const SYSTEMTIME& time) {
-    return ZeroPadded(time.wDay, 2) + "." + ZeroPadded(time.wMonth, 2) + "." + ZeroPadded(time.wYear, 4);
+// Each number as "%02u" (or "%04u") of the file's 16-bit field prints it.
+std::string Number(int value, int width) {
+    return ZeroPadded(static_cast<std::uint16_t>(value), width);
 }
 
-std::string TimeText(const SYSTEMTIME& time) {
-    return ZeroPadded(time.wHour, 2) + ":" + ZeroPadded(time.wMinute, 2);
+std::string DateText(const Moment& moment) {
+    return Number(moment.day, 2) + "." + Number(moment.month, 2) + "." + Number(moment.year, 4);
+}
+
+std::string TimeText(const Moment& moment) {
+    return Number(moment.hour, 2) + ":" + Number(moment.minute, 2);
 }
 
 } // namespace
@@ -48,7 +53,7 @@ bool ParseStoredPeriod(std::string_view text, Period& period) {
     static constexpr crt::UnsignedFormat kStoredFormat("%1u;%02u.%02u.%04u,%02u.%02u.%04u;%02u:%02u,%02u:%02u");
     if (crt::ScanUnsigned(text, kStoredFormat, n) != 11)
         return false;
-    // A minus sign wraps a number far past its field ("-1" reads as 4294967295), and the record would
+    // A minus sign wraps a number far past its field ("-1" reads as 4294967295), and the period would
     // then be stored as a text that no longer reads back: the next renumbering after a deletion would
     // lose it and every period after it. Such a text counts as unreadable.
     for (std::size_t i = 0; i < n.size(); ++i) {
@@ -56,18 +61,10 @@ bool ParseStoredPeriod(std::string_view text, Period& period) {
         if (n[i] > (isYear ? 9999u : 99u))
             return false;
     }
-    auto low16 = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
+    auto number = [&n](std::size_t i) { return static_cast<int>(n[i]); };
     period.kind = static_cast<PeriodKind>(static_cast<std::uint8_t>(n[0]));
-    period.dateTime1.wDay = low16(n[1]);
-    period.dateTime1.wMonth = low16(n[2]);
-    period.dateTime1.wYear = low16(n[3]);
-    period.dateTime2.wDay = low16(n[4]);
-    period.dateTime2.wMonth = low16(n[5]);
-    period.dateTime2.wYear = low16(n[6]);
-    period.dateTime1.wHour = low16(n[7]);
-    period.dateTime1.wMinute = low16(n[8]);
-    period.dateTime2.wHour = low16(n[9]);
-    period.dateTime2.wMinute = low16(n[10]);
+    period.dateTime1 = Moment{number(3), number(2), number(1), number(7), number(8)};
+    period.dateTime2 = Moment{number(6), number(5), number(4), number(9), number(10)};
     return true;
 }
 

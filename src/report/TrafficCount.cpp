@@ -16,7 +16,6 @@ TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, 
     TrafficCount count;
     if (keepSessionBytes > 0)
         count.sessions.emplace();
-    membership.Invalidate();
     count.failure = ReportScanner::Scan(reportPath, [&](const VolumeEntry& entry) {
         count.totals.Add(entry, IsEntryInside(entry, usePeriods, membership));
         if (count.sessions && !count.sessions->Add(entry, keepSessionBytes))
@@ -32,7 +31,6 @@ TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, 
 
 TrafficTotals CountSessionTraffic(const ReportSessions& sessions, bool usePeriods, PeriodMembership& membership) {
     TrafficTotals totals;
-    membership.Invalidate();
     for (const ReportSessions::Session& session : sessions.sessions) {
         const VolumeEntry entry = sessions.EntryOf(session);
         totals.Add(entry, IsEntryInside(entry, usePeriods, membership));

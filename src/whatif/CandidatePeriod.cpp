@@ -8,17 +8,14 @@ namespace korvid {
 
 namespace {
 
-TimeFieldRead FieldOf(std::uint16_t value, int last) {
-    return TimeFieldRead{value <= last, value <= last ? value : 0};
+TimeFieldRead FieldOf(int value, int last) {
+    const bool valid = value >= 0 && value <= last;
+    return TimeFieldRead{valid, valid ? value : 0};
 }
 
-SYSTEMTIME MidnightOf(CalendarDay day) {
+Moment AtHour(CalendarDay day, int hour) {
     const CalendarDate date = DateOfDayNumber(day).value_or(CalendarDate{1601, 1, 1});
-    SYSTEMTIME time{};
-    time.wYear = static_cast<std::uint16_t>(date.year);
-    time.wMonth = static_cast<std::uint16_t>(date.month);
-    time.wDay = static_cast<std::uint16_t>(date.day);
-    return time;
+    return Moment{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day), hour, 0};
 }
 
 } // namespace
@@ -32,26 +29,19 @@ std::variant<Period, CandidateRefusal, PeriodRefusal> ReadCandidatePeriod(std::s
     // The checks of the editor's OK, on the values the text gave.
     EditedPeriod edited;
     edited.kind = period.kind;
-    edited.date1 = period.dateTime1;
-    edited.date2 = period.dateTime2;
-    edited.hour1 = FieldOf(period.dateTime1.wHour, kLastHour);
-    edited.minute1 = FieldOf(period.dateTime1.wMinute, kLastMinute);
-    edited.hour2 = FieldOf(period.dateTime2.wHour, kLastHour);
-    edited.minute2 = FieldOf(period.dateTime2.wMinute, kLastMinute);
-    Period checked = period;
-    if (const std::optional<PeriodRefusal> refusal = WriteAndCheckPeriod(edited, checked))
+    edited.date1 = DateOf(period.dateTime1);
+    edited.date2 = DateOf(period.dateTime2);
+    edited.hour1 = FieldOf(period.dateTime1.hour, kLastHour);
+    edited.minute1 = FieldOf(period.dateTime1.minute, kLastMinute);
+    edited.hour2 = FieldOf(period.dateTime2.hour, kLastHour);
+    edited.minute2 = FieldOf(period.dateTime2.minute, kLastMinute);
+    if (const std::optional<PeriodRefusal> refusal = CheckEditedPeriod(edited))
         return *refusal;
     return period;
 }
 
 Period NightPeriod(CalendarDay firstDay, CalendarDay lastDay, int fromHour, int toHour) {
-    Period period = DefaultPeriod();
-    period.kind = PeriodKind::TurboNights;
-    period.dateTime1 = MidnightOf(firstDay);
-    period.dateTime2 = MidnightOf(lastDay);
-    period.dateTime1.wHour = static_cast<std::uint16_t>(fromHour);
-    period.dateTime2.wHour = static_cast<std::uint16_t>(toHour);
-    return period;
+    return Period{AtHour(firstDay, fromHour), AtHour(lastDay, toHour), PeriodKind::TurboNights};
 }
 
 } // namespace korvid

@@ -6,8 +6,7 @@
 namespace korvid {
 
 SessionSplit::SessionSplit(bool usePeriods, const PeriodList& periods)
-    : m_usePeriods(usePeriods && !periods.empty()), m_periods(std::make_unique<PeriodList>(periods)),
-      m_membership(*m_periods) {}
+    : m_usePeriods(usePeriods && !periods.empty()), m_membership(periods) {}
 
 bool SessionSplit::IsInside(CalendarDay day, std::int64_t minuteOfDay) {
     if (!m_usePeriods)

@@ -5,7 +5,6 @@
 #include "report/DayKey.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace korvid {
 
@@ -22,8 +21,6 @@ public:
 
 private:
     bool m_usePeriods;
-    // On the heap, so that the test's hold on the list survives a move of the split.
-    std::unique_ptr<PeriodList> m_periods;
     PeriodMembership m_membership;
     CalendarDay m_day = -1;
     std::int32_t m_dayOfMonth = 0;

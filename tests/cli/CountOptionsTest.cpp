@@ -18,7 +18,7 @@ TEST(CountOptions, readsEveryOption) {
     EXPECT_FALSE(options.noSettings);
     ASSERT_EQ(options.extraPeriods.size(), 2u);
     EXPECT_EQ(options.extraPeriods[0].kind, PeriodKind::TurboNights);
-    EXPECT_EQ(options.extraPeriods[1].dateTime2.wMinute, 30);
+    EXPECT_EQ(options.extraPeriods[1].dateTime2.minute, 30);
     EXPECT_EQ(options.split, false);
     EXPECT_EQ(options.output, Output::Json);
     EXPECT_EQ(options.reportPath, "report.htm");

@@ -24,50 +24,37 @@ TEST(DayNumber, ignoresTheTimeOfDay) {
 }
 
 TEST(DayNumber, hasNoValueForDatesTheFileTimeCannotHold) {
-    const SYSTEMTIME invalid[] = {
-        DateTime(45, 13, 2012), DateTime(0, 3, 2012), DateTime(29, 2, 2011),    DateTime(31, 12, 1600),
-        DateTime(1, 1, 30828),  DateTime(1, 0, 2012), DateTime(1, 1, 2012, 24), DateTime(1, 1, 2012, 0, 60),
+    const Moment invalid[] = {
+        DateTime(45, 13, 2012),      DateTime(0, 3, 2012),        DateTime(29, 2, 2011),    DateTime(31, 12, 1600),
+        DateTime(1, 1, 30828),       DateTime(1, 0, 2012),        DateTime(1, 1, 2012, 24), DateTime(1, 1, 2012, 0, 60),
+        DateTime(1, 1, 2012, -1, 0), DateTime(1, 1, 2012, 0, -1),
     };
-    for (const SYSTEMTIME& time : invalid)
-        EXPECT_FALSE(DayNumber(time).has_value()) << time.wDay << "." << time.wMonth << "." << time.wYear;
-    SYSTEMTIME badSecond = DateTime(1, 1, 2012);
-    badSecond.wSecond = 60;
-    EXPECT_FALSE(DayNumber(badSecond));
+    for (const Moment& time : invalid)
+        EXPECT_FALSE(DayNumber(time).has_value()) << time.day << "." << time.month << "." << time.year;
     EXPECT_FALSE(DayNumberOfDate(-2147483647 - 1, 1, 1));
     EXPECT_FALSE(DayNumberOfDate(2012, 4294967295, 1));
 }
 
 TEST(AddDays, rollsOverMonthsYearsAndLeapDays) {
     const struct {
-        SYSTEMTIME from;
-        SYSTEMTIME to;
+        CalendarDate from;
+        std::int64_t days;
+        CalendarDate to;
     } cases[] = {
-        {DateTime(31, 12, 2009), DateTime(1, 1, 2010)},
-        {DateTime(28, 2, 2008), DateTime(29, 2, 2008)},
-        {DateTime(28, 2, 2009), DateTime(1, 3, 2009)},
-        {DateTime(30, 4, 2010, 13, 45), DateTime(1, 5, 2010, 13, 45)},
+        {{2009, 12, 31}, 1, {2010, 1, 1}}, {{2008, 2, 28}, 1, {2008, 2, 29}}, {{2009, 2, 28}, 1, {2009, 3, 1}},
+        {{2010, 4, 30}, 1, {2010, 5, 1}},  {{2012, 3, 1}, -1, {2012, 2, 29}}, {{2012, 3, 1}, 366, {2013, 3, 2}},
+        {{1601, 1, 1}, 0, {1601, 1, 1}},
     };
-    for (const auto& c : cases) {
-        const auto next = AddDays(c.from, 1);
-        ASSERT_TRUE(next);
-        EXPECT_EQ(next->wYear, c.to.wYear);
-        EXPECT_EQ(next->wMonth, c.to.wMonth);
-        EXPECT_EQ(next->wDay, c.to.wDay);
-        EXPECT_EQ(next->wHour, c.to.wHour);
-        EXPECT_EQ(next->wMinute, c.to.wMinute);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(AddDays(c.from, c.days), c.to) << c.from.day << "." << c.from.month << "." << c.from.year;
 }
 
-TEST(AddDays, keepsSecondsAndSetsTheDayOfWeek) {
-    SYSTEMTIME time = DateTime(14, 3, 2012, 10, 0); // a Wednesday
-    time.wSecond = 42;
-    time.wMilliseconds = 999;
-    const auto next = AddDays(time, 1);
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->wDayOfWeek, 4); // Thursday
-    EXPECT_EQ(next->wSecond, 42);
-    EXPECT_EQ(next->wMilliseconds, 999);
-    EXPECT_FALSE(AddDays(DateTime(31, 12, 30827), 1));
+TEST(AddDays, hasNoValueOffTheCalendarOrWithoutARealDate) {
+    EXPECT_FALSE(AddDays({30827, 12, 31}, 1));
+    EXPECT_FALSE(AddDays({1601, 1, 1}, -1));
+    EXPECT_FALSE(AddDays({2012, 13, 45}, 1));
+    EXPECT_FALSE(AddDays({2011, 2, 29}, 1));
+    EXPECT_FALSE(AddDays({2012, 3, 1}, 9'000'000'000'000'000'000));
 }
 
 } // namespace

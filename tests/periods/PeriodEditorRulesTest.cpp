@@ -103,82 +103,64 @@ TEST(ReadClockTime, needsBothFieldsValid) {
     EXPECT_FALSE(ReadClockTime(Valid(4), Invalid(0)));
 }
 
-TEST(NextDay, rollsOverMonthsYearsAndLeapDaysAndFollowsTheDayOfWeek) {
-    const struct {
-        SYSTEMTIME from;
-        SYSTEMTIME to;
-        int dayOfWeek;
-    } cases[] = {
-        {DateTime(31, 12, 2009), DateTime(1, 1, 2010), 5}, // a Friday
-        {DateTime(28, 2, 2008), DateTime(29, 2, 2008), 5}, // a Friday
-        {DateTime(28, 2, 2009), DateTime(1, 3, 2009), 0},  // a Sunday
-        {DateTime(15, 3, 2010), DateTime(16, 3, 2010), 2}, // a Tuesday
-        {DateTime(28, 2, 2100), DateTime(1, 3, 2100), 1},  // no leap day in 2100; a Monday
-    };
-    for (const auto& c : cases) {
-        const std::optional<SYSTEMTIME> next = NextDay(c.from);
-        ASSERT_TRUE(next) << c.from.wDay << "." << c.from.wMonth << "." << c.from.wYear;
-        EXPECT_EQ(next->wDay, c.to.wDay);
-        EXPECT_EQ(next->wMonth, c.to.wMonth);
-        EXPECT_EQ(next->wYear, c.to.wYear);
-        EXPECT_EQ(next->wDayOfWeek, c.dayOfWeek) << c.to.wDay << "." << c.to.wMonth << "." << c.to.wYear;
-    }
+CalendarDate Date(int day, int month, int year) {
+    return CalendarDate{year, month, day};
 }
 
-TEST(NextDay, carriesTheTimeFieldsWhateverTheyHold) {
-    SYSTEMTIME time = DateTime(31, 12, 2009, 24, 75); // a hand-edited record may hold such a time
-    time.wSecond = 42;
-    time.wMilliseconds = 999;
-    const std::optional<SYSTEMTIME> next = NextDay(time);
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->wHour, 24);
-    EXPECT_EQ(next->wMinute, 75);
-    EXPECT_EQ(next->wSecond, 42);
-    EXPECT_EQ(next->wMilliseconds, 999);
+TEST(NextDay, rollsOverMonthsYearsAndLeapDays) {
+    const struct {
+        CalendarDate from;
+        CalendarDate to;
+    } cases[] = {
+        {Date(31, 12, 2009), Date(1, 1, 2010)}, {Date(28, 2, 2008), Date(29, 2, 2008)},
+        {Date(28, 2, 2009), Date(1, 3, 2009)},  {Date(15, 3, 2010), Date(16, 3, 2010)},
+        {Date(28, 2, 2100), Date(1, 3, 2100)}, // no leap day in 2100
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NextDay(c.from), c.to) << c.from.day << "." << c.from.month << "." << c.from.year;
 }
 
 TEST(NextDay, hasNoValueWithoutARealDateOrPastTheLastDay) {
-    EXPECT_FALSE(NextDay(DateTime(31, 12, 30827)));
-    EXPECT_FALSE(NextDay(DateTime(45, 13, 2012)));
-    EXPECT_FALSE(NextDay(DateTime(29, 2, 2009)));
-    EXPECT_FALSE(NextDay(SYSTEMTIME{}));
+    EXPECT_FALSE(NextDay(Date(31, 12, 30827)));
+    EXPECT_FALSE(NextDay(Date(45, 13, 2012)));
+    EXPECT_FALSE(NextDay(Date(29, 2, 2009)));
+    EXPECT_FALSE(NextDay(CalendarDate{}));
 }
 
 // An editor holding the given kind, dates and valid times.
-EditedPeriod Edited(std::optional<PeriodKind> kind, SYSTEMTIME date1, ClockTime time1, SYSTEMTIME date2,
+EditedPeriod Edited(std::optional<PeriodKind> kind, CalendarDate date1, ClockTime time1, CalendarDate date2,
                     ClockTime time2) {
     return {kind, date1, date2, Valid(time1.hour), Valid(time1.minute), Valid(time2.hour), Valid(time2.minute)};
 }
 
-TEST(WriteAndCheckPeriod, refusesInTheOrderOfTheChecksAndNamesOnlyTheFirst) {
-    const SYSTEMTIME day = DateTime(15, 3, 2010);
-    const SYSTEMTIME dayBefore = DateTime(14, 3, 2010);
+TEST(CheckEditedPeriod, refusesInTheOrderOfTheChecksAndNamesOnlyTheFirst) {
+    const CalendarDate day = Date(15, 3, 2010);
+    const CalendarDate dayBefore = Date(14, 3, 2010);
     EditedPeriod edited = Edited(PeriodKind::TurboButton, day, {10, 0}, dayBefore, {9, 0});
-    Period record;
 
     // Hour 1 "24" and minute 2 "75" together, with the dates in the wrong order as well.
     edited.hour1 = Invalid(10);
     edited.minute2 = Invalid(0);
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), PeriodRefusal::Hour1);
+    EXPECT_EQ(CheckEditedPeriod(edited), PeriodRefusal::Hour1);
     edited.hour1 = Valid(10);
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), PeriodRefusal::Minute2);
+    EXPECT_EQ(CheckEditedPeriod(edited), PeriodRefusal::Minute2);
     edited.minute1 = Invalid(0);
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), PeriodRefusal::Minute1);
+    EXPECT_EQ(CheckEditedPeriod(edited), PeriodRefusal::Minute1);
     edited.minute1 = Valid(0);
     edited.minute2 = Valid(0);
     edited.hour2 = Invalid(9);
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), PeriodRefusal::Hour2);
+    EXPECT_EQ(CheckEditedPeriod(edited), PeriodRefusal::Hour2);
     edited.hour2 = Valid(9);
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), PeriodRefusal::DateOrder);
+    EXPECT_EQ(CheckEditedPeriod(edited), PeriodRefusal::DateOrder);
     edited.date2 = day;
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), PeriodRefusal::SameDayTimeOrder);
+    EXPECT_EQ(CheckEditedPeriod(edited), PeriodRefusal::SameDayTimeOrder);
 }
 
-TEST(WriteAndCheckPeriod, acceptsOrRefusesByKindDatesAndTimes) {
-    const SYSTEMTIME march1 = DateTime(1, 3, 2010);
-    const SYSTEMTIME march15 = DateTime(15, 3, 2010);
-    const SYSTEMTIME march16 = DateTime(16, 3, 2010);
-    const SYSTEMTIME march31 = DateTime(31, 3, 2010);
+TEST(CheckEditedPeriod, acceptsOrRefusesByKindDatesAndTimes) {
+    const CalendarDate march1 = Date(1, 3, 2010);
+    const CalendarDate march15 = Date(15, 3, 2010);
+    const CalendarDate march16 = Date(16, 3, 2010);
+    const CalendarDate march31 = Date(31, 3, 2010);
     const std::optional<PeriodKind> button = PeriodKind::TurboButton;
     const std::optional<PeriodKind> nights = PeriodKind::TurboNights;
     const std::optional<PeriodKind> none;
@@ -202,56 +184,28 @@ TEST(WriteAndCheckPeriod, acceptsOrRefusesByKindDatesAndTimes) {
         {"no kind: no time order", Edited(none, march15, {23, 0}, march15, {7, 0}), std::nullopt},
         {"no kind: still the date order", Edited(none, march16, {3, 0}, march15, {8, 0}), PeriodRefusal::DateOrder},
     };
-    for (const auto& c : cases) {
-        Period record;
-        EXPECT_EQ(WriteAndCheckPeriod(c.edited, record), c.refusal) << c.what;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckEditedPeriod(c.edited), c.refusal) << c.what;
 }
 
-TEST(WriteAndCheckPeriod, writesTheRecordBeforeCheckingIt) {
-    SYSTEMTIME date1 = DateTime(15, 3, 2010, 1, 2);
-    date1.wDayOfWeek = 1;
-    date1.wSecond = 42;
-    date1.wMilliseconds = 999;
-    const SYSTEMTIME date2 = DateTime(14, 3, 2010, 3, 4);
-    Period record;
-    record.day1 = 77;
-
-    EditedPeriod edited = Edited(PeriodKind::TurboNights, date1, {23, 30}, date2, {8, 15});
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), PeriodRefusal::DateOrder);
-
-    EXPECT_EQ(record.kind, PeriodKind::TurboNights);
-    SYSTEMTIME expected1 = date1;
-    expected1.wHour = 23;
-    expected1.wMinute = 30;
-    EXPECT_EQ(record.dateTime1, expected1);
-    EXPECT_EQ(record.dateTime2, DateTime(14, 3, 2010, 8, 15));
-    EXPECT_EQ(record.day1, 77); // the membership test's working values are not the editor's
-
-    // An invalid field writes the last valid value its control stood on.
-    edited.hour2 = Invalid(6);
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), PeriodRefusal::Hour2);
-    EXPECT_EQ(record.dateTime2.wHour, 6);
-}
-
-TEST(WriteAndCheckPeriod, keepsTheRecordsOwnKindWhenNoKindIsSelected) {
-    Period record;
-    record.kind = static_cast<PeriodKind>(7);
-    const EditedPeriod edited = Edited(std::nullopt, DateTime(1, 3, 2010), {3, 0}, DateTime(2, 3, 2010), {8, 0});
-    EXPECT_EQ(WriteAndCheckPeriod(edited, record), std::nullopt);
-    EXPECT_EQ(static_cast<int>(record.kind), 7);
-}
-
-TEST(WriteAndCheckPeriod, refusesADateAndTimeWithoutADayNumber) {
-    SYSTEMTIME badSecond = DateTime(1, 3, 2010);
-    badSecond.wSecond = 60;
-    Period record;
-    EXPECT_EQ(
-        WriteAndCheckPeriod(Edited(PeriodKind::TurboButton, badSecond, {3, 0}, DateTime(2, 3, 2010), {8, 0}), record),
-        PeriodRefusal::DateOrder);
-    EXPECT_EQ(WriteAndCheckPeriod(
-                  Edited(PeriodKind::TurboButton, DateTime(1, 3, 2010), {3, 0}, DateTime(31, 2, 2010), {8, 0}), record),
+TEST(CheckEditedPeriod, refusesADateWithoutADayNumber) {
+    EXPECT_EQ(CheckEditedPeriod(Edited(PeriodKind::TurboButton, Date(1, 3, 2010), {3, 0}, Date(31, 2, 2010), {8, 0})),
               PeriodRefusal::DateOrder);
+    EXPECT_EQ(CheckEditedPeriod(Edited(PeriodKind::TurboNights, Date(45, 13, 2012), {3, 0}, Date(1, 3, 2013), {8, 0})),
+              PeriodRefusal::DateOrder);
+}
+
+TEST(EditedPeriodValue, isTheDatesWithTheTimesOfTheFieldsAndTheSelectedKind) {
+    const EditedPeriod edited = Edited(PeriodKind::TurboNights, Date(1, 3, 2010), {23, 30}, Date(31, 3, 2010), {8, 15});
+
+    EXPECT_EQ(EditedPeriodValue(edited, PeriodKind::TurboButton),
+              test::MakePeriod(PeriodKind::TurboNights, DateTime(1, 3, 2010, 23, 30), DateTime(31, 3, 2010, 8, 15)));
+}
+
+TEST(EditedPeriodValue, keepsTheOpenedKindWhenNoKindIsSelected) {
+    const EditedPeriod edited = Edited(std::nullopt, Date(1, 3, 2010), {3, 0}, Date(2, 3, 2010), {8, 0});
+    ASSERT_EQ(CheckEditedPeriod(edited), std::nullopt);
+    EXPECT_EQ(static_cast<int>(EditedPeriodValue(edited, static_cast<PeriodKind>(7)).kind), 7);
 }
 
 TEST(RefusalMessage, namesEachCheck) {

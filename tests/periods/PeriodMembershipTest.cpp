@@ -11,7 +11,7 @@ namespace {
 using test::DateTime;
 using test::MakePeriod;
 
-struct Moment {
+struct Query {
     int day;
     int month;
     int year;
@@ -19,9 +19,9 @@ struct Moment {
     bool inside;
 };
 
-void ExpectMoments(PeriodList periods, std::initializer_list<Moment> moments) {
+void ExpectMoments(PeriodList periods, std::initializer_list<Query> moments) {
     PeriodMembership membership(periods);
-    for (const Moment& m : moments)
+    for (const Query& m : moments)
         EXPECT_EQ(membership.IsInPeriods(m.minute, m.day, m.month, m.year), m.inside)
             << m.day << "." << m.month << "." << m.year << " minute " << m.minute;
 }
@@ -85,7 +85,7 @@ TEST(PeriodMembership, invalidDatesLieInNoPeriodAndInvalidPeriodsContainNothing)
     // Month 13 or hour 24 from a hand-edited file: the period is kept but contains nothing,
     // and does not disturb the others.
     Period badMonth = allMarch;
-    badMonth.dateTime2.wMonth = 13;
+    badMonth.dateTime2.month = 13;
     Period badHour = MakePeriod(PeriodKind::TurboButton, DateTime(1, 4, 2012, 24, 0), DateTime(30, 4, 2012, 10, 0));
     Period april = MakePeriod(PeriodKind::TurboButton, DateTime(2, 4, 2012, 10, 0), DateTime(2, 4, 2012, 11, 0));
     ExpectMoments({badMonth, badHour, april},
@@ -100,22 +100,24 @@ TEST(PeriodMembership, comparesMinutesOutsideTheDayAsTheyAre) {
 TEST(PeriodMembership, answerDoesNotDependOnTheOrderOfThePeriods) {
     const Period a = MakePeriod(PeriodKind::TurboNights, DateTime(1, 3, 2012, 3, 0), DateTime(31, 3, 2012, 8, 0));
     const Period b = MakePeriod(PeriodKind::TurboButton, DateTime(10, 4, 2012, 22, 0), DateTime(11, 4, 2012, 2, 0));
-    const std::initializer_list<Moment> moments = {
+    const std::initializer_list<Query> moments = {
         {5, 3, 2012, 200, true}, {10, 4, 2012, 1400, true}, {11, 4, 2012, 130, false}, {5, 4, 2012, 200, false}};
     ExpectMoments({a, b}, moments);
     ExpectMoments({b, a}, moments);
 }
 
-TEST(PeriodMembership, changedListIsSeenAfterInvalidate) {
+TEST(PeriodMembership, answersForTheListItWasBuiltFrom) {
     PeriodList periods{MakePeriod(PeriodKind::TurboNights, DateTime(1, 3, 2012, 3, 0), DateTime(31, 3, 2012, 8, 0))};
-    PeriodMembership membership(periods);
-    EXPECT_TRUE(membership.IsInPeriods(200, 5, 3, 2012));
+    const PeriodMembership before(periods);
     periods.push_back(MakePeriod(PeriodKind::TurboNights, DateTime(1, 5, 2012, 3, 0), DateTime(31, 5, 2012, 8, 0)));
-    membership.Invalidate();
-    EXPECT_TRUE(membership.IsInPeriods(200, 5, 5, 2012));
     periods.erase(periods.begin());
-    membership.Invalidate();
-    EXPECT_FALSE(membership.IsInPeriods(200, 5, 3, 2012));
+
+    // A count in progress goes on with the periods it began with; the next one sees the change.
+    EXPECT_TRUE(before.IsInPeriods(200, 5, 3, 2012));
+    EXPECT_FALSE(before.IsInPeriods(200, 5, 5, 2012));
+    const PeriodMembership after(periods);
+    EXPECT_FALSE(after.IsInPeriods(200, 5, 3, 2012));
+    EXPECT_TRUE(after.IsInPeriods(200, 5, 5, 2012));
 }
 
 } // namespace

@@ -48,17 +48,14 @@ TEST(ParseStoredPeriod, readsPaddedAndUnpaddedFormsAlike) {
     EXPECT_EQ(PeriodDisplayText(padded), PeriodDisplayText(kNights));
 }
 
-TEST(ParseStoredPeriod, keepsDayOfWeekSecondsAndMillisecondsOfTheDefault) {
-    Period period;
-    period.dateTime1.wDayOfWeek = 3;
-    period.dateTime1.wSecond = 17;
-    period.dateTime2.wMilliseconds = 512;
-    ASSERT_TRUE(ParseStoredPeriod("0;01.03.2012,01.03.2012;14:00,16:30", period));
-    EXPECT_EQ(period.dateTime1.wDayOfWeek, 3);
-    EXPECT_EQ(period.dateTime1.wSecond, 17);
-    EXPECT_EQ(period.dateTime2.wMilliseconds, 512);
-    EXPECT_EQ(period.dateTime1.wHour, 14);
-    EXPECT_EQ(period.dateTime2.wMinute, 30);
+TEST(ParseStoredPeriod, replacesTheWholePeriodOrNothingOfIt) {
+    Period period = MakePeriod(PeriodKind::TurboNights, DateTime(5, 6, 2020, 7, 8), DateTime(9, 10, 2021, 11, 12));
+    const Period before = period;
+    ASSERT_FALSE(ParseStoredPeriod("0;01.03.2012,01.03.2012;14:00", period));
+    EXPECT_EQ(period, before);
+
+    ASSERT_TRUE(ParseStoredPeriod("0;01.03.2012,02.03.2012;14:00,16:30", period));
+    EXPECT_EQ(period, MakePeriod(PeriodKind::TurboButton, DateTime(1, 3, 2012, 14, 0), DateTime(2, 3, 2012, 16, 30)));
 }
 
 TEST(ParseStoredPeriod, refusesTextsThatDoNotGiveElevenNumbers) {
@@ -82,10 +79,10 @@ TEST(ParseStoredPeriod, takesUncheckedValuesAndIgnoresTrailingText) {
     Period period;
     ASSERT_TRUE(ParseStoredPeriod("9;99.99.9999,99.99.9999;99:99,99:99 and more", period));
     EXPECT_EQ(static_cast<int>(period.kind), 9);
-    EXPECT_EQ(period.dateTime1.wMonth, 99);
-    EXPECT_EQ(period.dateTime2.wHour, 99);
+    EXPECT_EQ(period.dateTime1.month, 99);
+    EXPECT_EQ(period.dateTime2.hour, 99);
     ASSERT_TRUE(ParseStoredPeriod("1;+1.03.2012,31.03.2012;-0:00,08:00", period));
-    EXPECT_EQ(period.dateTime1.wDay, 1);
+    EXPECT_EQ(period.dateTime1.day, 1);
 }
 
 TEST(ParseStoredPeriod, refusesNegativeNumbersThatCouldNotBeStoredBack) {

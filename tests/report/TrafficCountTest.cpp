@@ -54,7 +54,8 @@ TEST_F(TrafficCountTest, seesPeriodsChangedSinceTheLastScan) {
     PeriodMembership membership(m_periods);
     EXPECT_EQ(CountReportTraffic(m_report, true, membership).totals.unlimitedKb, 512);
     m_periods.clear();
-    EXPECT_EQ(CountReportTraffic(m_report, true, membership).totals.unlimitedKb, 0);
+    PeriodMembership changed(m_periods);
+    EXPECT_EQ(CountReportTraffic(m_report, true, changed).totals.unlimitedKb, 0);
 }
 
 TEST_F(TrafficCountTest, unreadableReportGivesZeroTotalsAndSaysWhy) {

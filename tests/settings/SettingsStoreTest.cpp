@@ -221,7 +221,7 @@ TEST_F(SettingsStoreTest, loadsAnyNumberOfPeriodsWhereverTheirKeysStand) {
     const PeriodList periods = Store().Load().periods;
     ASSERT_EQ(periods.size(), static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
-        EXPECT_EQ(periods[index].dateTime2.wHour * 60 + periods[index].dateTime2.wMinute, index);
+        EXPECT_EQ(periods[index].dateTime2.hour * 60 + periods[index].dateTime2.minute, index);
 }
 
 TEST_F(SettingsStoreTest, appendingAfterAGapWritesTheGapsKey) {

@@ -162,38 +162,31 @@ inline Period StoredPeriod(const char* text) {
 class PeriodEditorAnswers {
 public:
     PeriodEditorAnswers() {
-        ui::PeriodEditor::answerForTests([this](Period& period) { return answer(period); });
+        ui::PeriodEditor::answerForTests([this](const Period& period) { return answer(period); });
     }
     ~PeriodEditorAnswers() { ui::PeriodEditor::answerForTests({}); }
     PeriodEditorAnswers(const PeriodEditorAnswers&) = delete;
     PeriodEditorAnswers& operator=(const PeriodEditorAnswers&) = delete;
 
     // OK with these values.
-    void accept(const Period& values) { m_answers.push_back({true, values}); }
-    // Cancel, after an OK that the editor refused had already written `refused` into the record.
-    void cancel(std::optional<Period> refused = std::nullopt) { m_answers.push_back({false, refused}); }
+    void accept(const Period& values) { m_answers.push_back(values); }
+    // Cancel.
+    void cancel() { m_answers.push_back(std::nullopt); }
 
     // The periods the editor was opened on, in order.
     const std::vector<Period>& opened() const { return m_opened; }
 
 private:
-    struct Reply {
-        bool accepted;
-        std::optional<Period> written;
-    };
-
-    bool answer(Period& period) {
+    std::optional<Period> answer(const Period& period) {
         m_opened.push_back(period);
         if (m_answers.empty())
-            return false;
-        const Reply reply = m_answers.front();
+            return std::nullopt;
+        const std::optional<Period> reply = m_answers.front();
         m_answers.erase(m_answers.begin());
-        if (reply.written)
-            period = *reply.written;
-        return reply.accepted;
+        return reply;
     }
 
-    std::vector<Reply> m_answers;
+    std::vector<std::optional<Period>> m_answers;
     std::vector<Period> m_opened;
 };
 

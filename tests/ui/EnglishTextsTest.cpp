@@ -129,7 +129,7 @@ private slots:
         korvid::Period period =
             korvid::test::MakePeriod(korvid::PeriodKind::TurboButton, korvid::test::DateTime(1, 3, 2012, 14, 0),
                                      korvid::test::DateTime(1, 3, 2012, 16, 30));
-        korvid::ui::PeriodDialog dialog(&period);
+        korvid::ui::PeriodDialog dialog(period);
         dialog.show();
 
         QCOMPARE(dialog.windowTitle(), QString("Period"));

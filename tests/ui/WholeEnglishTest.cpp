@@ -429,7 +429,7 @@ private slots:
         for (const korvid::PeriodKind kind : {korvid::PeriodKind::TurboButton, korvid::PeriodKind::TurboNights}) {
             korvid::Period period = korvid::test::MakePeriod(kind, korvid::test::DateTime(1, 3, 2012, 14, 0),
                                                              korvid::test::DateTime(1, 3, 2012, 16, 30));
-            korvid::ui::PeriodDialog dialog(&period);
+            korvid::ui::PeriodDialog dialog(period);
             dialog.show();
             walk.walk(&dialog);
             Dismisser dismisser(walk);

@@ -146,10 +146,10 @@ TEST(NightWindows, matchesTheBruteForceCountOnRandomSessions) {
                                           : NightPeriod(from, from, 0, 0));
             Period& period = split.periods.back();
             period.kind = random() % 2 ? PeriodKind::TurboNights : PeriodKind::TurboButton;
-            period.dateTime1.wHour = static_cast<std::uint16_t>(minute1 / 60);
-            period.dateTime1.wMinute = static_cast<std::uint16_t>(minute1 % 60);
-            period.dateTime2.wHour = static_cast<std::uint16_t>(minute2 / 60);
-            period.dateTime2.wMinute = static_cast<std::uint16_t>(minute2 % 60);
+            period.dateTime1.hour = static_cast<std::uint16_t>(minute1 / 60);
+            period.dateTime1.minute = static_cast<std::uint16_t>(minute1 % 60);
+            period.dateTime2.hour = static_cast<std::uint16_t>(minute2 / 60);
+            period.dateTime2.minute = static_cast<std::uint16_t>(minute2 % 60);
         }
         std::vector<Session> sessions(random() % 60);
         for (Session& session : sessions) {

@@ -20,8 +20,12 @@ namespace {
 const QDate kFirstDate(1601, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 
-QDate DateOf(const SYSTEMTIME& time) {
-    return QDate(time.wYear, time.wMonth, time.wDay);
+QDate QDateOf(const CalendarDate& date) {
+    // QDate takes int: a number beyond that is no date it could show anyway.
+    const auto fits = [](std::int64_t value) { return value >= 0 && value <= 99999; };
+    if (!fits(date.year) || !fits(date.month) || !fits(date.day))
+        return QDate();
+    return QDate(static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day));
 }
 
 } // namespace
@@ -31,41 +35,28 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setDateRange(kFirstDate, kLastDate);
     setCalendarPopup(true);
-    const QDate today = QDate::currentDate();
-    setDate(today);
-    m_time.wYear = static_cast<std::uint16_t>(today.year());
-    m_time.wMonth = static_cast<std::uint16_t>(today.month());
-    m_time.wDay = static_cast<std::uint16_t>(today.day());
-    m_time.wDayOfWeek = static_cast<std::uint16_t>(today.dayOfWeek() % 7);
+    setDate(QDate::currentDate());
     // The calendar drops down aligned with the picker's right edge.
     if (QCalendarWidget* calendar = calendarWidget(); calendar && calendar->parentWidget())
         calendar->parentWidget()->installEventFilter(this);
     lineEdit()->installEventFilter(this);
 }
 
-bool DatePicker::canShow(const SYSTEMTIME& time) const {
-    const QDate date = DateOf(time);
-    return date.isValid() && date >= minimumDate() && date <= maximumDate();
+bool DatePicker::canShow(const CalendarDate& date) const {
+    const QDate shown = QDateOf(date);
+    return shown.isValid() && shown >= minimumDate() && shown <= maximumDate();
 }
 
-bool DatePicker::setSystemTime(const SYSTEMTIME& time) {
-    m_time = time;
-    if (!canShow(time))
+bool DatePicker::setCalendarDate(const CalendarDate& date) {
+    if (!canShow(date))
         return false;
-    setDate(DateOf(time));
+    setDate(QDateOf(date));
     return true;
 }
 
-SYSTEMTIME DatePicker::systemTime() const {
-    SYSTEMTIME time = m_time;
+CalendarDate DatePicker::calendarDate() const {
     const QDate shown = date();
-    if (shown != DateOf(m_time)) {
-        time.wYear = static_cast<std::uint16_t>(shown.year());
-        time.wMonth = static_cast<std::uint16_t>(shown.month());
-        time.wDay = static_cast<std::uint16_t>(shown.day());
-        time.wDayOfWeek = static_cast<std::uint16_t>(shown.dayOfWeek() % 7); // Sunday is 0
-    }
-    return time;
+    return CalendarDate{shown.year(), shown.month(), shown.day()};
 }
 
 void DatePicker::stepFocusedPart(int steps) {

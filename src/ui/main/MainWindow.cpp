@@ -229,9 +229,7 @@ void MainWindow::showReportName() {
 }
 
 TrafficCount MainWindow::scanReport(const std::string& reportPath) const {
-    // The membership test keeps its working values in the records it is given.
-    PeriodList periods = m_periodList->periods();
-    PeriodMembership membership(periods);
+    PeriodMembership membership(m_periodList->periods());
     return CountReportTraffic(reportPath, m_periodList->usePeriods(), membership, m_keptSessionBytes);
 }
 
@@ -254,8 +252,7 @@ void MainWindow::onPeriodsChanged() {
     // The sessions read are split anew: the file may have been moved, deleted or written over
     // since, and the figures are of the report the window names.
     if (m_lastSessions) {
-        PeriodList periods = m_periodList->periods();
-        PeriodMembership membership(periods);
+        PeriodMembership membership(m_periodList->periods());
         showTotals(CountSessionTraffic(*m_lastSessions, m_periodList->usePeriods(), membership));
         updateHistory(false);
         return;

@@ -73,12 +73,12 @@ void PeriodListCommands::tellNoneSelected() {
 }
 
 void PeriodListCommands::onAddClicked() {
-    Period period = DefaultPeriod();
-    if (!PeriodEditor::edit(m_window, period))
+    const std::optional<Period> period = PeriodEditor::edit(m_window, DefaultPeriod());
+    if (!period)
         return;
-    m_periods.push_back(period);
-    m_controls.list->addItem(PeriodLine(period));
-    TellIfNotStored(m_window, store().StorePeriod(m_periods.size() - 1, period));
+    m_periods.push_back(*period);
+    m_controls.list->addItem(PeriodLine(*period));
+    TellIfNotStored(m_window, store().StorePeriod(m_periods.size() - 1, *period));
     emit changed();
 }
 
@@ -88,13 +88,13 @@ void PeriodListCommands::onEditClicked() {
         tellNoneSelected();
         return;
     }
-    Period workingCopy = m_periods[*index];
-    if (!PeriodEditor::edit(m_window, workingCopy))
+    const std::optional<Period> edited = PeriodEditor::edit(m_window, m_periods[*index]);
+    if (!edited)
         return;
-    m_periods[*index] = workingCopy;
-    m_controls.list->item(static_cast<int>(*index))->setText(PeriodLine(workingCopy));
+    m_periods[*index] = *edited;
+    m_controls.list->item(static_cast<int>(*index))->setText(PeriodLine(*edited));
     clearSelection();
-    TellIfNotStored(m_window, store().StorePeriod(*index, workingCopy));
+    TellIfNotStored(m_window, store().StorePeriod(*index, *edited));
     emit changed();
 }
 

@@ -12,10 +12,9 @@
 
 namespace korvid::ui {
 
-PeriodDialog::PeriodDialog(Period* period, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<::Ui::PeriodDialog>()), m_period(period) {
+PeriodDialog::PeriodDialog(const Period& period, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<::Ui::PeriodDialog>()), m_opened(period) {
     InstallAccessibleInterfaces();
-    Q_ASSERT(period);
     m_ui->setupUi(this);
     // The form places its controls in dialog units, as the original template did.
     DialogUnits::placeForm(this);
@@ -38,20 +37,20 @@ PeriodDialog::PeriodDialog(Period* period, QWidget* parent)
 PeriodDialog::~PeriodDialog() = default;
 
 void PeriodDialog::showPeriod() {
-    const Period& record = *m_period;
+    const Period& period = m_opened;
     // A date a picker cannot show (only a hand-edited settings file holds one) leaves it on today.
-    m_ui->date1Picker->setSystemTime(record.dateTime1);
-    m_ui->date2Picker->setSystemTime(record.dateTime2);
+    m_ui->date1Picker->setCalendarDate(DateOf(period.dateTime1));
+    m_ui->date2Picker->setCalendarDate(DateOf(period.dateTime2));
 
-    attachTimeField(m_ui->hour1Spin, m_ui->hour1Edit, kLastHour, record.dateTime1.wHour);
-    attachTimeField(m_ui->minute1Spin, m_ui->minute1Edit, kLastMinute, record.dateTime1.wMinute);
-    attachTimeField(m_ui->hour2Spin, m_ui->hour2Edit, kLastHour, record.dateTime2.wHour);
-    attachTimeField(m_ui->minute2Spin, m_ui->minute2Edit, kLastMinute, record.dateTime2.wMinute);
+    attachTimeField(m_ui->hour1Spin, m_ui->hour1Edit, kLastHour, period.dateTime1.hour);
+    attachTimeField(m_ui->minute1Spin, m_ui->minute1Edit, kLastMinute, period.dateTime1.minute);
+    attachTimeField(m_ui->hour2Spin, m_ui->hour2Edit, kLastHour, period.dateTime2.hour);
+    attachTimeField(m_ui->minute2Spin, m_ui->minute2Edit, kLastMinute, period.dateTime2.minute);
 
     // A kind other than the two known ones opens with neither button selected.
-    if (record.kind == PeriodKind::TurboButton)
+    if (period.kind == PeriodKind::TurboButton)
         m_ui->turboButtonRadio->setChecked(true);
-    else if (record.kind == PeriodKind::TurboNights)
+    else if (period.kind == PeriodKind::TurboNights)
         m_ui->turboNightsRadio->setChecked(true);
 }
 
@@ -61,7 +60,7 @@ void PeriodDialog::attachTimeField(SpinButton* spin, QLineEdit* edit, int last, 
     spin->setBuddy(edit);
     spin->setMaximum(last);
     spin->setPosition(value);
-    // The field shows the record's value as it is, even one out of range, which then reads invalid.
+    // The field shows the period's value as it is, even one out of range, which then reads invalid.
     edit->setText(QString::fromStdString(TimeFieldText(value)));
 }
 
@@ -76,28 +75,29 @@ std::optional<PeriodKind> PeriodDialog::selectedKind() const {
 void PeriodDialog::onOkClicked() {
     EditedPeriod edited;
     edited.kind = selectedKind();
-    edited.date1 = m_ui->date1Picker->systemTime();
-    edited.date2 = m_ui->date2Picker->systemTime();
+    edited.date1 = m_ui->date1Picker->calendarDate();
+    edited.date2 = m_ui->date2Picker->calendarDate();
     edited.hour1 = m_ui->hour1Spin->read();
     edited.minute1 = m_ui->minute1Spin->read();
     edited.hour2 = m_ui->hour2Spin->read();
     edited.minute2 = m_ui->minute2Spin->read();
-    if (const std::optional<PeriodRefusal> refusal = WriteAndCheckPeriod(edited, *m_period)) {
+    if (const std::optional<PeriodRefusal> refusal = CheckEditedPeriod(edited)) {
         MessageBox::show(this, QString::fromStdString(RefusalMessage(*refusal)));
         return;
     }
+    m_edited = EditedPeriodValue(edited, m_opened.kind);
     accept();
 }
 
 void PeriodDialog::onCopyDateClicked() {
-    m_ui->date2Picker->setSystemTime(m_ui->date1Picker->systemTime());
+    m_ui->date2Picker->setCalendarDate(m_ui->date1Picker->calendarDate());
 }
 
 void PeriodDialog::onCopyDatePlusDayClicked() {
     // At the last date the picker can show there is no next day to show: date 2 stays as it is.
-    const std::optional<SYSTEMTIME> next = NextDay(m_ui->date1Picker->systemTime());
+    const std::optional<CalendarDate> next = NextDay(m_ui->date1Picker->calendarDate());
     if (next && m_ui->date2Picker->canShow(*next))
-        m_ui->date2Picker->setSystemTime(*next);
+        m_ui->date2Picker->setCalendarDate(*next);
 }
 
 void PeriodDialog::fillTime2(Time2Fill fill) {

@@ -21,17 +21,17 @@ class SpinButton;
 
 // The period editor: kind, date 1 with time 1, date 2 with time 2 of one period.
 //
-// It shows the record handed to it and writes the user's values back into that same record when
-// OK is pressed, before checking them; exec() gives Accepted only after an OK whose checks pass.
-// A refused OK leaves its values in the record, so a caller hands the editor a working copy and
-// keeps it only when the editor is accepted.
+// It shows the period handed to it; exec() gives Accepted only after an OK whose checks pass, and
+// only then is there an edited period. A refused OK shows why and changes nothing.
 class PeriodDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `period` must outlive the dialog; the dialog neither copies nor frees it.
-    explicit PeriodDialog(Period* period, QWidget* parent = nullptr);
+    explicit PeriodDialog(const Period& period, QWidget* parent = nullptr);
     ~PeriodDialog() override;
+
+    // The period as edited, once an OK has passed its checks; nothing before, or after Cancel.
+    const std::optional<Period>& editedPeriod() const { return m_edited; }
 
 private slots:
     void onOkClicked();
@@ -46,7 +46,8 @@ private:
     std::optional<PeriodKind> selectedKind() const;
 
     std::unique_ptr<::Ui::PeriodDialog> m_ui;
-    Period* m_period;
+    Period m_opened;
+    std::optional<Period> m_edited;
 };
 
 } // namespace korvid::ui

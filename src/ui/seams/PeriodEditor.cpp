@@ -14,11 +14,13 @@ PeriodEditor::Answer& TestAnswer() {
 
 } // namespace
 
-bool PeriodEditor::edit(QWidget* parent, Period& period) {
+std::optional<Period> PeriodEditor::edit(QWidget* parent, const Period& period) {
     if (const Answer& answer = TestAnswer())
         return answer(period);
-    PeriodDialog dialog(&period, parent);
-    return dialog.exec() == QDialog::Accepted;
+    PeriodDialog dialog(period, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.editedPeriod();
 }
 
 void PeriodEditor::answerForTests(Answer answer) {

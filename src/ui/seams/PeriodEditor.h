@@ -4,6 +4,7 @@
 #include "periods/Period.h"
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -13,14 +14,13 @@ namespace korvid::ui {
 // modal loop.
 class PeriodEditor {
 public:
-    // Runs the editor modally on `period`. True when the user's OK passed the editor's checks;
-    // `period` then holds the new values. False when the user gave up; `period` may then hold the
-    // values of an OK the checks refused, so callers edit a working copy.
-    static bool edit(QWidget* parent, Period& period);
+    // Runs the editor modally on `period`: the edited period once the user's OK passed the
+    // editor's checks, nothing when the user gave up.
+    static std::optional<Period> edit(QWidget* parent, const Period& period);
 
-    // Test seam: while set, `Edit` calls `answer` on the record instead of showing the editor and
+    // Test seam: while set, `edit` calls `answer` on the period instead of showing the editor and
     // returns what it returns. An empty function brings the real editor back.
-    using Answer = std::function<bool(Period& period)>;
+    using Answer = std::function<std::optional<Period>(const Period& period)>;
     static void answerForTests(Answer answer);
 };
 

@@ -103,7 +103,7 @@ public:
             break;
         case Window::PeriodEditor:
             m_period = MakePeriod(PeriodKind::TurboNights, DateTime(1, 3, 2012, 3, 0), DateTime(31, 3, 2012, 8, 0));
-            m_owned = std::make_unique<PeriodDialog>(&m_period);
+            m_owned = std::make_unique<PeriodDialog>(m_period);
             m_widget = m_owned.get();
             break;
         case Window::About:
@@ -545,7 +545,7 @@ private slots:
         Period period = StoredPeriod("1;01.03.2012,31.03.2012;03:00,08:00");
         std::unique_ptr<QDialog> dialog;
         if (window == Window::PeriodEditor)
-            dialog = std::make_unique<PeriodDialog>(&period);
+            dialog = std::make_unique<PeriodDialog>(period);
         else
             dialog = std::make_unique<AboutDialog>();
         std::optional<bool> modalWhileRunning;

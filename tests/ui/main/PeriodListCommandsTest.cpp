@@ -172,8 +172,7 @@ private slots:
         const QList<int> selected = harness.selectedLines();
         const FileState before(harness.settingsPath());
         PeriodEditorAnswers editor;
-        // The editor refused an OK, which left its values in the record, and was then cancelled.
-        editor.cancel(StoredPeriod(kLateNight));
+        editor.cancel();
 
         harness.click("addPeriodButton");
 
@@ -238,7 +237,7 @@ private slots:
         harness.clickLine(1);
         const FileState before(harness.settingsPath());
         PeriodEditorAnswers editor;
-        editor.cancel(StoredPeriod(kLateNight));
+        editor.cancel();
         editor.cancel();
 
         harness.click("editPeriodButton");
@@ -247,7 +246,7 @@ private slots:
         QCOMPARE(harness.selectedLines(), QList<int>{1});
         QVERIFY(FileState(harness.settingsPath()) == before);
         QVERIFY(TakeShownTexts().isEmpty());
-        // The values the refused OK left in the working copy are gone: the record is as it was.
+        // The next Edit opens on the record as it was.
         harness.click("editPeriodButton");
         QCOMPARE(editor.opened().size(), size_t(2));
         QCOMPARE(StoredText(editor.opened()[1]), QString(kNights));

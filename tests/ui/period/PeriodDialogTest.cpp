@@ -21,9 +21,9 @@
 
 #include <functional>
 
+using korvid::Moment;
 using korvid::Period;
 using korvid::PeriodKind;
-using korvid::SYSTEMTIME;
 using korvid::test::DateTime;
 using korvid::test::MakePeriod;
 using korvid::test::TakeShownTexts;
@@ -34,17 +34,9 @@ using korvid::ui::SpinButton;
 
 namespace {
 
-// A Turbo-button period on one afternoon, with the day of week, second and millisecond a record
-// made from the clock carries.
+// A Turbo-button period on one afternoon.
 Period AfternoonPeriod() {
-    SYSTEMTIME from = DateTime(14, 3, 2012, 14, 0);
-    from.wDayOfWeek = 3;
-    from.wSecond = 42;
-    from.wMilliseconds = 999;
-    SYSTEMTIME to = from;
-    to.wHour = 16;
-    to.wMinute = 30;
-    return MakePeriod(PeriodKind::TurboButton, from, to);
+    return MakePeriod(PeriodKind::TurboButton, DateTime(14, 3, 2012, 14, 0), DateTime(14, 3, 2012, 16, 30));
 }
 
 // The dialog's control of that object name.
@@ -106,7 +98,7 @@ private slots:
 
     void showsEveryControlWithItsTextInTabOrder() {
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         QCOMPARE(dialog.windowTitle(), QString("Период"));
 
         const struct {
@@ -175,7 +167,7 @@ private slots:
 
     void placesTheControlsAsTheTemplateDoes() {
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         const auto place = [&dialog](const QString& name) {
             QWidget* control = Child(dialog, name);
@@ -216,7 +208,7 @@ private slots:
 
     void theCalendarDropsDownAlignedWithThePickersRightEdge() {
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.move(300, 100);
         dialog.show();
         for (const char* name : {"date1Picker", "date2Picker"}) {
@@ -237,8 +229,8 @@ private slots:
         QTest::addColumn<bool>("turboNights");
         QTest::addColumn<QStringList>("times");
         Period fresh = AfternoonPeriod();
-        fresh.dateTime1.wHour = fresh.dateTime2.wHour = 9;
-        fresh.dateTime1.wMinute = fresh.dateTime2.wMinute = 5;
+        fresh.dateTime1.hour = fresh.dateTime2.hour = 9;
+        fresh.dateTime1.minute = fresh.dateTime2.minute = 5;
         QTest::newRow("new record") << fresh << true << false << QStringList{"09", "05", "09", "05"};
         QTest::newRow("Турбо-ночи") << MakePeriod(PeriodKind::TurboNights, DateTime(14, 3, 2012, 3, 0),
                                                   DateTime(14, 3, 2012, 8, 0))
@@ -253,7 +245,7 @@ private slots:
         QFETCH(bool, turboButton);
         QFETCH(bool, turboNights);
         QFETCH(QStringList, times);
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         QCOMPARE(Radio(dialog, "turboButtonRadio")->isChecked(), turboButton);
         QCOMPARE(Radio(dialog, "turboNightsRadio")->isChecked(), turboNights);
         QCOMPARE(Picker(dialog, "date1Picker")->date(), QDate(2012, 3, 14));
@@ -292,8 +284,7 @@ private slots:
         QFETCH(Step, step);
         QFETCH(QString, shown);
         Period period = AfternoonPeriod();
-        const Period before = period;
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         // Typed text in every other field must survive the step as typed.
         for (const char* other : {"hour1Edit", "minute1Edit", "hour2Edit", "minute2Edit"})
@@ -323,13 +314,12 @@ private slots:
                 QCOMPARE(Text(dialog, other), QString("4"));
         }
         QCOMPARE(Radio(dialog, "turboButtonRadio")->isChecked(), true);
-        QCOMPARE(period.dateTime1, before.dateTime1); // nothing is written before OK
-        QCOMPARE(period.dateTime2, before.dateTime2);
+        QCOMPARE(dialog.editedPeriod(), std::nullopt); // nothing is edited before OK
     }
 
     void arrowClickPutsTheFocusIntoItsEditSoKeysStepIt() {
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -361,7 +351,7 @@ private slots:
         QFETCH(bool, forward);
         QFETCH(QString, next);
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -378,7 +368,7 @@ private slots:
 
     void leftAndRightMoveBetweenDayMonthAndYear() {
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -412,7 +402,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QDate, date);
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -432,7 +422,7 @@ private slots:
 
     void editsTakeTwoDigitsAndNothingElse() {
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         const struct {
             QString keys;
             QString shown;
@@ -450,7 +440,7 @@ private slots:
 
     void selectingTheOtherKindChangesNothingElse() {
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         Type(dialog, "hour1Edit", "7");
         const QStringList times = TimeTexts(dialog);
@@ -498,8 +488,7 @@ private slots:
         QFETCH(QString, minute1);
         QFETCH(QStringList, times);
         Period period = AfternoonPeriod();
-        const Period before = period;
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         Type(dialog, "hour1Edit", hour1);
         Type(dialog, "minute1Edit", minute1);
@@ -511,7 +500,7 @@ private slots:
         QCOMPARE(Picker(dialog, "date1Picker")->date(), QDate(2012, 3, 14));
         QCOMPARE(Picker(dialog, "date2Picker")->date(), QDate(2012, 3, 14));
         QVERIFY(Radio(dialog, "turboButtonRadio")->isChecked());
-        QCOMPARE(period.dateTime2, before.dateTime2);
+        QCOMPARE(dialog.editedPeriod(), std::nullopt);
         QVERIFY(TakeShownTexts().isEmpty());
     }
 
@@ -536,7 +525,7 @@ private slots:
         QFETCH(QDate, date1);
         QFETCH(QDate, date2);
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         Type(dialog, "hour2Edit", "7");
         Picker(dialog, "date1Picker")->setDate(date1);
@@ -548,7 +537,7 @@ private slots:
 
     void refusedOkShowsOneMessageAndChangesNothingShown() {
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         Type(dialog, "hour1Edit", "24");
         Type(dialog, "minute2Edit", "75");
@@ -593,7 +582,7 @@ private slots:
         QFETCH(QStringList, times);
         QFETCH(QString, message);
         Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         if (nights)
             Click(dialog, "turboNightsRadio");
@@ -609,11 +598,9 @@ private slots:
         QCOMPARE(TimeTexts(dialog), times);
     }
 
-    void refusedOkThenCancelLeavesTheCallersListUnchanged() {
-        // The caller's side: the editor works on a copy, kept only when the editor is accepted.
-        const QList<Period> list = {AfternoonPeriod()};
-        Period workingCopy = list[0];
-        PeriodDialog dialog(&workingCopy);
+    void refusedOkThenCancelGivesNoPeriod() {
+        const Period period = AfternoonPeriod();
+        PeriodDialog dialog(period);
         bool stillOpenAfterRefusal = false;
         QTimer::singleShot(0, [&] {
             auto* shown = qobject_cast<PeriodDialog*>(QApplication::activeModalWidget());
@@ -622,26 +609,18 @@ private slots:
             Type(*shown, "hour1Edit", "24");
             Click(*shown, "turboNightsRadio");
             Click(*shown, "okButton");
-            stillOpenAfterRefusal = shown->isVisible();
+            stillOpenAfterRefusal = shown->isVisible() && !shown->editedPeriod();
             Click(*shown, "cancelButton");
         });
-        const int result = dialog.exec();
-        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(stillOpenAfterRefusal);
         QCOMPARE(TakeShownTexts(), QStringList{kHour1Message});
-        QList<Period> after = list;
-        if (result == QDialog::Accepted)
-            after[0] = workingCopy;
-        QCOMPARE(after[0].kind, PeriodKind::TurboButton);
-        QCOMPARE(after[0].dateTime1, list[0].dateTime1);
-        // The refused values did reach the working copy, which the caller throws away.
-        QCOMPARE(workingCopy.kind, PeriodKind::TurboNights);
+        QCOMPARE(dialog.editedPeriod(), std::nullopt);
     }
 
-    void acceptedOkWritesTheRecordAndCarriesTheRestOfTheDateTimes() {
-        Period period = AfternoonPeriod();
-        const Period before = period;
-        PeriodDialog dialog(&period);
+    void acceptedOkGivesTheEditedPeriod() {
+        const Period period = AfternoonPeriod();
+        PeriodDialog dialog(period);
         QTimer::singleShot(0, [] {
             auto* shown = qobject_cast<PeriodDialog*>(QApplication::activeModalWidget());
             if (!shown)
@@ -654,36 +633,24 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(TakeShownTexts().isEmpty());
 
-        QCOMPARE(period.kind, PeriodKind::TurboNights);
-        SYSTEMTIME expected1 = before.dateTime1;
-        expected1.wHour = 3;
-        expected1.wMinute = 0;
-        QCOMPARE(period.dateTime1, expected1);
-        // Date 2 is the day after date 1, with date 1's second and millisecond and its own weekday.
-        SYSTEMTIME expected2 = before.dateTime1;
-        expected2.wDay = 15;
-        expected2.wDayOfWeek = 4;
-        expected2.wHour = 8;
-        expected2.wMinute = 0;
-        QCOMPARE(period.dateTime2, expected2);
+        // Date 2 is the day after date 1.
+        QCOMPARE(dialog.editedPeriod(),
+                 MakePeriod(PeriodKind::TurboNights, DateTime(14, 3, 2012, 3, 0), DateTime(15, 3, 2012, 8, 0)));
     }
 
-    void aDateChangedInThePickerGetsItsDayOfWeek() {
-        Period period = AfternoonPeriod();
-        PeriodDialog dialog(&period);
+    void aDateChangedInThePickerIsTheEditedDate() {
+        PeriodDialog dialog(AfternoonPeriod());
         dialog.show();
-        Picker(dialog, "date2Picker")->setDate(QDate(2012, 3, 18)); // a Sunday
+        Picker(dialog, "date2Picker")->setDate(QDate(2012, 3, 18));
         Click(dialog, "okButton");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(period.dateTime2.wDay, 18);
-        QCOMPARE(period.dateTime2.wDayOfWeek, 0);
-        QCOMPARE(period.dateTime2.wSecond, 42);
-        QCOMPARE(period.dateTime2.wMilliseconds, 999);
+        QCOMPARE(dialog.editedPeriod(),
+                 MakePeriod(PeriodKind::TurboButton, DateTime(14, 3, 2012, 14, 0), DateTime(18, 3, 2012, 16, 30)));
     }
 
     void sameDayButtonRefusedUntilADayIsAdded() {
         Period period = MakePeriod(PeriodKind::TurboButton, DateTime(15, 3, 2010, 10, 0), DateTime(15, 3, 2010, 9, 59));
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         Click(dialog, "okButton");
         QCOMPARE(TakeShownTexts(),
@@ -693,9 +660,7 @@ private slots:
         Click(dialog, "okButton");
         QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        SYSTEMTIME expected = DateTime(16, 3, 2010, 9, 59);
-        expected.wDayOfWeek = 2;
-        QCOMPARE(period.dateTime2, expected);
+        QCOMPARE(dialog.editedPeriod()->dateTime2, DateTime(16, 3, 2010, 9, 59));
     }
 
     void equalTimesAreAcceptedInBothKinds_data() {
@@ -707,7 +672,7 @@ private slots:
     void equalTimesAreAcceptedInBothKinds() {
         QFETCH(QString, kind);
         Period period = MakePeriod(PeriodKind::TurboButton, DateTime(15, 3, 2010, 3, 0), DateTime(15, 3, 2010, 3, 0));
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         Click(dialog, kind);
         Click(dialog, "okButton");
@@ -718,18 +683,18 @@ private slots:
     void aRecordOfAnotherKindKeepsItsKindAndHasNoTimeCheck() {
         Period period =
             MakePeriod(static_cast<PeriodKind>(7), DateTime(15, 3, 2010, 23, 0), DateTime(15, 3, 2010, 7, 0));
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         Click(dialog, "okButton");
         QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(static_cast<int>(period.kind), 7);
+        QCOMPARE(static_cast<int>(dialog.editedPeriod()->kind), 7);
     }
 
     void aHandEditedRecordOutOfRangeOpensAndIsRefusedUntilMended() {
         // Month 13 and hour 99 read back from a settings file unchecked.
         Period period = MakePeriod(PeriodKind::TurboButton, DateTime(45, 13, 2012, 99, 0), DateTime(1, 3, 2012, 8, 0));
-        PeriodDialog dialog(&period);
+        PeriodDialog dialog(period);
         dialog.show();
         QCOMPARE(Picker(dialog, "date1Picker")->date(), QDate::currentDate());
         QCOMPARE(Picker(dialog, "date2Picker")->date(), QDate(2012, 3, 1));
@@ -742,9 +707,7 @@ private slots:
         Click(dialog, "okButton");
         QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        SYSTEMTIME expected = DateTime(29, 2, 2012, 5, 0);
-        expected.wDayOfWeek = 3;
-        QCOMPARE(period.dateTime1, expected);
+        QCOMPARE(dialog.editedPeriod()->dateTime1, DateTime(29, 2, 2012, 5, 0));
     }
 };
 
