@@ -11,7 +11,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -101,12 +101,13 @@ public:
     QPushButton* renameButton() const { return child<QPushButton>("renameButton"); }
     QPushButton* openButton() const { return child<QPushButton>("openButton"); }
 
-    QListWidget* periodListBox() const { return child<QListWidget>("periodList"); }
+    QListView* periodListBox() const { return child<QListView>("periodList"); }
     QCheckBox* usePeriodsBox() const { return child<QCheckBox>("usePeriodsCheck"); }
     QStringList periodLines() const {
         QStringList lines;
-        for (int row = 0; row < periodListBox()->count(); ++row)
-            lines.append(periodListBox()->item(row)->text());
+        const QAbstractItemModel* model = periodListBox()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            lines.append(model->index(row, 0).data().toString());
         return lines;
     }
     // The rows the user sees selected.
@@ -117,16 +118,20 @@ public:
             rows.append(index.row());
         return rows;
     }
+    // The middle of the line `row` in the list's viewport.
+    QPoint linePoint(int row) const {
+        QListView* list = periodListBox();
+        return list->visualRect(list->model()->index(row, 0)).center();
+    }
     void clickLine(int row) const {
-        QListWidget* list = periodListBox();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(periodListBox()->viewport(), Qt::LeftButton, {}, linePoint(row));
     }
     // The events a real double-click on a line brings to the list: the second press comes with the
     // double-click event. Its release never reaches the list, since the double-click opens a modal
     // window (the editor or a message) and the window system gives the release to that one.
     void doubleClickLine(int row) const {
-        QListWidget* list = periodListBox();
-        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QListView* list = periodListBox();
+        const QPoint at = linePoint(row);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

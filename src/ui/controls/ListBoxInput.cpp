@@ -2,19 +2,26 @@
 #include "ui/controls/ListBoxInput.h"
 
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace korvid::ui {
 
-ListBoxInput::ListBoxInput(QListWidget* listBox)
-    : QObject(listBox), m_listBox(listBox), m_viewport(listBox->viewport()) {
+ListBoxInput::ListBoxInput(QListView* listBox) : QObject(listBox), m_listBox(listBox), m_viewport(listBox->viewport()) {
     listBox->installEventFilter(this);
     m_viewport->installEventFilter(this);
 }
 
+// Current and the only line selected, as a click makes it.
+void ListBoxInput::setCurrentRow(int row) {
+    m_listBox->selectionModel()->setCurrentIndex(m_listBox->model()->index(row, 0),
+                                                 QItemSelectionModel::ClearAndSelect);
+}
+
 bool ListBoxInput::selectOnMoveKey(int key) {
-    const int count = m_listBox->count();
+    const int count = m_listBox->model()->rowCount();
     if (count == 0 || !m_listBox->selectionModel()->selectedIndexes().isEmpty())
         return false;
     switch (key) {
@@ -22,10 +29,10 @@ bool ListBoxInput::selectOnMoveKey(int key) {
     case Qt::Key_Up:
     case Qt::Key_Home:
     case Qt::Key_PageUp:
-        m_listBox->setCurrentRow(0);
+        setCurrentRow(0);
         return true;
     case Qt::Key_End:
-        m_listBox->setCurrentRow(count - 1);
+        setCurrentRow(count - 1);
         return true;
     case Qt::Key_PageDown: {
         // The list's own page step, counted from the first line as if it were the one selected.
@@ -33,7 +40,7 @@ bool ListBoxInput::selectOnMoveKey(int key) {
         QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         static_cast<QObject*>(m_listBox)->event(&pageDown); // past the filters, this one included
         if (m_listBox->selectionModel()->selectedIndexes().isEmpty())
-            m_listBox->setCurrentRow(m_listBox->currentRow() < 0 ? 0 : m_listBox->currentRow());
+            setCurrentRow(std::max(0, m_listBox->currentIndex().row()));
         return true;
     }
     default:

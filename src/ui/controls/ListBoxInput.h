@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-class QListWidget;
+class QListView;
 class QWidget;
 
 namespace korvid::ui {
@@ -19,7 +19,7 @@ class ListBoxInput : public QObject {
 
 public:
     // Watches `listBox`, which owns this object from then on.
-    explicit ListBoxInput(QListWidget* listBox);
+    explicit ListBoxInput(QListView* listBox);
 
 signals:
     // A double-click of the left button in the list; the line under it, if any, is selected.
@@ -31,7 +31,9 @@ protected:
 private:
     bool selectOnMoveKey(int key);
 
-    QListWidget* m_listBox;
+    void setCurrentRow(int row);
+
+    QListView* m_listBox;
     QWidget* m_viewport;
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/PeriodListCommands.h"
 
-#include "periods/PeriodText.h"
 #include "ui/common/SettingsWriteMessage.h"
 #include "ui/controls/ListBoxInput.h"
 #include "ui/controls/UnfocusedListCursor.h"
@@ -10,20 +9,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QListWidget>
+#include <QListView>
 
 namespace korvid::ui {
 
-namespace {
-
-QString PeriodLine(const Period& period) {
-    return QString::fromStdString(PeriodDisplayText(period));
-}
-
-} // namespace
-
 PeriodListCommands::PeriodListCommands(const Controls& controls, SettingsFile settingsFile, QWidget* window)
-    : QObject(window), m_controls(controls), m_settingsFile(std::move(settingsFile)), m_window(window) {
+    : QObject(window), m_controls(controls), m_settingsFile(std::move(settingsFile)), m_window(window),
+      m_model(new PeriodListModel(this)) {
+    m_controls.list->setModel(m_model);
     connect(m_controls.addButton, &QAbstractButton::clicked, this, &PeriodListCommands::onAddClicked);
     connect(m_controls.deleteButton, &QAbstractButton::clicked, this, &PeriodListCommands::onDeleteClicked);
     connect(m_controls.editButton, &QAbstractButton::clicked, this, &PeriodListCommands::onEditClicked);
@@ -47,10 +40,8 @@ SettingsStore PeriodListCommands::store() const {
 void PeriodListCommands::load() {
     const StoredSettings stored = store().Load();
     m_controls.usePeriods->setChecked(stored.usePeriods);
-    for (const Period& period : stored.periods) {
-        m_periods.push_back(period);
-        m_controls.list->addItem(PeriodLine(period));
-    }
+    for (const Period& period : stored.periods)
+        m_model->append(period);
 }
 
 std::optional<std::size_t> PeriodListCommands::selectedLine() const {
@@ -58,13 +49,13 @@ std::optional<std::size_t> PeriodListCommands::selectedLine() const {
     if (selected.isEmpty())
         return std::nullopt;
     const int row = selected.first().row();
-    if (row < 0 || static_cast<std::size_t>(row) >= m_periods.size())
+    if (row < 0 || row >= m_model->rowCount())
         return std::nullopt;
     return static_cast<std::size_t>(row);
 }
 
 void PeriodListCommands::clearSelection() {
-    m_controls.list->setCurrentRow(-1);
+    m_controls.list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::ClearAndSelect);
     m_controls.list->clearSelection();
 }
 
@@ -76,9 +67,8 @@ void PeriodListCommands::onAddClicked() {
     const std::optional<Period> period = PeriodEditor::edit(m_window, DefaultPeriod());
     if (!period)
         return;
-    m_periods.push_back(*period);
-    m_controls.list->addItem(PeriodLine(*period));
-    TellIfNotStored(m_window, store().StorePeriod(m_periods.size() - 1, *period));
+    m_model->append(*period);
+    TellIfNotStored(m_window, store().StorePeriod(periods().size() - 1, *period));
     emit changed();
 }
 
@@ -88,11 +78,10 @@ void PeriodListCommands::onEditClicked() {
         tellNoneSelected();
         return;
     }
-    const std::optional<Period> edited = PeriodEditor::edit(m_window, m_periods[*index]);
+    const std::optional<Period> edited = PeriodEditor::edit(m_window, periods()[*index]);
     if (!edited)
         return;
-    m_periods[*index] = *edited;
-    m_controls.list->item(static_cast<int>(*index))->setText(PeriodLine(*edited));
+    m_model->replace(*index, *edited);
     clearSelection();
     TellIfNotStored(m_window, store().StorePeriod(*index, *edited));
     emit changed();
@@ -104,15 +93,13 @@ void PeriodListCommands::onDeleteClicked() {
         tellNoneSelected();
         return;
     }
-    const int row = static_cast<int>(*index);
-    const QString line = m_controls.list->item(row)->text();
+    const QString line = m_model->index(static_cast<int>(*index)).data().toString();
     const QString question = tr("Вы действительно хотите удалить период\n \"%1\" ?").arg(line);
     if (MessageBox::show(m_window, question, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
-    delete m_controls.list->takeItem(row);
-    m_periods.erase(m_periods.begin() + static_cast<std::ptrdiff_t>(*index));
+    m_model->remove(*index);
     clearSelection();
-    TellIfNotStored(m_window, store().StoreAfterDeletion(m_periods));
+    TellIfNotStored(m_window, store().StoreAfterDeletion(periods()));
     emit changed();
 }
 

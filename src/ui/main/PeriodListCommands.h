@@ -4,6 +4,7 @@
 #include "periods/Period.h"
 #include "settings/SettingsLocation.h"
 #include "settings/SettingsStore.h"
+#include "ui/main/PeriodListModel.h"
 
 #include <QObject>
 
@@ -12,23 +13,22 @@
 
 class QAbstractButton;
 class QCheckBox;
-class QListWidget;
+class QListView;
 class QWidget;
 
 namespace korvid::ui {
 
 // The periods of the main window with the switch that splits the traffic by them, and the
 // commands that change them: Add, Edit (also a double-click on a line), Delete and the switch.
-// It owns the periods and their stored form in the settings file; the list box shows one line per
-// period and the check box the switch. Each command keeps the list box in step with the periods,
-// stores the change at once and then says so (changed), so that the window can split the shown
-// report anew.
+// It owns the periods (the model the list shows, one line per period) and their stored form in the
+// settings file; the check box shows the switch. Each command changes the model, stores the change
+// at once and then says so (changed), so that the window can split the shown report anew.
 class PeriodListCommands : public QObject {
     Q_OBJECT
 
 public:
     struct Controls {
-        QListWidget* list = nullptr;
+        QListView* list = nullptr;
         QCheckBox* usePeriods = nullptr;
         QAbstractButton* addButton = nullptr;
         QAbstractButton* editButton = nullptr;
@@ -39,7 +39,7 @@ public:
     // controls and stands under the editor and the messages of the commands.
     PeriodListCommands(const Controls& controls, SettingsFile settingsFile, QWidget* window);
 
-    const PeriodList& periods() const { return m_periods; }
+    const PeriodList& periods() const { return m_model->periods(); }
     // Whether the traffic is split by the periods, as the check box shows it.
     bool usePeriods() const;
 
@@ -64,7 +64,7 @@ private:
     Controls m_controls;
     SettingsFile m_settingsFile;
     QWidget* m_window;
-    PeriodList m_periods; // line i of the list box, key "Period<i>" of the settings file
+    PeriodListModel* m_model; // line i of the list, key "Period<i>" of the settings file
 };
 
 } // namespace korvid::ui

@@ -589,7 +589,7 @@ private slots:
         ShownWindow shown(Window::Main);
         MainWindowHarness& harness = shown.harness();
         ActivateWindow(shown.widget());
-        QListWidget* list = harness.periodListBox();
+        QListView* list = harness.periodListBox();
         if (selected >= 0)
             harness.clickLine(selected);
         list->setFocus(Qt::TabFocusReason);
@@ -617,7 +617,7 @@ private slots:
         MainWindowHarness& harness = shown.harness();
         ActivateWindow(shown.widget());
         harness.clickLine(1);
-        QListWidget* list = harness.periodListBox();
+        QListView* list = harness.periodListBox();
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Tab);
         PeriodEditorAnswers editor;
@@ -629,7 +629,7 @@ private slots:
         // An accepted edit leaves no line selected and none current, so the list takes its first
         // line as current when the focus comes in, as a Qt list does.
         QVERIFY(harness.selectedLines().isEmpty());
-        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->currentIndex().row(), 0);
         QCOMPARE(Names(FocusedInterfaces(shown.widget())),
                  QStringList({QStringLiteral("Периоды"), harness.periodLines()[0]}));
     }

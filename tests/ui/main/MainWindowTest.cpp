@@ -56,7 +56,7 @@ private slots:
         row("product", "productLabel", "QLabel", "Korvid\n2.1");
         row("switch", "usePeriodsCheck", "QCheckBox", form("Отделить трафик за периоды:"));
         row("periods hint", "periodsHintLabel", "QLabel", form(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
-        row("period list", "periodList", "QListWidget", "");
+        row("period list", "periodList", "QListView", "");
         row("add", "addPeriodButton", "QPushButton", form("Добавить период"));
         row("edit", "editPeriodButton", "QPushButton", form("Изменить период"));
         row("delete", "deletePeriodButton", "QPushButton", form("Удалить период"));
@@ -287,10 +287,10 @@ private slots:
         harness.start(report);
 
         QCOMPARE(harness.child<QCheckBox>("usePeriodsCheck")->isChecked(), stored.usePeriods);
-        auto* list = harness.child<QListWidget>("periodList");
-        QCOMPARE(list->count(), static_cast<int>(stored.periods.size()));
-        for (int i = 0; i < list->count(); ++i)
-            QCOMPARE(list->item(i)->text(), QString::fromStdString(PeriodDisplayText(stored.periods[i])));
+        QCOMPARE(harness.periodLines().size(), static_cast<qsizetype>(stored.periods.size()));
+        for (std::size_t i = 0; i < stored.periods.size(); ++i)
+            QCOMPARE(harness.periodLines()[static_cast<qsizetype>(i)],
+                     QString::fromStdString(PeriodDisplayText(stored.periods[i])));
         korvid::PeriodMembership membership(stored.periods);
         const korvid::TrafficCount count = korvid::CountReportTraffic(report, stored.usePeriods, membership);
         QCOMPARE(harness.resultBox(), QString::fromStdString(count.totals.ResultText()).replace("\r\n", "\n"));

@@ -166,7 +166,7 @@ private slots:
         if (!settings.isEmpty())
             harness.writeSettings(settings.toStdString());
         harness.start();
-        if (harness.periodListBox()->count() > 0)
+        if (harness.periodListBox()->model()->rowCount() > 0)
             harness.clickLine(1);
         const QStringList lines = harness.periodLines();
         const QList<int> selected = harness.selectedLines();
@@ -273,10 +273,10 @@ private slots:
         harness.start();
         if (unselectLine1) {
             harness.clickLine(1);
-            QListWidget* list = harness.periodListBox();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              list->visualItemRect(list->item(1)).center());
-            QCOMPARE(list->currentRow(), 1); // the focus frame stays on the line, the selection does not
+            QListView* list = harness.periodListBox();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, harness.linePoint(1));
+            // The focus frame stays on the line, the selection does not.
+            QCOMPARE(list->currentIndex().row(), 1);
         }
         const QStringList lines = harness.periodLines();
         const FileState before(harness.settingsPath());
@@ -306,9 +306,9 @@ private slots:
         if (!settings.isEmpty())
             harness.writeSettings(settings.toStdString());
         harness.start();
-        QListWidget* list = harness.periodListBox();
+        QListView* list = harness.periodListBox();
         const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 2);
-        QVERIFY(!list->itemAt(below));
+        QVERIFY(!list->indexAt(below).isValid());
         const FileState before(harness.settingsPath());
         PeriodEditorAnswers editor;
         editor.accept(StoredPeriod(kLateNight));
@@ -349,7 +349,7 @@ private slots:
         MainWindow& window = harness.start();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QListWidget* list = harness.periodListBox();
+        QListView* list = harness.periodListBox();
         list->setFocus(Qt::TabFocusReason);
         QVERIFY(harness.selectedLines().isEmpty());
         PeriodEditorAnswers editor;
@@ -835,9 +835,9 @@ private slots:
                  QByteArray("[Periods]\r\nPeriod0=") + kLateNight + "\r\n");
         MainWindow restarted;
         restarted.show();
-        const auto* list = restarted.findChild<QListWidget*>("periodList");
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), kLateNightLine);
+        const auto* list = restarted.findChild<QListView*>("periodList");
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), kLateNightLine);
     }
 };
 
