@@ -47,8 +47,7 @@ std::optional<CellTime> TimeOfTimeCell(std::string_view cell);
 // joined by their separators. Each reader decides only what the digits and separators decide; any
 // other text (a number after white space or a sign, a very long number) is Other, for the readers
 // above. At least 32 bytes from `cell` must be readable, whatever `length` says.
-// Without them the scan takes 16 % (mixed) and 19 % (tidy) more CPU time (200 MB generated reports,
-// one core, AVX2).
+// Without them the scan takes 11 % (mixed) and 23 % (tidy) more CPU time.
 namespace digits {
 
 enum class Reading {

@@ -67,7 +67,7 @@ private:
     // its kilobytes.
     // Nearly every cell is at most 32 bytes long: its kind, and where its text begins and ends
     // without the white space around it, then come from one set of tests, without a loop. Reading
-    // every cell as a long one instead takes 57 % (mixed) and 80 % (tidy) more CPU time.
+    // every cell as a long one instead takes 50 % (mixed) and 86 % (tidy) more CPU time.
     template <typename Bytes>
     [[gnu::always_inline]] bool ReadShort(const char* text, std::size_t length, const Bytes& tests) {
         const auto inCell = static_cast<std::uint32_t>((std::uint64_t{1} << length) - 1);
@@ -107,7 +107,7 @@ private:
             return;
         // Reports repeat each date on every row, and a cost such as 0.00 on most: a text with a full
         // stop that was read before reads the same way again, and changes nothing this time. Without
-        // this the scan takes 11 % (mixed) and 44 % (tidy) more CPU time.
+        // this the scan takes 4 % (mixed) and 28 % (tidy) more CPU time.
         if (m_dateCell.Matches(text, length) || m_refusedDateCell.Matches(text, length))
             return;
         CellDate date;

@@ -80,7 +80,7 @@ private:
 
     static bool HasHour(const VolumeEntry& entry) { return entry.hasTime && entry.minuteOfDay < 24 * 60; }
     // Nearly every entry falls on the day of the entry before it: then its date is neither packed
-    // into a key nor looked up. Without this the scan takes 20 % (mixed) and 22 % (tidy) more CPU
+    // into a key nor looked up. Without this the scan takes 13 % (mixed) and 21 % (tidy) more CPU
     // time.
     static std::int64_t& DayTotal(DayTotals& days, LastDay& last, const VolumeEntry& entry) {
         if (last.Holds(entry)) [[likely]]

@@ -13,7 +13,7 @@
 namespace korvid::wide {
 
 // The tests of ByteTests.h 32 bytes a compare, for the functions built with KORVID_AVX2_FUNCTION.
-// The SSE2 path takes 16 % (mixed) and 24 % (tidy) more CPU time.
+// The SSE2 path takes 9.5 % (mixed) and 16 % (tidy) more CPU time.
 // Its functions are not marked always_inline: the compilers build them into the AVX2 functions
 // that call them, and would refuse to build them into any other.
 class Avx2Bytes {

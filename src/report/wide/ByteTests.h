@@ -15,7 +15,7 @@
 //
 // The figures in the comments on the scanner's quick ways are each one's cost when taken out, in CPU
 // time on the 200 MB reports that bench/ makes (mixed and tidy shapes), one core, AVX2 path; a quick
-// way that saved less than a tenth has been taken out.
+// way that saved less than a tenth on both shapes has been taken out.
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 namespace korvid::wide {
 
 // The tests of ByteTests.h sixteen bytes a compare: every x86-64 processor has SSE2. The plain path
-// takes 5.3 times (mixed) and 6.6 times (tidy) its CPU time.
+// takes 4.2 times (mixed) and 6.2 times (tidy) its CPU time.
 class Sse2Bytes {
 public:
     template <Compared C> std::uint32_t MaskOf(const char* at) const {
