@@ -9,6 +9,7 @@
 #include "report/DaySeries.h"
 #include "report/ReportScanner.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -126,6 +127,13 @@ public:
     HistoryForgetResult Forget(const std::string& reportPath);
     // Empties the history; the file stays.
     HistoryForgetResult ForgetAll();
+
+    // How long a change waits for another process's lock before it fails as Busy; a minute unless
+    // said otherwise.
+    void SetLockWait(std::chrono::milliseconds wait) {
+        if (m_connection)
+            m_connection->SetLockWait(wait);
+    }
 
     // The connection itself, for tests that make failures happen (such as a full disk). Empty when
     // the history has no file.

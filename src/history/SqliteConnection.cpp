@@ -21,7 +21,7 @@ int SqliteConnection::OnBusy(void* context, int count) {
     const auto now = std::chrono::steady_clock::now();
     if (count == 0)
         waiting.since = now;
-    if (waiting.stop.stop_requested() || now - waiting.since >= kBusyTimeout)
+    if (waiting.stop.stop_requested() || now - waiting.since >= waiting.longest)
         return 0;
     std::this_thread::sleep_for(kBusyPoll);
     return 1;
@@ -47,7 +47,7 @@ std::variant<SqliteConnection, SqliteError> SqliteConnection::Open(const std::st
     if (result != SQLITE_OK)
         return db ? connection.LastError() : SqliteError{result, sqlite3_errstr(result)};
     if (stop.stop_possible()) {
-        connection.m_waiting = std::make_unique<Waiting>(Waiting{std::move(stop), {}});
+        connection.m_waiting = std::make_unique<Waiting>(Waiting{std::move(stop), kBusyTimeout, {}});
         sqlite3_busy_handler(db, &SqliteConnection::OnBusy, connection.m_waiting.get());
         sqlite3_progress_handler(db, kProgressSteps, &SqliteConnection::OnProgress, connection.m_waiting.get());
     } else {
@@ -95,6 +95,13 @@ std::variant<std::int64_t, SqliteError> SqliteConnection::QueryInteger(const cha
     default:
         return LastError();
     }
+}
+
+void SqliteConnection::SetLockWait(std::chrono::milliseconds wait) {
+    if (m_waiting)
+        m_waiting->longest = wait;
+    else
+        sqlite3_busy_timeout(m_db, static_cast<int>(wait.count()));
 }
 
 SqliteError SqliteConnection::LastError() const {

@@ -50,6 +50,9 @@ public:
     // A pragma or query whose answer is one integer, such as "PRAGMA user_version".
     std::variant<std::int64_t, SqliteError> QueryInteger(const char* sql);
 
+    // How long a statement waits for another connection's lock from now on (kBusyTimeout at first).
+    void SetLockWait(std::chrono::milliseconds wait);
+
     // The error of the last call that failed on this connection.
     SqliteError LastError() const;
     std::int64_t LastInsertRowId() const;
@@ -59,6 +62,7 @@ private:
     // that SQLite's pointer to it outlives a move of the connection.
     struct Waiting {
         std::stop_token stop;
+        std::chrono::milliseconds longest = kBusyTimeout;
         std::chrono::steady_clock::time_point since; // when the current wait for a lock began
     };
 

@@ -3,60 +3,19 @@
 // process's lock ends at once, a change at work is rolled back, and the file stays as it was.
 #include "bench/ReportGenerator.h"
 #include "history/HistoryReading.h"
+#include "support/HistoryLockHolder.h"
 #include "support/HistoryTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <future>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace korvid {
 namespace {
 
 using Kind = HistoryError::Kind;
-
-// Another process that holds the history's lock, as a long change of another Korvid does, until
-// this object goes. EXCLUSIVE keeps readers out too; RESERVED only writers.
-class LockHolder {
-public:
-    LockHolder(const std::string& path, const char* begin) {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            std::abort();
-        m_child = ::fork();
-        if (m_child == 0) {
-            ::close(ready[0]);
-            sqlite3* db = nullptr;
-            if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
-                sqlite3_exec(db, begin, nullptr, nullptr, nullptr) != 0 ||
-                sqlite3_exec(db, "SELECT count(*) FROM report", nullptr, nullptr, nullptr) != SQLITE_OK)
-                ::_exit(1);
-            const char held = 1;
-            if (::write(ready[1], &held, 1) != 1)
-                ::_exit(1);
-            ::pause(); // until killed
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char held = 0;
-        m_held = ::read(ready[0], &held, 1) == 1;
-        ::close(ready[0]);
-    }
-    ~LockHolder() {
-        ::kill(m_child, SIGKILL);
-        ::waitpid(m_child, nullptr, 0);
-    }
-    bool held() const { return m_held; }
-
-private:
-    pid_t m_child = -1;
-    bool m_held = false;
-};
 
 std::string WriteGeneratedReport(const test::TempDir& dir, const std::string& name, std::uint64_t bytes) {
     const std::string path = (dir.path() / name).string();
@@ -89,7 +48,7 @@ TEST_F(HistoryStopTest, aStopEndsTheWaitForAnotherProcesssLock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.holding);
         const std::string before = test::ReadFileBytes(HistoryPath());
-        const LockHolder other(HistoryPath(), c.begin);
+        const test::HistoryLockHolder other(HistoryPath(), c.begin);
         ASSERT_TRUE(other.held());
         std::stop_source stop;
         auto waiting = std::async(std::launch::async, [&]() -> std::optional<HistoryError> {

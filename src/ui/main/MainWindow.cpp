@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/MainWindow.h"
 
+#include "history/PendingAdds.h"
 #include "periods/PeriodMembership.h"
 #include "platform/FileMove.h"
 #include "platform/FileStamp.h"
@@ -150,7 +151,11 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
     m_planNotices = new PlanNotices(m_settingsFile, this);
     if (historyFile) {
         m_keepHistory = settings.settings.keepHistory;
-        m_history = new HistoryKeeper(std::move(*historyFile), this);
+        m_history =
+            new HistoryKeeper(std::move(*historyFile),
+                              SettingsFile{PendingAdds::PathBeside(m_settingsFile.path), m_settingsFile.perUser}, this);
+        // The window's end is the history's: what it cannot finish at once waits for the next start.
+        connect(this, &QDialog::finished, m_history, &HistoryKeeper::close);
         connect(m_history, &HistoryKeeper::updated, this, [this](std::shared_ptr<const HistorySnapshot> snapshot) {
             if (m_noticeTotals && snapshot->scan == m_noticeScan)
                 m_planNotices->consider(*std::exchange(m_noticeTotals, nullptr), snapshot.get());
