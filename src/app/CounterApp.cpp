@@ -2,8 +2,7 @@
 #include "app/CounterApp.h"
 
 #include "app/CommandLine.h"
-#include "app/instance/WindowClaim.h"
-#include "platform/AtomicFile.h"
+#include "app/instance/ClaimedWindow.h"
 #include "settings/SettingsLocation.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/main/MainWindow.h"
@@ -27,16 +26,7 @@ int CounterApp::run() {
         return claim.exitCode;
 
     ui::MainWindow window(settingsFile);
-    if (claim.instance) {
-        // Only the one window on this file writes it, so a temporary file of its kind is a leftover
-        // of an interrupted write.
-        RemoveLeftoverTemporaryFiles(settingsFile.path);
-        QObject::connect(
-            claim.instance.get(), &SingleInstance::handedOver, &window,
-            [&window](const QByteArray& path) { window.takeHandedOverReport(path.toStdString()); },
-            Qt::QueuedConnection);
-    }
-    window.run(reportPath.value_or(std::string()));
+    RunClaimedWindow(claim, window, settingsFile, reportPath.value_or(std::string()));
     return 0;
 }
 
