@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "history/HistoryAside.h"
 #include "history/HistoryError.h"
 #include "history/HistoryReading.h"
 
@@ -27,6 +28,8 @@ struct HistorySnapshot {
     // process that held the history too long. They are added again at the next start, or when one
     // is opened again.
     std::vector<std::string> waitingReports;
+    // Where the history went when this snapshot answers a request for a new one, or why it could not.
+    std::optional<HistoryAsideResult> movedAside;
 };
 
 } // namespace korvid

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/HistoryKeeper.h"
 
+#include "history/HistoryAside.h"
 #include "history/PendingAdds.h"
+#include "periods/Moment.h"
 
 #include <QDeadlineTimer>
 
@@ -9,6 +11,15 @@
 #include <sys/stat.h>
 
 namespace korvid::ui {
+
+namespace {
+
+CalendarDate Today() {
+    const Moment now = LocalMomentNow();
+    return CalendarDate{now.year, now.month, now.day};
+}
+
+} // namespace
 
 HistoryKeeper::HistoryKeeper(SettingsFile historyFile, SettingsFile pendingFile, QObject* parent)
     : QObject(parent), m_file(std::move(historyFile)), m_pendingFile(std::move(pendingFile)) {
@@ -64,6 +75,11 @@ void HistoryKeeper::reread(std::uint64_t scan, const std::string& reportPath, bo
 void HistoryKeeper::forgetAll(std::uint64_t scan, bool usePeriods, const PeriodList& periods) {
     if (!m_sinceClose.isValid())
         post(Request{Request::Kind::ForgetAll, scan, {}, usePeriods, periods});
+}
+
+void HistoryKeeper::startNewHistory(std::uint64_t scan, bool usePeriods, const PeriodList& periods) {
+    if (!m_sinceClose.isValid())
+        post(Request{Request::Kind::StartNew, scan, {}, usePeriods, periods});
 }
 
 void HistoryKeeper::post(Request request) {
@@ -145,6 +161,13 @@ HistoryKeeper::Outcome HistoryKeeper::work(const SettingsFile& file, WorkerState
             HistoryStore& history = *std::get<HistoryStore*>(store);
             history.SetLockWait(request.kind == Kind::Retry ? kRetryLockWait : SqliteConnection::kBusyTimeout);
             error = adds ? history.AddReport(request.reportPath).error : history.ForgetAll().error;
+        }
+    } else if (request.kind == Kind::StartNew) {
+        state.store.reset();
+        snapshot.movedAside = MoveHistoryAside(file.path, Today());
+        if (!snapshot.movedAside->error) {
+            state.heldReport.reset();
+            state.lastAddError.reset();
         }
     }
     // Kept out by another process's lock, or given up at the close: worth another try later.

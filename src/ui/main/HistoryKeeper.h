@@ -55,6 +55,9 @@ public:
     void reread(std::uint64_t scan, const std::string& reportPath, bool usePeriods, const PeriodList& periods);
     // Empties the history, then reads it.
     void forgetAll(std::uint64_t scan, bool usePeriods, const PeriodList& periods);
+    // Moves the history file aside (MoveHistoryAside, under today's date), so that a new, empty
+    // history begins in its place; then reads it. The snapshot's `movedAside` tells where it went.
+    void startNewHistory(std::uint64_t scan, bool usePeriods, const PeriodList& periods);
 
     // The window has closed: no more work is taken, and the adds not done yet are written down for
     // the next start. Returns at once; the work asked for before has kGraceAtClose to end.
@@ -70,7 +73,7 @@ signals:
 
 private:
     struct Request {
-        enum class Kind { Remember, Retry, Reread, ForgetAll };
+        enum class Kind { Remember, Retry, Reread, ForgetAll, StartNew };
         Kind kind;
         std::uint64_t scan;
         std::string reportPath;

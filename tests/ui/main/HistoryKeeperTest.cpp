@@ -5,6 +5,7 @@
 
 #include "history/HistoryLine.h"
 #include "history/PendingAdds.h"
+#include "history/SqliteConnection.h"
 #include "support/HistoryLockHolder.h"
 #include "support/WindowSuite.h"
 
@@ -127,6 +128,38 @@ private slots:
         QVERIFY(!snapshot->lastAddError);
         QCOMPARE(RecordedPaths(history), (Reports{earlier, march}));
         QVERIFY(!fs::exists(pending));
+    }
+
+    void aDamagedHistoryIsMovedAsideAndANewOneBeginsInItsPlace() {
+        const korvid::test::TempDir dir;
+        const std::string history = (dir.path() / "history.sqlite").string();
+        const std::string march = dir.Write("march.htm", korvid::test::kTwoDayReport);
+        MakeHistory(history, march);
+        {
+            auto opened = korvid::SqliteConnection::Open(history, korvid::SqliteConnection::Mode::ReadWrite);
+            QVERIFY(!std::get<korvid::SqliteConnection>(opened).Execute("UPDATE session SET times = 0"));
+        }
+        const std::string damaged = korvid::test::ReadFileBytes(history);
+        HistoryKeeper keeper(korvid::SettingsFile{history, false},
+                             korvid::SettingsFile{(dir.path() / "Korvid.history.pending").string(), false});
+
+        auto snapshot = NextSnapshot(keeper, [&] { keeper.remember(1, march, false, {}); });
+        QVERIFY(snapshot && snapshot->reading.error && snapshot->lastAddError);
+        QCOMPARE(snapshot->reading.error->kind, korvid::HistoryError::Kind::Damaged);
+        QCOMPARE(snapshot->lastAddError->kind, korvid::HistoryError::Kind::Damaged);
+        QCOMPARE(korvid::test::ReadFileBytes(history), damaged);
+
+        snapshot = NextSnapshot(keeper, [&] { keeper.startNewHistory(2, false, {}); });
+        QVERIFY(snapshot && snapshot->movedAside && !snapshot->movedAside->error);
+        QVERIFY2(snapshot->movedAside->movedTo.starts_with(history + ".damaged-"),
+                 snapshot->movedAside->movedTo.c_str());
+        QCOMPARE(korvid::test::ReadFileBytes(snapshot->movedAside->movedTo), damaged);
+        QVERIFY(!snapshot->reading.error && snapshot->reading.reports.empty() && !snapshot->lastAddError);
+        QVERIFY(!fs::exists(history));
+
+        snapshot = NextSnapshot(keeper, [&] { keeper.remember(3, march, false, {}); });
+        QVERIFY(snapshot && !snapshot->lastAddError && snapshot->holdsReport);
+        QCOMPARE(RecordedPaths(history), Reports{march});
     }
 };
 
