@@ -76,6 +76,20 @@ class ChartCommandTest : public QObject {
 
     static QString sample() { return QStringLiteral(KORVID_EXAMPLES_DIR "/sample-report.html"); }
 
+    // With a library preloaded, reading the file named `name` fails after `bytes` bytes, or with
+    // `as` "change" the file is cut short there.
+    static QProcessEnvironment FailingRead(const QString& name, qint64 bytes, const QString& as = {}) {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVID_FAILING_READ_LIBRARY));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+        environment.insert(QStringLiteral("KORVID_FAIL_READ_NAME"), name);
+        environment.insert(QStringLiteral("KORVID_FAIL_READ_AFTER"), QString::number(bytes));
+        if (!as.isEmpty())
+            environment.insert(QStringLiteral("KORVID_FAIL_READ_AS"), as);
+        return environment;
+    }
+
 private slots:
     void writesAPngOfTheDefaultSizeWithoutADisplayAndSaysNothing() {
         korvid::test::TempDir dir;
@@ -273,13 +287,8 @@ private slots:
         korvid::test::TempDir dir;
         const QString report = QString::fromStdString((dir.path() / "failing.htm").string());
         QVERIFY(QFile::copy(sample(), report));
-        // Reading the report fails part way, as on a failing disk, with a library preloaded.
-        QProcessEnvironment failingRead;
-        failingRead.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVID_FAILING_READ_LIBRARY));
-        failingRead.insert(QStringLiteral("ASAN_OPTIONS"),
-                           qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
-        failingRead.insert(QStringLiteral("KORVID_FAIL_READ_NAME"), QStringLiteral("failing.htm"));
-        failingRead.insert(QStringLiteral("KORVID_FAIL_READ_AFTER"), QString::number(QFileInfo(report).size() / 2));
+        // Reading the report fails part way, as on a failing disk.
+        const QProcessEnvironment failingRead = FailingRead(QStringLiteral("failing.htm"), QFileInfo(report).size() / 2);
         const QString image = QString::fromStdString((dir.path() / "out.png").string());
 
         const Run run = korvid({QStringLiteral("--chart"), image, report}, failingRead);
@@ -297,13 +306,8 @@ private slots:
         QVERIFY(QFile::copy(sample(), report));
         QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
         // Another program cuts the report short part way through its reading.
-        QProcessEnvironment changing;
-        changing.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVID_FAILING_READ_LIBRARY));
-        changing.insert(QStringLiteral("ASAN_OPTIONS"),
-                        qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
-        changing.insert(QStringLiteral("KORVID_FAIL_READ_NAME"), QStringLiteral("changing.htm"));
-        changing.insert(QStringLiteral("KORVID_FAIL_READ_AFTER"), QString::number(QFileInfo(report).size() / 2));
-        changing.insert(QStringLiteral("KORVID_FAIL_READ_AS"), QStringLiteral("change"));
+        const QProcessEnvironment changing =
+            FailingRead(QStringLiteral("changing.htm"), QFileInfo(report).size() / 2, QStringLiteral("change"));
         const QString image = QString::fromStdString((dir.path() / "out.png").string());
 
         const Run run = korvid({QStringLiteral("--chart"), image, report}, changing);

@@ -228,6 +228,14 @@ private slots:
                      .arg(QString::fromStdString(harness.dir().path().string()), qt_error_string(ENOENT)));
     }
 
+    // The two-day report over and over, three blocks of reading long.
+    static std::string ReportOfThreeBlocks() {
+        std::string bytes;
+        while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
+            bytes += korvid::test::kTwoDayReport;
+        return bytes;
+    }
+
     // Its own CTest entry runs it with a library preloaded that makes reading a file of this name
     // fail part way, as a failing disk does.
     void aReadErrorPartWayShowsTheOpenMessageAndNoTotals_data() {
@@ -240,10 +248,7 @@ private slots:
         if (qEnvironmentVariable("KORVID_FAIL_READ_NAME") != QLatin1String("failing-report.htm"))
             QSKIP("reads fail only under main_window_read_error_tests");
         MainWindowHarness harness;
-        std::string bytes;
-        while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
-            bytes += korvid::test::kTwoDayReport;
-        const std::string report = harness.write("failing-report.htm", bytes);
+        const std::string report = harness.write("failing-report.htm", ReportOfThreeBlocks());
         harness.start(afterAReport ? std::optional(harness.write("march.htm", korvid::test::kTwoDayReport))
                                    : std::nullopt);
 
@@ -263,10 +268,7 @@ private slots:
         if (qEnvironmentVariable("KORVID_FAIL_READ_NAME") != QLatin1String("changing-report.htm"))
             QSKIP("reports change only under main_window_changed_report_tests");
         MainWindowHarness harness;
-        std::string bytes;
-        while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
-            bytes += korvid::test::kTwoDayReport;
-        const std::string report = harness.write("changing-report.htm", bytes);
+        const std::string report = harness.write("changing-report.htm", ReportOfThreeBlocks());
         harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
 
         harness.window().openReport(report);
