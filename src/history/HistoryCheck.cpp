@@ -40,43 +40,18 @@ std::optional<HistoryError> CheckHistoryPages(SqliteConnection& connection, cons
 }
 
 std::optional<HistoryError> CheckHistoryContent(SqliteConnection& connection, const std::string& path) {
-    const auto failed = [&] { return HistoryErrorOf(connection.LastError(), path); };
     // First what a read looks at, as a read looks at it, so that a change refuses what a read
     // refuses with the read's own words.
-
-    std::vector<RecordedReport> reports;
-    {
-        SqliteStatement query(connection, kReportRows);
-        if (!query)
-            return failed();
-        SqliteStatement::Result step;
-        while ((step = query.Step()) == SqliteStatement::Result::Row) {
-            auto row = RecordedReportOfRow(query);
-            if (auto* broken = std::get_if<std::string>(&row))
-                return Damaged(path, std::move(*broken));
-            reports.push_back(std::move(std::get<RecordedReport>(row)));
-        }
-        if (step == SqliteStatement::Result::Failed)
-            return failed();
-    }
-    {
-        SqliteStatement query(connection, SessionRows::kQuery);
-        if (!query)
-            return failed();
-        SessionRows rows;
-        SqliteStatement::Result step;
-        while ((step = query.Step()) == SqliteStatement::Result::Row) {
-            auto row = rows.Read(query);
-            if (auto* broken = std::get_if<std::string>(&row))
-                return Damaged(path, std::move(*broken));
-        }
-        if (step == SqliteStatement::Result::Failed)
-            return failed();
-    }
-
+    auto read = ReadRecordedReports(connection, path);
+    if (auto* error = std::get_if<HistoryError>(&read))
+        return std::move(*error);
+    const std::vector<RecordedReport>& reports = std::get<std::vector<RecordedReport>>(read);
+    if (auto error = ReadStoredSessions(connection, path, [](const StoredSession&) {}))
+        return error;
     if (auto error = CheckHistoryPages(connection, path))
         return error;
 
+    const auto failed = [&] { return HistoryErrorOf(connection.LastError(), path); };
     // Each report's holdings, summed; SQLite's check of the pages has seen that their values are
     // integers. The primary key's order makes this one pass without sorting.
     std::vector<HeldTotals> held;

@@ -2,6 +2,7 @@
 #include "history/HistoryRows.h"
 
 #include "history/ContentHash.h"
+#include "history/HistorySchema.h"
 #include "periods/DayNumber.h"
 
 #include <algorithm>
@@ -86,6 +87,42 @@ std::variant<RecordedReport, std::string> RecordedReportOfRow(const SqliteStatem
     if (noSpan != (report.sessions == 0))
         return broken("a report's days that do not match its sessions");
     return report;
+}
+
+std::variant<std::vector<RecordedReport>, HistoryError> ReadRecordedReports(SqliteConnection& db,
+                                                                            const std::string& path) {
+    SqliteStatement query(db, kReportRows);
+    if (!query)
+        return HistoryErrorOf(db.LastError(), path);
+    std::vector<RecordedReport> reports;
+    SqliteStatement::Result step;
+    while ((step = query.Step()) == SqliteStatement::Result::Row) {
+        auto row = RecordedReportOfRow(query);
+        if (auto* broken = std::get_if<std::string>(&row))
+            return HistoryError{HistoryError::Kind::Damaged, path, std::move(*broken)};
+        reports.push_back(std::move(std::get<RecordedReport>(row)));
+    }
+    if (step == SqliteStatement::Result::Failed)
+        return HistoryErrorOf(db.LastError(), path);
+    return reports;
+}
+
+std::optional<HistoryError> ReadStoredSessions(SqliteConnection& db, const std::string& path,
+                                               const std::function<void(const StoredSession&)>& each) {
+    SqliteStatement query(db, SessionRows::kQuery);
+    if (!query)
+        return HistoryErrorOf(db.LastError(), path);
+    SessionRows rows;
+    SqliteStatement::Result step;
+    while ((step = query.Step()) == SqliteStatement::Result::Row) {
+        auto row = rows.Read(query);
+        if (auto* broken = std::get_if<std::string>(&row))
+            return HistoryError{HistoryError::Kind::Damaged, path, std::move(*broken)};
+        each(std::get<StoredSession>(row));
+    }
+    if (step == SqliteStatement::Result::Failed)
+        return HistoryErrorOf(db.LastError(), path);
+    return std::nullopt;
 }
 
 } // namespace korvid

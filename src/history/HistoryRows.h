@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "history/HistoryError.h"
 #include "history/HistoryStore.h"
 #include "history/KeptSession.h"
+#include "history/SqliteConnection.h"
 #include "history/SqliteStatement.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace korvid {
 
@@ -40,5 +44,14 @@ private:
 inline constexpr const char* kReportRows =
     "SELECT id, path, size, sha256, first_day, last_day, sessions, added_at FROM report ORDER BY id";
 std::variant<RecordedReport, std::string> RecordedReportOfRow(const SqliteStatement& row);
+
+// Every row of the table `report`, or why they cannot be read: Damaged, naming `path`, for a row
+// that breaks the rules.
+std::variant<std::vector<RecordedReport>, HistoryError> ReadRecordedReports(SqliteConnection& db,
+                                                                            const std::string& path);
+// Hands `each` every row of the table `session`, in the order of their keys; says why, as
+// ReadRecordedReports does, when they cannot all be read.
+std::optional<HistoryError> ReadStoredSessions(SqliteConnection& db, const std::string& path,
+                                               const std::function<void(const StoredSession&)>& each);
 
 } // namespace korvid

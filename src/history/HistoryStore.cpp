@@ -292,48 +292,22 @@ HistoryReportsResult HistoryStore::Reports() {
     HistoryReportsResult result;
     if (!m_connection)
         return result;
-    SqliteStatement query(*m_connection, kReportRows);
-    if (!query) {
-        result.error = LastError();
-        return result;
-    }
-    SqliteStatement::Result step;
-    while ((step = query.Step()) == SqliteStatement::Result::Row) {
-        auto row = RecordedReportOfRow(query);
-        if (auto* broken = std::get_if<std::string>(&row)) {
-            result.reports.clear();
-            result.error = HistoryError{HistoryError::Kind::Damaged, m_path, std::move(*broken)};
-            return result;
-        }
-        result.reports.push_back(std::move(std::get<RecordedReport>(row)));
-    }
-    if (step == SqliteStatement::Result::Failed) {
-        result.reports.clear();
-        result.error = LastError();
-    }
+    auto read = ReadRecordedReports(*m_connection, m_path);
+    if (auto* error = std::get_if<HistoryError>(&read))
+        result.error = std::move(*error);
+    else
+        result.reports = std::move(std::get<std::vector<RecordedReport>>(read));
     return result;
 }
 
 std::optional<HistoryError> HistoryStore::ForEachSession(const std::function<void(const KeptSession&)>& each) {
     if (!m_connection)
         return std::nullopt;
-    // The primary key's order: by day, so each day's sessions come together.
-    SqliteStatement query(*m_connection, SessionRows::kQuery);
-    if (!query)
-        return LastError();
-    SessionRows rows;
-    SqliteStatement::Result step;
-    while ((step = query.Step()) == SqliteStatement::Result::Row) {
-        auto row = rows.Read(query);
-        if (auto* broken = std::get_if<std::string>(&row))
-            return HistoryError{HistoryError::Kind::Damaged, m_path, std::move(*broken)};
-        const auto& [session, times] = std::get<StoredSession>(row);
+    return ReadStoredSessions(*m_connection, m_path, [&](const StoredSession& stored) {
+        const KeptSession& session = stored.session;
         each(KeptSession{session.day, session.minuteOfDay, session.second,
-                         SaturatedToInt64(WideInteger(session.kilobytes) * times)});
-    }
-    if (step == SqliteStatement::Result::Failed)
-        return LastError();
-    return std::nullopt;
+                         SaturatedToInt64(WideInteger(session.kilobytes) * stored.times)});
+    });
 }
 
 HistoryTrafficResult HistoryStore::Traffic(bool usePeriods, PeriodMembership& membership) {
