@@ -176,8 +176,9 @@ void ShowInStateColour(QLabel* label, PlanState state) {
     static const QColor kWarning(0x9a, 0x52, 0x00);
     static const QColor kOver(0xb0, 0x00, 0x00);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText,
-                     state == PlanState::Over ? kOver : state == PlanState::Warning ? kWarning : kOnTrack);
+    palette.setColor(QPalette::WindowText, state == PlanState::Over      ? kOver
+                                           : state == PlanState::Warning ? kWarning
+                                                                         : kOnTrack);
     label->setPalette(palette);
     QFont font = label->font();
     font.setBold(true);
@@ -240,6 +241,8 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
         for (const QString& line : std::as_const(lines))
             m_summaryWidth =
                 std::max(m_summaryWidth, metrics.boundingRect(line).width() + 3 * metrics.averageCharWidth());
+        // One block, in the middle of the chart's height: each part as tall as its text (see
+        // eventFilter).
         auto* summary = new QVBoxLayout;
         summary->addStretch(1);
         for (QLabel* part : {m_planState, m_planSummary, m_planBudget})
@@ -414,9 +417,20 @@ QLabel* ChartView::newLine(const QString& text, const char* name) {
 bool ChartView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         auto* label = static_cast<QLabel*>(watched);
-        const int height = label->heightForWidth(label->width());
+        // The text's own height at this width: QLabel's heightForWidth never goes below the minimum
+        // height set before, so a line that grew while it was narrow would stay tall when wide.
+        const QMargins margins = label->contentsMargins();
+        const int spare = 2 * label->margin();
+        const int textWidth = std::max(1, label->width() - margins.left() - margins.right() - spare);
+        const int height = label->fontMetrics()
+                               .boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text())
+                               .height() +
+                           margins.top() + margins.bottom() + spare;
         if (height != label->minimumHeight())
             label->setMinimumHeight(height);
+        // The parts of the plan's summary stand together, the room left above and below them.
+        if (m_planState && (label == m_planState || label == m_planSummary || label == m_planBudget))
+            label->setMaximumHeight(height);
     }
     return QWidget::eventFilter(watched, event);
 }

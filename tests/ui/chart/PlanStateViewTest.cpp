@@ -85,6 +85,25 @@ private slots:
         QVERIFY(harness.settingsText().find("PlanWarnPercent=0") == std::string::npos);
     }
 
+    void theSummarysPartsStandTogetherAtTheHeightOfTheirText() {
+        MainWindowHarness harness;
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=1\r\n");
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        korvid::ui::ChartWindow* window = harness.openChart();
+        // Narrow first, then wide: the lines wrapped while narrow do not keep their height.
+        window->resize(window->minimumSize());
+        QCoreApplication::processEvents();
+        window->resize(1280, 760);
+        QCoreApplication::processEvents();
+        const korvid::ui::ChartView* view = window->view();
+        for (const QLabel* part : {view->planState(), view->planSummary(), view->planBudget()}) {
+            const int lines = static_cast<int>(part->text().count(QLatin1Char('\n'))) + 1;
+            QVERIFY2(part->height() <= (lines + 1) * part->fontMetrics().lineSpacing(), qPrintable(part->objectName()));
+        }
+        QVERIFY(view->planSummary()->geometry().top() - view->planState()->geometry().bottom() <
+                2 * view->planState()->fontMetrics().lineSpacing());
+    }
+
     void withoutPlanFiguresThereIsNoState() {
         MainWindowHarness harness;
         harness.writeSettings("[Settings]\r\nPlanLimitMB=0\r\n");
