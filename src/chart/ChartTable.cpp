@@ -10,9 +10,6 @@
 
 namespace korvid {
 
-namespace {
-
-// "1.063" of "1.063 MB".
 std::string MegabytesNumber(std::int64_t kb) {
     std::string text = MegabytesText(kb);
     constexpr std::string_view kUnit = " MB";
@@ -20,6 +17,8 @@ std::string MegabytesNumber(std::int64_t kb) {
         text.resize(text.size() - kUnit.size());
     return text;
 }
+
+namespace {
 
 ChartTable SidesTable(const StackedBarChartModel& chart, const std::string& placeHeader,
                       const std::vector<std::string>& placeNames) {

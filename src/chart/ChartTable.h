@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct ChartTable {
 
     friend bool operator==(const ChartTable&, const ChartTable&) = default;
 };
+
+// A table's amount: "1.063" of "1.063 MB", the unit in the header.
+std::string MegabytesNumber(std::int64_t kb);
 
 // The tables of the charts in `model`, in the order they are drawn: the days, the history's billing
 // periods when there is a history, the hours, and the
