@@ -809,6 +809,80 @@ or the image file cannot be written.
     </message>
 </context>
 <context>
+    <name>WhatIfPage</name>
+    <message>
+        <source>Что если</source>
+        <translation>What if</translation>
+    </message>
+    <message>
+        <source>Длина ночи, ч:</source>
+        <translation>Length of the night, h:</translation>
+    </message>
+    <message>
+        <source>Лучшие окна Турбо-ночей:</source>
+        <translation>Best Turbo Nights windows:</translation>
+    </message>
+    <message>
+        <source>Проверить период...</source>
+        <translation>Try a period...</translation>
+    </message>
+    <message>
+        <source>Открыть редактор периода и посчитать, что перенёс бы такой период</source>
+        <translation>Open the period editor and count what such a period would have moved</translation>
+    </message>
+    <message>
+        <source>Добавить как период</source>
+        <translation>Add as a period</translation>
+    </message>
+    <message>
+        <source>Добавить выбранное окно в список периодов как Турбо-ночи за дни данных</source>
+        <translation>Add the chosen window to the period list as Turbo Nights over the data&apos;s days</translation>
+    </message>
+    <message>
+        <source>Длина ночи в часах</source>
+        <translation>Length of the night in hours</translation>
+    </message>
+    <message>
+        <source>Лучшие окна Турбо-ночей</source>
+        <translation>Best Turbo Nights windows</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIfTables</name>
+    <message>
+        <source>%1: %2, в среднем %3 за расчётный период</source>
+        <translation>%1: %2, on average %3 per billing period</translation>
+    </message>
+    <message>
+        <source>Что перенесли бы лучшие окна по %1 ч, по расчётным периодам</source>
+        <translation>What the best %1 h windows would have moved, by billing period</translation>
+    </message>
+    <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>In all</translation>
+    </message>
+    <message>
+        <source>Что перенёс бы период %1</source>
+        <translation>What the period %1 would have moved</translation>
+    </message>
+    <message>
+        <source>с лимитом сейчас, MB</source>
+        <translation>counted now, MB</translation>
+    </message>
+    <message>
+        <source>с лимитом с периодом, MB</source>
+        <translation>counted with the period, MB</translation>
+    </message>
+    <message>
+        <source>стало бы без лимита, MB</source>
+        <translation>would have been free, MB</translation>
+    </message>
+</context>
+<context>
     <name>WindowClaim</name>
     <message>
         <source>окно запущено без защиты от второго окна на тех же настройках (%1)</source>
@@ -1236,6 +1310,10 @@ The report files themselves stay where they are.</translation>
         <source>Сохраняет графики в файл PNG или SVG</source>
         <translation>Saves the charts to a PNG or SVG file</translation>
     </message>
+    <message>
+        <source>Что если</source>
+        <translation>What if</translation>
+    </message>
 </context>
 <context>
     <name>korvid::ui::HyperLink</name>
@@ -1328,6 +1406,29 @@ or the disk is write-protected.
     <message>
         <source>вниз</source>
         <translation>down</translation>
+    </message>
+</context>
+<context>
+    <name>korvid::ui::WhatIfPage</name>
+    <message>
+        <source>Считается...</source>
+        <translation>Counting...</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать сеансы: %1</source>
+        <translation>The sessions could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Нет ни одного дня с датой: сравнивать не из чего.</source>
+        <translation>No dated day: nothing to compare.</translation>
+    </message>
+    <message>
+        <source>По сеансам истории за %1, расчётных периодов: %2</source>
+        <translation>From the history&apos;s sessions of %1, billing periods: %2</translation>
+    </message>
+    <message>
+        <source>По сеансам отчёта за %1, расчётных периодов: %2</source>
+        <translation>From the report&apos;s sessions of %1, billing periods: %2</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,9 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
         connect(field, &QLineEdit::textChanged, this, &ChartWindow::showFieldProblems);
     }
     connect(m_ui->saveButton, &QPushButton::clicked, this, &ChartWindow::onSaveClicked);
+    m_whatIf = new WhatIfPage(this);
+    m_ui->viewTabs->addTab(m_whatIf, tr("Что если"));
+    connect(m_whatIf, &WhatIfPage::addPeriodRequested, this, &ChartWindow::addPeriodRequested);
     connect(m_ui->viewTabs, &QTabWidget::currentChanged, this, &ChartWindow::showWhatSaveSaves);
     showWhatSaveSaves();
 
@@ -310,6 +313,26 @@ void ChartWindow::onClearHistoryClicked() {
         emit clearHistoryRequested();
 }
 
+void ChartWindow::showSessions(std::shared_ptr<const ReportSessions> sessions, bool usePeriods, PeriodList periods) {
+    m_sessions = std::move(sessions);
+    m_usePeriods = usePeriods;
+    m_periods = std::move(periods);
+    updateWhatIf();
+}
+
+void ChartWindow::updateWhatIf() {
+    WhatIfPage::Source source;
+    if (m_historyPath && m_ui->keepHistoryCheck->isChecked() && m_history && !m_history->reading.error &&
+        m_history->holdsReport && m_history->scan == m_scan)
+        source.historyPath = m_historyPath;
+    source.sessions = m_sessions;
+    source.reportPath = m_reportPath;
+    source.usePeriods = m_usePeriods;
+    source.periods = m_periods;
+    source.billingDay = m_plan.billingDay;
+    m_whatIf->setSource(std::move(source));
+}
+
 void ChartWindow::redraw() {
     const ChartModel model = this->model();
     auto* view = new ChartView(model);
@@ -350,6 +373,7 @@ void ChartWindow::redraw() {
     if (tableFocused && !tables->tables().isEmpty())
         tables->tables().constFirst()->setFocus();
     showHoverText(QString());
+    updateWhatIf();
 }
 
 // One line for the pointer and the keyboard alike: a tooltip would stand under the pointer and
@@ -360,7 +384,9 @@ void ChartWindow::showHoverText(const QString& text) {
 
 void ChartWindow::onSaveClicked() {
     if (m_ui->viewTabs->currentWidget() == m_ui->tableArea)
-        saveTables();
+        saveTables(ChartTablesOf(model()));
+    else if (m_ui->viewTabs->currentWidget() == m_whatIf)
+        saveTables(m_whatIf->shownTables());
     else
         savePicture();
 }
@@ -392,7 +418,7 @@ void ChartWindow::savePicture() {
     }
 }
 
-void ChartWindow::saveTables() {
+void ChartWindow::saveTables(const std::vector<ChartTable>& tables) {
     const FileChooser::Request request{
         tr("Сохранить таблицы"),
         DecodedPath(SuggestedSavePath(m_reportPath, kTablesExtension, m_lastSaveFolder)),
@@ -403,7 +429,7 @@ void ChartWindow::saveTables() {
         return;
     const std::string path = PathWithExtension(EncodedPath(chosen->path), kTablesExtension);
     // The tables the window shows, as they stand on the tab.
-    const std::optional<FileError> failure = ReplaceFileAtomically(path, TablesCsvText(ChartTablesOf(model())));
+    const std::optional<FileError> failure = ReplaceFileAtomically(path, TablesCsvText(tables));
     if (!failure) {
         rememberSaveFolder(path);
         return;
@@ -423,9 +449,9 @@ void ChartWindow::setLastSaveFolder(const std::optional<std::string>& folder) {
 
 // The button says what it saves, which the tab shown decides.
 void ChartWindow::showWhatSaveSaves() {
-    const QString saves = m_ui->viewTabs->currentWidget() == m_ui->tableArea
-                              ? tr("Сохраняет таблицы в файл CSV")
-                              : tr("Сохраняет графики в файл PNG или SVG");
+    const QWidget* shown = m_ui->viewTabs->currentWidget();
+    const QString saves = shown == m_ui->tableArea || shown == m_whatIf ? tr("Сохраняет таблицы в файл CSV")
+                                                                        : tr("Сохраняет графики в файл PNG или SVG");
     m_ui->saveButton->setToolTip(saves);
     m_ui->saveButton->setAccessibleDescription(saves);
 }

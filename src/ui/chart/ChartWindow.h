@@ -8,6 +8,7 @@
 #include "settings/WindowPlacement.h"
 #include "ui/chart/ChartTables.h"
 #include "ui/chart/ChartView.h"
+#include "ui/chart/WhatIfPage.h"
 
 #include <QList>
 #include <QWidget>
@@ -46,7 +47,13 @@ public:
     // read yet. Until the first call the window offers no history.
     void showHistory(const std::string& path, std::shared_ptr<const HistorySnapshot> snapshot);
 
+    // The sessions of the shown report (null when there were too many to keep) and how the periods
+    // split them: what the "Что если" tab counts, or the history's sessions once it holds the report.
+    void showSessions(std::shared_ptr<const ReportSessions> sessions, bool usePeriods, PeriodList periods);
+
     ChartView* view() const { return m_view; }
+    // The "Что если" tab.
+    WhatIfPage* whatIf() const { return m_whatIf; }
     // The "Таблица" view: the same numbers as the charts, in tables.
     ChartTables* tables() const { return m_tables; }
     // Where the window stands now, as it is stored when it closes.
@@ -63,6 +70,8 @@ signals:
     void keepHistoryChanged(bool keepHistory);
     // "Очистить историю...", confirmed.
     void clearHistoryRequested();
+    // "Добавить как период" on the "Что если" tab.
+    void addPeriodRequested(const korvid::Period& period);
     // "Сохранить..." wrote a file in `folder`.
     void savedInFolder(const std::optional<std::string>& folder);
 
@@ -94,7 +103,10 @@ private:
     ChartModel model() const;
     void showHistoryLine();
     void savePicture();
-    void saveTables();
+    void saveTables(const std::vector<ChartTable>& tables);
+    // Gives the "Что если" tab the sessions the charts count: the history's while it is kept and
+    // holds the report, else the report's.
+    void updateWhatIf();
     void rememberSaveFolder(const std::string& savedPath);
 
     std::unique_ptr<Ui::ChartWindow> m_ui;
@@ -110,6 +122,10 @@ private:
     std::optional<std::string> m_historyPath; // none: the window offers no history
     std::shared_ptr<const HistorySnapshot> m_history;
     std::optional<std::string> m_lastSaveFolder;
+    WhatIfPage* m_whatIf = nullptr;
+    std::shared_ptr<const ReportSessions> m_sessions;
+    bool m_usePeriods = false;
+    PeriodList m_periods;
 };
 
 } // namespace korvid::ui

@@ -15,6 +15,8 @@ class NumberTable : public QTableWidget {
 public:
     NumberTable(ChartTable table, QWidget* parent);
 
+    // The numbers it shows.
+    const ChartTable& table() const { return m_table; }
     // The text Ctrl+C puts on the clipboard.
     QString selectionText() const;
 

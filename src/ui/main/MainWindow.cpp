@@ -246,8 +246,10 @@ void MainWindow::showTotals(TrafficTotals totals) {
     m_ui->renameButton->setEnabled(m_lastTotals->HasDatedDay());
     m_ui->chartButton->setEnabled(hasDays);
     m_chartAction->setEnabled(hasDays);
-    if (m_chartWindow)
+    if (m_chartWindow) {
         m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
+        m_chartWindow->showSessions(m_lastSessions, m_periodList->usePeriods(), m_periodList->periods());
+    }
     m_ui->resultEdit->setPlainText(BoxText(m_lastTotals->ResultText()));
 }
 
@@ -401,6 +403,8 @@ void MainWindow::showChart() {
         connect(m_chartWindow.data(), &ChartWindow::savedInFolder, this,
                 [this](const std::optional<std::string>& folder) { m_chartSaveFolder = folder; });
         m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
+        m_chartWindow->showSessions(m_lastSessions, m_periodList->usePeriods(), m_periodList->periods());
+        connect(m_chartWindow.data(), &ChartWindow::addPeriodRequested, m_periodList, &PeriodListCommands::append);
         if (m_history) {
             m_chartWindow->showHistory(m_history->path(), m_history->latest());
             connect(m_history, &HistoryKeeper::updated, m_chartWindow.data(),

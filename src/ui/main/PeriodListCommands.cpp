@@ -67,8 +67,12 @@ void PeriodListCommands::onAddClicked() {
     const std::optional<Period> period = PeriodEditor::edit(m_window, DefaultPeriod());
     if (!period)
         return;
-    m_model->append(*period);
-    TellIfNotStored(m_window, store().StorePeriod(periods().size() - 1, *period));
+    append(*period);
+}
+
+void PeriodListCommands::append(const Period& period) {
+    m_model->append(period);
+    TellIfNotStored(m_window, store().StorePeriod(periods().size() - 1, period));
     emit changed();
 }
 

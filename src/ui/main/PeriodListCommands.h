@@ -43,6 +43,11 @@ public:
     // Whether the traffic is split by the periods, as the check box shows it.
     bool usePeriods() const;
 
+public slots:
+    // Adds `period` at the end of the list, as Add does once the editor's OK has passed: shown,
+    // stored at once, and said.
+    void append(const korvid::Period& period);
+
 signals:
     // A command changed the periods or the switch (after storing it, whether or not that worked).
     void changed();
