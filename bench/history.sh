@@ -6,6 +6,8 @@
 #   - `korvid-count --history` over about 500,000 stored sessions, years of them (target: at most 0.3 s);
 #   - `korvid-count --history --best-night 6` over the same history, with a night period declared
 #     (target: at most 0.3 s), and `--what-if` beside it;
+#   - filling the chart window's "Что если" tab over the same history (target: 0.1 s; the tab counts
+#     on a thread of its own all the same);
 #   - the peak resident memory of an add at two report sizes (target: the same bound at both).
 # Each add goes into a history that holds the sample report only; times are medians of five runs (seven for --history), wall
 # clock and the CPU time the process took, as the machine may be shared.
@@ -76,3 +78,5 @@ printf -- '--history --best-night 6, the same history: %.3f s wall, %.3f s CPU, 
 read -r wall cpu peak <<<"$(measure 7 "$count" --history-file "$stored" --no-settings "${nights[@]}" --history \
     --what-if '1;01.01.2000,31.12.2040;01:00,07:00')"
 printf -- '--history --what-if, the same history: %.3f s wall, %.3f s CPU\n' "$wall" "$cpu"
+read -r wall cpu rows <<<"$("$build/bench/korvid-what-if-fill" "$stored" 7)"
+printf -- 'the "Что если" tab filled over the same history (%d rows): %.3f s wall, %.3f s CPU\n' "$rows" "$wall" "$cpu"
