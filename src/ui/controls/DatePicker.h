@@ -11,7 +11,9 @@ namespace korvid::ui {
 //
 // It takes the keyboard and mouse of the Windows date picker: it is one Tab stop, Left and Right
 // move between day, month and year, and a click selects the part under it, so that typed digits
-// replace that part.
+// replace that part. A date is typed as it is written: digits fill the part they are typed in and
+// move on once it is full ("01102026"), a full stop moves on after a shorter part ("1.10.2026"),
+// and nothing typed leaves the field. Alt+Down and F4 open the calendar.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 
@@ -35,10 +37,24 @@ public:
     // The field the date is shown and typed in.
     QLineEdit* textField() const { return lineEdit(); }
 
+    // Drops the calendar down, as a click on the arrow does.
+    void openCalendar();
+
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void selectPart(int part);
+    void typeDigit(QChar digit);
+    void typeSeparator();
+    void moveToPart(int part);
+
+    // The digits typed into part `m_typedPart` since it became the current one.
+    int m_typedPart = -1;
+    QString m_typed;
 };
 
 } // namespace korvid::ui

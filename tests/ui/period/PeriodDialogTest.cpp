@@ -389,6 +389,96 @@ private slots:
         QCOMPARE(picker->date(), QDate(2012, 7, 2));
     }
 
+    // As a user types a date: into Дата 1 from Дата 2 with Shift+Tab, to the day with Left, then
+    // the keys. Only Дата 1 changes, whatever Дата 2 holds.
+    void typedDateFillsItsOwnFieldOnly_data() {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date1");
+        QTest::newRow("with dots") << QDate(2012, 3, 14) << "01.10.2026" << QDate(2026, 10, 1);
+        QTest::newRow("with dots, the day 30") << QDate(2012, 3, 14) << "30.11.2026" << QDate(2026, 11, 30);
+        QTest::newRow("without dots") << QDate(2012, 3, 14) << "01102026" << QDate(2026, 10, 1);
+        QTest::newRow("without dots, the day 30") << QDate(2012, 3, 14) << "30112026" << QDate(2026, 11, 30);
+        QTest::newRow("one-digit day and month") << QDate(2012, 3, 14) << "1.2.2027" << QDate(2027, 2, 1);
+        QTest::newRow("a day the month shown lacks") << QDate(2012, 2, 14) << "31.12.2026" << QDate(2026, 12, 31);
+        QTest::newRow("a leap day") << QDate(2012, 3, 14) << "29.02.2024" << QDate(2024, 2, 29);
+        QTest::newRow("a dot too many") << QDate(2012, 3, 14) << "01.10.2026." << QDate(2026, 10, 1);
+        QTest::newRow("commas") << QDate(2012, 3, 14) << "5,6,2025" << QDate(2025, 6, 5);
+    }
+    void typedDateFillsItsOwnFieldOnly() {
+        QFETCH(QDate, start);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date1);
+        PeriodDialog dialog(AfternoonPeriod());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        Picker(dialog, "date1Picker")->setDate(start);
+        Picker(dialog, "date2Picker")->setDate(QDate(2011, 1, 30));
+        Picker(dialog, "date2Picker")->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Picker(dialog, "date1Picker"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+
+        QCOMPARE(QApplication::focusWidget(), Picker(dialog, "date1Picker"));
+        QCOMPARE(Picker(dialog, "date1Picker")->date(), date1);
+        QCOMPARE(Picker(dialog, "date2Picker")->date(), QDate(2011, 1, 30));
+        // What OK takes is what the field shows.
+        QCOMPARE(Picker(dialog, "date1Picker")->calendarDate(),
+                 (korvid::CalendarDate{date1.year(), date1.month(), date1.day()}));
+    }
+
+    void aDateLeftHalfTypedShowsWhatItHolds() {
+        PeriodDialog dialog(AfternoonPeriod());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        DatePicker* picker = Picker(dialog, "date1Picker");
+        picker->setDate(QDate(2012, 2, 14));
+        picker->setFocus(Qt::TabFocusReason);
+
+        // 31 in February, and then away: the field reads as a date again, the one OK takes.
+        QTest::keyClicks(picker, "31");
+        QTest::keyClick(picker, Qt::Key_Tab);
+
+        QVERIFY(!picker->hasFocus());
+        const QDate shown = QDate::fromString(picker->textField()->text(), QStringLiteral("dd.MM.yyyy"));
+        QVERIFY2(shown.isValid(), qPrintable(picker->textField()->text()));
+        QCOMPARE(picker->date(), shown);
+        QCOMPARE(picker->calendarDate(), (korvid::CalendarDate{shown.year(), shown.month(), shown.day()}));
+    }
+
+    void altDownAndF4OpenTheCalendar_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+    }
+    void altDownAndF4OpenTheCalendar() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PeriodDialog dialog(AfternoonPeriod());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        for (const char* name : {"date1Picker", "date2Picker"}) {
+            DatePicker* picker = Picker(dialog, name);
+            picker->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(picker, Qt::Key_Right); // the month, then the year:
+            QTest::keyClick(picker, Qt::Key_Right); // the part Alt+Down used to step
+
+            QTest::keyClick(picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+            QWidget* popup = picker->calendarWidget()->window();
+            QVERIFY2(popup->isVisible(), name);
+            QCOMPARE(picker->date(), QDate(2012, 3, 14));
+            popup->hide();
+        }
+    }
+
     void clickIntoADatePartSelectsItSoDigitsReplaceIt_data() {
         QTest::addColumn<int>("position"); // of the character clicked in "14.03.2012"
         QTest::addColumn<QString>("typed");
