@@ -136,24 +136,25 @@ private slots:
         labels.sort();
         QCOMPARE(labels, QStringList({"Время 1:", "Время 2:", "Дата 1:", "Дата 2:"}));
 
-        // The order in which Tab visits the controls.
+        // The order in which Tab visits the controls: the form from the top, each date with its
+        // time, the quick-fill buttons down their column, then OK and Cancel.
         const QStringList tabOrder = {"turboButtonRadio",
                                       "turboNightsRadio",
                                       "date1Picker",
-                                      "date2Picker",
-                                      "okButton",
-                                      "cancelButton",
                                       "hour1Edit",
                                       "minute1Edit",
+                                      "date2Picker",
                                       "hour2Edit",
                                       "minute2Edit",
                                       "copyDateButton",
+                                      "copyPlus1DayButton",
                                       "copyTimeButton",
                                       "copyPlus2HoursButton",
                                       "copyPlus6HoursButton",
-                                      "nightPresetButton",
                                       "copyPlus20MinutesButton",
-                                      "copyPlus1DayButton"};
+                                      "nightPresetButton",
+                                      "okButton",
+                                      "cancelButton"};
         QStringList visited;
         QWidget* widget = Child(dialog, "turboButtonRadio");
         do {
@@ -342,9 +343,9 @@ private slots:
         QTest::addColumn<QString>("picker");
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QString>("next");
-        QTest::newRow("Tab from date 1") << QString("date1Picker") << true << QString("date2Picker");
-        QTest::newRow("Tab from date 2") << QString("date2Picker") << true << QString("okButton");
-        QTest::newRow("Shift+Tab from date 2") << QString("date2Picker") << false << QString("date1Picker");
+        QTest::newRow("Tab from date 1") << QString("date1Picker") << true << QString("hour1Edit");
+        QTest::newRow("Tab from date 2") << QString("date2Picker") << true << QString("hour2Edit");
+        QTest::newRow("Shift+Tab from date 2") << QString("date2Picker") << false << QString("minute1Edit");
     }
     void datePickerIsOneTabStop() {
         QFETCH(QString, picker);
@@ -389,7 +390,7 @@ private slots:
         QCOMPARE(picker->date(), QDate(2012, 7, 2));
     }
 
-    // As a user types a date: into Дата 1 from Дата 2 with Shift+Tab, to the day with Left, then
+    // As a user types a date: into Дата 1 from Время 1 with Shift+Tab, to the day with Left, then
     // the keys. Only Дата 1 changes, whatever Дата 2 holds.
     void typedDateFillsItsOwnFieldOnly_data() {
         QTest::addColumn<QDate>("start");
@@ -415,7 +416,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         Picker(dialog, "date1Picker")->setDate(start);
         Picker(dialog, "date2Picker")->setDate(QDate(2011, 1, 30));
-        Picker(dialog, "date2Picker")->setFocus(Qt::TabFocusReason);
+        Edit(dialog, "hour1Edit")->setFocus(Qt::TabFocusReason);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), Picker(dialog, "date1Picker"));
