@@ -7,6 +7,7 @@
 #include "chart/ChartTable.h"
 #include "chart/MonthsChart.h"
 #include "crt/CrtScan.h"
+#include "fuzz/InputLines.h"
 #include "plan/HistoryPlan.h"
 #include "plan/PlanState.h"
 #include "plan/PlanSummary.h"
@@ -29,16 +30,6 @@ using namespace korvid;
 void Check(bool holds) {
     if (!holds)
         std::abort();
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
 }
 
 void CheckSettingsText(std::string_view text) {
@@ -213,7 +204,8 @@ void CheckChart(const TrafficTotals& totals, const PlanSettings& plan) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string_view> lines = Lines(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string_view> lines =
+        fuzz::InputLines(std::string_view(reinterpret_cast<const char*>(data), size));
     if (lines.size() < 2)
         return 0;
     CheckSettingsText(lines[0]);

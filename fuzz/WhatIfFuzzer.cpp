@@ -5,6 +5,7 @@
 // Input: line 1 the candidate's text; line 2 "SWITCH BILLINGDAY HOURS"; then "P TEXT" for a
 // declared period, or "KEY MINUTE KB" for one session on a day key.
 #include "crt/CrtScan.h"
+#include "fuzz/InputLines.h"
 #include "periods/PeriodText.h"
 #include "whatif/CandidatePeriod.h"
 #include "whatif/NightWindows.h"
@@ -25,16 +26,6 @@ using namespace korvid;
 void Check(bool holds) {
     if (!holds)
         std::abort();
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
 }
 
 std::string_view Word(std::string_view& line) {
@@ -99,7 +90,8 @@ void CheckNights(bool usePeriods, const PeriodList& periods, int billingDay, int
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string_view> lines = Lines(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string_view> lines =
+        fuzz::InputLines(std::string_view(reinterpret_cast<const char*>(data), size));
     if (lines.size() < 2)
         return 0;
     const auto candidate = ReadCandidatePeriod(lines[0]);

@@ -22,16 +22,10 @@ Period PeriodOf(const char* text) {
 // same answers: each source is read the way its own view reads it.
 TEST(WhatIfSource, theReportsSessionsItsFileAndItsHistoryAnswerAlike) {
     test::TempDir dir;
-    const std::string report = dir.Write("autumn.htm", test::ReportHtml({
-                                                           {"", "", 7},
-                                                           {"01.10.2026", "01:00:00", 1024},
-                                                           {"01.10.2026", "07:00:00", 2048},
-                                                           {"20.10.2026", "03:30:00", 4096},
-                                                           {"20.10.2026", "02:00:00", 512},
-                                                           {"30.11.2026", "06:59:00", 256},
-                                                           {"45.13.2026", "02:00:00", 99},
-                                                           {"01.12.2026", "02:00:00", 128},
-                                                       }));
+    // With a date no calendar has, which no source counts.
+    std::vector<test::ReportRow> rows = test::AutumnRows();
+    rows.insert(rows.end() - 1, {"45.13.2026", "02:00:00", 99});
+    const std::string report = dir.Write("autumn.htm", test::ReportHtml(rows));
     const std::string history = (dir.path() / "history.sqlite").string();
     {
         HistoryStore store = test::OpenHistoryForWriting(history);

@@ -15,18 +15,7 @@ constexpr const char* kDeclared = "1;01.10.2026,30.11.2026;03:00,08:00";
 
 class CountWhatIfTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // Three billing periods from the 15th; an entry before any date cell is in none of them.
-        m_report = m_dir.Write("autumn.htm", test::ReportHtml({
-                                                 {"", "", 7},
-                                                 {"01.10.2026", "01:00:00", 1024},
-                                                 {"01.10.2026", "07:00:00", 2048},
-                                                 {"20.10.2026", "03:30:00", 4096},
-                                                 {"20.10.2026", "02:00:00", 512},
-                                                 {"30.11.2026", "06:59:00", 256},
-                                                 {"01.12.2026", "02:00:00", 128},
-                                             }));
-    }
+    void SetUp() override { m_report = m_dir.Write("autumn.htm", test::ReportHtml(test::AutumnRows())); }
     Outcome Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"--no-settings", "--billing-day", "15"});
         return Count(arguments);

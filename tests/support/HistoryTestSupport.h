@@ -3,6 +3,7 @@
 
 #include "history/HistoryStore.h"
 #include "history/SqliteStatement.h"
+#include "support/ReportHtml.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,27 +13,6 @@
 #include <vector>
 
 namespace korvid::test {
-
-// One row of a small report: its date and time cells (empty: no cell) and its volume in KB.
-struct ReportRow {
-    std::string date;
-    std::string time;
-    std::int64_t kb = 0;
-};
-
-// A report page with one table row per session, as an operator writes it.
-inline std::string ReportHtml(const std::vector<ReportRow>& rows) {
-    std::string html = "<html><body><table>\n";
-    for (const ReportRow& row : rows) {
-        html += "<tr>";
-        if (!row.date.empty())
-            html += "<td>" + row.date + "</td>";
-        if (!row.time.empty())
-            html += "<td>" + row.time + "</td>";
-        html += "<td>GPRS</td><td>" + std::to_string(row.kb) + " KB</td></tr>\n";
-    }
-    return html + "</table></body></html>\n";
-}
 
 inline HistoryStore OpenHistoryForWriting(const std::string& path) {
     auto opened = HistoryStore::OpenForWriting(path);

@@ -4,6 +4,7 @@
 #include "ui/chart/WhatIfPage.h"
 #include "periods/PeriodText.h"
 #include "support/MainWindowHarness.h"
+#include "support/ReportHtml.h"
 #include "ui/chart/NumberTable.h"
 
 #include <QAccessible>
@@ -20,16 +21,7 @@ using korvid::ui::WhatIfPage;
 
 namespace {
 
-// Three billing periods from the 15th; an entry before any date cell is in none of them.
-const char* const kAutumn = "<table>"
-                            "<tr><td>GPRS</td><td>7 KB</td></tr>"
-                            "<tr><td>01.10.2026</td><td>01:00:00</td><td>1024 KB</td></tr>"
-                            "<tr><td>01.10.2026</td><td>07:00:00</td><td>2048 KB</td></tr>"
-                            "<tr><td>20.10.2026</td><td>03:30:00</td><td>4096 KB</td></tr>"
-                            "<tr><td>20.10.2026</td><td>02:00:00</td><td>512 KB</td></tr>"
-                            "<tr><td>30.11.2026</td><td>06:59:00</td><td>256 KB</td></tr>"
-                            "<tr><td>01.12.2026</td><td>02:00:00</td><td>128 KB</td></tr>"
-                            "</table>";
+const std::string kAutumn = korvid::test::ReportHtml(korvid::test::AutumnRows());
 
 QStringList Lines(const QListWidget* list) {
     QStringList lines;
