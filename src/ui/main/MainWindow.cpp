@@ -46,16 +46,18 @@ const QColor kLinkColor(0, 0, 255);
 const QColor kHoverColor(255, 0, 0);
 const QColor kVisitedColor(128, 0, 128);
 
-// The first local file of a drop; anything else (web addresses, text) is not a report.
-std::optional<std::string> FirstDroppedFile(const QMimeData* mimeData) {
+// The local files of a drop, in the order dropped; anything else (web addresses, text) is not a
+// report.
+std::vector<std::string> DroppedFiles(const QMimeData* mimeData) {
+    std::vector<std::string> files;
     if (!mimeData || !mimeData->hasUrls())
-        return std::nullopt;
+        return files;
     const QList<QUrl> urls = mimeData->urls();
     for (const QUrl& url : urls) {
         if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            return EncodedPath(url.toLocalFile());
+            files.push_back(EncodedPath(url.toLocalFile()));
     }
-    return std::nullopt;
+    return files;
 }
 
 // The system's reason for a failed file call, in the user's language where Qt's translation or the
@@ -342,23 +344,28 @@ void MainWindow::onOpenClicked() {
         m_reportPath.empty() ? QStringLiteral(".") : m_ui->pathEdit->text(),
         {tr("HTML Files (*.htm*)"), tr("All (*.*)")},
     };
-    const std::optional<QString> chosen = FileChooser::getOpenFileName(this, request);
-    if (!chosen)
-        return;
-    openReport(EncodedPath(*chosen));
+    std::vector<std::string> chosen;
+    for (const QString& file : FileChooser::getOpenFileNames(this, request))
+        chosen.push_back(EncodedPath(file));
+    openReports(chosen);
+}
+
+void MainWindow::openReports(const std::vector<std::string>& reportPaths) {
+    for (const std::string& reportPath : reportPaths)
+        openReport(reportPath);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (FirstDroppedFile(event->mimeData()))
+    if (!DroppedFiles(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const std::optional<std::string> dropped = FirstDroppedFile(event->mimeData());
-    if (!dropped)
+    const std::vector<std::string> dropped = DroppedFiles(event->mimeData());
+    if (dropped.empty())
         return;
     event->acceptProposedAction();
-    openReport(*dropped);
+    openReports(dropped);
 }
 
 void MainWindow::watchChildren() {
@@ -369,12 +376,12 @@ void MainWindow::watchChildren() {
 
 bool MainWindow::takeFileDrag(QEvent* event) {
     auto* drag = static_cast<QDropEvent*>(event);
-    const std::optional<std::string> dropped = FirstDroppedFile(drag->mimeData());
-    if (!dropped)
+    const std::vector<std::string> dropped = DroppedFiles(drag->mimeData());
+    if (dropped.empty())
         return false;
     drag->acceptProposedAction();
     if (event->type() == QEvent::Drop)
-        openReport(*dropped);
+        openReports(dropped);
     return true;
 }
 

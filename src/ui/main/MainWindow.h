@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 
@@ -51,6 +52,9 @@ public:
     // Names the window after the report, shows its path and its totals. A report that cannot be read
     // is said so, and the window keeps the report it showed.
     void openReport(const std::string& reportPath);
+    // Opens each report in turn (several chosen with Open, or dropped at once): each goes into the
+    // history, and the last that can be read is the one shown.
+    void openReports(const std::vector<std::string>& reportPaths);
 
     // How many bytes the sessions of a report opened from now on may take to be kept for a new split
     // (ReportSessions::kMaxBytes unless set); a report that states more is read again. Tests make a

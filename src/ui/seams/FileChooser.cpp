@@ -11,9 +11,16 @@ namespace korvid::ui {
 
 namespace {
 
+// A preset answer: the file chosen (a null path answers Cancel), with the filter selected and,
+// where several files may be opened, the others chosen with it.
+struct Answer {
+    FileChooser::SaveChoice choice;
+    QStringList alsoChosen;
+};
+
 struct AnsweringState {
     bool enabled = false;
-    std::deque<FileChooser::SaveChoice> nextAnswers; // a null path answers Cancel
+    std::deque<Answer> nextAnswers;
     QList<FileChooser::Request> asked;
 };
 
@@ -22,15 +29,30 @@ AnsweringState& Answering() {
     return state;
 }
 
-std::optional<FileChooser::SaveChoice> TakeAnswer(AnsweringState& answering, const FileChooser::Request& request) {
+std::optional<Answer> TakeAnswer(AnsweringState& answering, const FileChooser::Request& request) {
     answering.asked.append(request);
     if (answering.nextAnswers.empty())
         return std::nullopt;
-    const FileChooser::SaveChoice answer = answering.nextAnswers.front();
+    const Answer answer = answering.nextAnswers.front();
     answering.nextAnswers.pop_front();
-    if (answer.path.isNull())
+    if (answer.choice.path.isNull())
         return std::nullopt;
     return answer;
+}
+
+// The files chosen in the file dialog for opening, in `mode`; none when it was cancelled.
+QStringList ChosenToOpen(QWidget* parent, const FileChooser::Request& request, QFileDialog::FileMode mode) {
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const QString& filter : request.filters)
+        filters.append(FileChooser::dialogFilter(filter));
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 } // namespace
@@ -57,27 +79,30 @@ QString FileChooser::filterSuffix(const QString& filter) {
 std::optional<QString> FileChooser::getOpenFileName(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
     if (answering.enabled) {
-        const std::optional<SaveChoice> answer = TakeAnswer(answering, request);
-        return answer ? std::optional<QString>(answer->path) : std::nullopt;
+        const std::optional<Answer> answer = TakeAnswer(answering, request);
+        return answer ? std::optional<QString>(answer->choice.path) : std::nullopt;
     }
-
-    QFileDialog dialog(parent, request.title, request.initialFolder);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    QStringList filters;
-    for (const QString& filter : request.filters)
-        filters.append(dialogFilter(filter));
-    dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList chosen = ChosenToOpen(parent, request, QFileDialog::ExistingFile);
+    if (chosen.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosen.constFirst();
+}
+
+QStringList FileChooser::getOpenFileNames(QWidget* parent, const Request& request) {
+    AnsweringState& answering = Answering();
+    if (answering.enabled) {
+        const std::optional<Answer> answer = TakeAnswer(answering, request);
+        return answer ? QStringList{answer->choice.path} + answer->alsoChosen : QStringList();
+    }
+    return ChosenToOpen(parent, request, QFileDialog::ExistingFiles);
 }
 
 std::optional<FileChooser::SaveChoice> FileChooser::getSaveFileName(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
-    if (answering.enabled)
-        return TakeAnswer(answering, request);
+    if (answering.enabled) {
+        const std::optional<Answer> answer = TakeAnswer(answering, request);
+        return answer ? std::optional<SaveChoice>(answer->choice) : std::nullopt;
+    }
 
     QFileDialog dialog(parent, request.title, request.initialFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -102,7 +127,15 @@ void FileChooser::enableAnsweringForTests() {
 }
 
 void FileChooser::setNextAnswer(std::optional<QString> chosenFile, int filter) {
-    Answering().nextAnswers.push_back({chosenFile.value_or(QString()), filter});
+    Answering().nextAnswers.push_back({{chosenFile.value_or(QString()), filter}, {}});
+}
+
+void FileChooser::setNextAnswers(const QStringList& chosenFiles) {
+    if (chosenFiles.isEmpty()) {
+        setNextAnswer(std::nullopt);
+        return;
+    }
+    Answering().nextAnswers.push_back({{chosenFiles.constFirst(), 0}, chosenFiles.mid(1)});
 }
 
 QList<FileChooser::Request> FileChooser::takeAsked() {

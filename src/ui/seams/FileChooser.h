@@ -31,6 +31,9 @@ public:
 
     // The full path of the chosen file, or none when the user cancelled.
     static std::optional<QString> getOpenFileName(QWidget* parent, const Request& request);
+    // The full paths of the files chosen, one or more, in the order the dialog gives them; none
+    // when the user cancelled.
+    static QStringList getOpenFileNames(QWidget* parent, const Request& request);
     // The full path of the file to write, or none when the user cancelled. A name typed without an
     // extension gets the one of the selected filter's first pattern ("*.svg"), and the dialog asks
     // before an existing file of that name is replaced.
@@ -46,6 +49,8 @@ public:
     static void enableAnsweringForTests();
     // None answers Cancel; `filter` is the filter selected with a file to write.
     static void setNextAnswer(std::optional<QString> chosenFile, int filter = 0);
+    // Several files chosen at once, for a chooser that takes several; none answers Cancel.
+    static void setNextAnswers(const QStringList& chosenFiles);
     static QList<Request> takeAsked();
 };
 

@@ -11,24 +11,35 @@
 #include "support/DayKeyText.h"
 #include "support/WindowSuite.h"
 #include "ui/chart/ChartView.h"
+#include "ui/seams/FileChooser.h"
 #include "ui/seams/MessageBox.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QStackedBarSeries>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QUrl>
 #include <QXYSeries>
 
 #include <filesystem>
 
 using korvid::test::MainWindowHarness;
 using korvid::ui::ChartWindow;
+using korvid::ui::FileChooser;
 using korvid::ui::MessageBox;
 namespace fs = std::filesystem;
 
@@ -103,6 +114,35 @@ private slots:
         QVERIFY(MessageBox::takeShown().isEmpty());
     }
 
+    void openAndADropTakeSeveralReportsAndShowTheLast() {
+        MainWindowHarness harness;
+        harness.useHistory();
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string later = harness.write("later.htm", kLaterReport);
+        const std::string april = harness.write("april.htm", kAprilReport);
+        harness.start();
+        QSignalSpy updated(harness.keeper(), &korvid::ui::HistoryKeeper::updated);
+
+        FileChooser::setNextAnswers({Path(march), Path(later)});
+        harness.click("openButton");
+
+        QCOMPARE(harness.caption(), QStringLiteral("Korvid - later.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2, 30000);
+        QCOMPARE(RecordedPaths(harness.historyPath()), (QStringList{Path(march), Path(later)}));
+
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(Path(april)), QUrl::fromLocalFile(Path(march))});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&harness.window(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&harness.window(), &drop);
+
+        QCOMPARE(harness.caption(), QStringLiteral("Korvid - march.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 4, 30000);
+        // The report added again is its own content: the history records it once.
+        QCOMPARE(RecordedPaths(harness.historyPath()), (QStringList{Path(march), Path(later), Path(april)}));
+        QVERIFY(MessageBox::takeShown().isEmpty());
+    }
     void aFailedAddChangesNothingInTheMainWindowAndTheChartWindowSaysWhy() {
         MainWindowHarness harness;
         harness.useHistory();

@@ -171,12 +171,14 @@ private slots:
         QCOMPARE(harness.resultBox(), QString());
     }
 
-    void dropTakesTheFirstLocalFile_data() {
+    // Every file dropped is opened in turn (and goes into the history): the last one is shown.
+    void dropShowsTheLastLocalFile_data() {
         QTest::addColumn<QStringList>("items"); // "<first>" and "<second>" stand for two reports
-        QTest::newRow("two files") << QStringList{"<first>", "<second>"};
+        QTest::newRow("two files") << QStringList{"<second>", "<first>"};
         QTest::newRow("a web address, then a file") << QStringList{"https://example.org/x.htm", "<first>"};
+        QTest::newRow("a file, then a web address") << QStringList{"<first>", "https://example.org/x.htm"};
     }
-    void dropTakesTheFirstLocalFile() {
+    void dropShowsTheLastLocalFile() {
         QFETCH(QStringList, items);
         MainWindowHarness harness;
         const std::string first = harness.write("first.htm", korvid::test::kTwoDayReport);
@@ -197,7 +199,7 @@ private slots:
         QVERIFY(harness.renameButton()->isEnabled());
     }
 
-    void dropOnAnyControlOpensTheFirstFile_data() {
+    void dropOnAnyControlOpensTheFiles_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("withText"); // file managers offer the address as text too
         for (const char* target : {"result box", "path box", "period list", "switch"}) {
@@ -205,7 +207,7 @@ private slots:
             QTest::addRow("%s, address also as text", target) << QString(target) << true;
         }
     }
-    void dropOnAnyControlOpensTheFirstFile() {
+    void dropOnAnyControlOpensTheFiles() {
         QFETCH(QString, target);
         QFETCH(bool, withText);
         MainWindowHarness harness;
@@ -213,7 +215,7 @@ private slots:
         const std::string second = harness.write("second.htm", "<td>01.01.2013</td><td>5 KB</td>");
         harness.start();
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(Path(first)), QUrl::fromLocalFile(Path(second))});
+        data.setUrls({QUrl::fromLocalFile(Path(second)), QUrl::fromLocalFile(Path(first))});
         if (withText)
             data.setText(QUrl::fromLocalFile(Path(first)).toString());
 
