@@ -319,6 +319,14 @@
         <source> Ждут добавления в историю: %1.</source>
         <translation> Waiting to be added to the history: %1.</translation>
     </message>
+    <message>
+        <source>История недоступна: «%1» — не файл истории Korvid; он оставлен как есть.</source>
+        <translation>History unavailable: “%1” is not a Korvid history file; it is left as it is.</translation>
+    </message>
+    <message>
+        <source>История недоступна: файл истории «%1» повреждён; он оставлен как есть.</source>
+        <translation>History unavailable: the history file “%1” is damaged; it is left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPlan</name>

@@ -15,6 +15,28 @@ std::string Said(const char* source, std::initializer_list<std::string_view> arg
     return text::WithArguments(text::TranslateResult("HistoryLine", source), arguments);
 }
 
+// Why the history cannot be read, for the line. A file that is damaged or no history at all is
+// said so without the database's own reason, which is in English and says no more.
+std::string UnreadableText(const HistoryError& error) {
+    switch (error.kind) {
+    case HistoryError::Kind::NotAHistory:
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "История недоступна: «%1» — не файл истории Korvid; "
+                                                     "он оставлен как есть."),
+                    {error.path});
+    case HistoryError::Kind::Damaged:
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "История недоступна: файл истории «%1» повреждён; "
+                                                     "он оставлен как есть."),
+                    {error.path});
+    default:
+        return Said(QT_TRANSLATE_NOOP("HistoryLine", "История недоступна: %1."), {HistoryErrorMessage(error)});
+    }
+}
+
+// The last add failed for what the line already says of the history.
+bool SaidAlready(const HistoryError& addError, const HistoryReading* reading) {
+    return reading && reading->error && reading->error->kind == addError.kind && reading->error->path == addError.path;
+}
+
 } // namespace
 
 std::string HistoryErrorMessage(const HistoryError& error) {
@@ -47,8 +69,7 @@ std::string HistoryLineText(bool keepHistory, const HistorySnapshot* snapshot) {
     if (!reading) {
         line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История: читается..."));
     } else if (reading->error) {
-        line =
-            Said(QT_TRANSLATE_NOOP("HistoryLine", "История недоступна: %1."), {HistoryErrorMessage(*reading->error)});
+        line = UnreadableText(*reading->error);
     } else if (reading->reports.empty()) {
         line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История пуста."));
     } else {
@@ -59,7 +80,7 @@ std::string HistoryLineText(bool keepHistory, const HistorySnapshot* snapshot) {
         else
             line = Said(QT_TRANSLATE_NOOP("HistoryLine", "История: %1, в них нет дней с датой."), {reports});
     }
-    if (snapshot && snapshot->lastAddError)
+    if (snapshot && snapshot->lastAddError && !SaidAlready(*snapshot->lastAddError, reading))
         line += Said(QT_TRANSLATE_NOOP("HistoryLine", " Последний отчёт не добавлен: %1."),
                      {HistoryErrorMessage(*snapshot->lastAddError)});
     if (snapshot && !snapshot->waitingReports.empty()) {

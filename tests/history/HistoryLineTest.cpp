@@ -27,6 +27,9 @@ TEST(HistoryLine, saysHowManyReportsOverWhichDaysAndWhyTheLastAddFailed) {
     HistoryReading empty;
     HistoryReading unreadable;
     unreadable.error = HistoryError{HistoryError::Kind::NotAHistory, "/h/x.sqlite", "no application id"};
+    HistoryReading damaged;
+    damaged.error = HistoryError{HistoryError::Kind::Damaged, "/h/history.sqlite", "file is not a database"};
+    const HistoryError damagedAdd = *damaged.error;
     const HistoryError addFailed{HistoryError::Kind::Unavailable, "/h/history.sqlite", "disk I/O error"};
     const HistoryError busy{HistoryError::Kind::Busy, "/h/history.sqlite", "database is locked"};
 
@@ -45,7 +48,14 @@ TEST(HistoryLine, saysHowManyReportsOverWhichDaysAndWhyTheLastAddFailed) {
         {"empty", true, &empty, std::nullopt, "История пуста."},
         {"not read yet", true, nullptr, std::nullopt, "История: читается..."},
         {"not a history", true, &unreadable, std::nullopt,
-         "История недоступна: «/h/x.sqlite» — не файл истории Korvid; он оставлен как есть (no application id)."},
+         "История недоступна: «/h/x.sqlite» — не файл истории Korvid; он оставлен как есть."},
+        // Once, in the window's language: not again for the add it refused, nor with the database's
+        // own words.
+        {"damaged, and the add refused for it", true, &damaged, damagedAdd,
+         "История недоступна: файл истории «/h/history.sqlite» повреждён; он оставлен как есть."},
+        {"damaged, and the add failed otherwise", true, &damaged, addFailed,
+         "История недоступна: файл истории «/h/history.sqlite» повреждён; он оставлен как есть. Последний отчёт "
+         "не добавлен: нет доступа к файлу истории «/h/history.sqlite»: disk I/O error."},
         {"the last add failed", true, &one, addFailed,
          "История: 1 отчёт, 2012.03.01 - 2012.03.04. Последний отчёт не добавлен: нет доступа к файлу истории "
          "«/h/history.sqlite»: disk I/O error."},

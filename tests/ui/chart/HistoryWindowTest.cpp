@@ -161,8 +161,9 @@ private slots:
         ChartWindow* chart = harness.openChart();
         QVERIFY(chart);
         const QString line = HistoryLine(chart);
-        QVERIFY2(line.contains(QStringLiteral("Последний отчёт не добавлен")), qPrintable(line));
-        QVERIFY2(line.contains(QString::fromStdString(harness.historyPath())), qPrintable(line));
+        // Said once: the add failed for what the line says of the file.
+        QCOMPARE(line, QStringLiteral("История недоступна: «%1» — не файл истории Korvid; он оставлен как есть.")
+                           .arg(QString::fromStdString(harness.historyPath())));
         // Without the history, the window's plan and charts are the report's own.
         QVERIFY(!chart->view()->monthsChart());
     }
