@@ -226,6 +226,18 @@
         <source>С какой доли лимита план предупреждает (от 1 до 100 %)</source>
         <translation>The share of the allowance from which the plan warns (1 to 100 %)</translation>
     </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Забыть отчёт...</source>
+        <translation>Forget the report...</translation>
+    </message>
+    <message>
+        <source>Начать новую историю</source>
+        <translation>Start a new history</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -705,6 +717,36 @@ Should Date2 perhaps be one day later?</translation>
     <message>
         <source>Дни без данных (%1) посчитаны по среднему расходу %2 в день: около %3 сверх израсходованного</source>
         <translation>Days without data (%1) are counted at the average of %2 a day: about %3 beyond what was used</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedReportText</name>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsTable</name>
+    <message>
+        <source>Отчёты в истории</source>
+        <translation>Reports in the history</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Дни</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Сеансов</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>Добавлен</source>
+        <translation>Added</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1363,40 @@ The report files themselves stay where they are.</translation>
     <message>
         <source>Что если</source>
         <translation>What if</translation>
+    </message>
+    <message>
+        <source>График — история отчётов</source>
+        <translation>Chart — report history</translation>
+    </message>
+    <message>
+        <source>Невозможно забыть отчёт:
+%1.</source>
+        <translation>Cannot forget the report:
+%1.</translation>
+    </message>
+    <message>
+        <source>Невозможно начать новую историю:
+%1.</source>
+        <translation>Cannot start a new history:
+%1.</translation>
+    </message>
+    <message>
+        <source>Повреждённый файл истории сохранён как
+(%1);
+новая история начнётся в
+(%2).</source>
+        <translation>The damaged history file is kept as
+(%1);
+the new history begins in
+(%2).</translation>
+    </message>
+    <message>
+        <source>Забыть отчёт и сеансы, которые есть только в нём?
+(%1)
+Отчёты с тем же путём или тем же содержимым будут забыты тоже; сам файл отчёта останется на месте.</source>
+        <translation>Forget the report and the sessions only it holds?
+(%1)
+Reports of the same path or the same content are forgotten too; the report&apos;s file itself stays where it is.</translation>
     </message>
 </context>
 <context>

@@ -192,4 +192,11 @@ ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan, c
     return model;
 }
 
+ChartModel HistoryChartModelOf(const PlanSettings& plan, const HistoryCharts& history) {
+    ChartModel model;
+    model.showsReport = false;
+    model.months = MonthsChartOf(history.traffic, plan);
+    return model;
+}
+
 } // namespace korvid

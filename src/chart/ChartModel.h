@@ -111,6 +111,8 @@ struct MonthsChartModel {
 };
 
 struct ChartModel {
+    // A report's charts (days, hours, its plan) are shown; without one, the history's months alone.
+    bool showsReport = true;
     StackedBarChartModel days; // every day of the span, days without traffic as zero bars
     // The same days one bar per week and one per calendar month, for a span too long to give each
     // day a bar that can be seen (DayGroupingFor picks one by the width the chart gets).
@@ -152,5 +154,8 @@ struct HistoryCharts {
 };
 
 ChartModel ChartModelOf(const TrafficTotals& totals, const PlanSettings& plan, const HistoryCharts& history);
+
+// What the history holds with no report open: its billing periods side by side, nothing else.
+ChartModel HistoryChartModelOf(const PlanSettings& plan, const HistoryCharts& history);
 
 } // namespace korvid

@@ -49,17 +49,21 @@ ChartTable PlanTable(const PlanChartModel& plan) {
 } // namespace
 
 std::vector<ChartTable> ChartTablesOf(const ChartModel& model) {
-    std::vector<std::string> dayNames;
-    for (std::size_t place = 0; place < model.days.limitedKb.size(); ++place)
-        dayNames.push_back(DayTitle(model.days.firstDay + static_cast<CalendarDay>(place)));
-    std::vector<std::string> hourNames;
-    for (std::size_t hour = 0; hour < model.hours.limitedKb.size(); ++hour)
-        hourNames.push_back(HourTitle(static_cast<int>(hour)));
-
-    std::vector<ChartTable> tables{SidesTable(model.days, text::TranslateResult("ChartTable", "Дата"), dayNames)};
+    std::vector<ChartTable> tables;
+    if (model.showsReport) {
+        std::vector<std::string> dayNames;
+        for (std::size_t place = 0; place < model.days.limitedKb.size(); ++place)
+            dayNames.push_back(DayTitle(model.days.firstDay + static_cast<CalendarDay>(place)));
+        tables.push_back(SidesTable(model.days, text::TranslateResult("ChartTable", "Дата"), dayNames));
+    }
     if (model.months)
         tables.push_back(
             SidesTable(model.months->bars, text::TranslateResult("ChartTable", "Период"), model.months->periodTitles));
+    if (!model.showsReport)
+        return tables;
+    std::vector<std::string> hourNames;
+    for (std::size_t hour = 0; hour < model.hours.limitedKb.size(); ++hour)
+        hourNames.push_back(HourTitle(static_cast<int>(hour)));
     tables.push_back(SidesTable(model.hours, text::TranslateResult("ChartTable", "Час"), hourNames));
     if (model.plan)
         tables.push_back(PlanTable(*model.plan));

@@ -27,7 +27,7 @@ std::string MegabytesNumber(std::int64_t kb);
 // The tables of the charts in `model`, in the order they are drawn: the days, the history's billing
 // periods when there is a history, the hours, and the
 // billing period with a plan (every day of it: the running sum of the days seen, the forecast of
-// the days to come, both empty on a day not seen).
+// the days to come, both empty on a day not seen). Without a report, the history's periods alone.
 std::vector<ChartTable> ChartTablesOf(const ChartModel& model);
 
 // A cell of a table: its row and column.

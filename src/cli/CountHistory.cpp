@@ -6,10 +6,10 @@
 #include "cli/CountWhatIf.h"
 #include "history/HistoryPeriods.h"
 #include "history/HistoryStore.h"
+#include "history/RecordedReportText.h"
 #include "report/MegabytesText.h"
 #include "report/TrafficTotals.h"
 
-#include <ctime>
 #include <ostream>
 
 namespace korvid::cli {
@@ -18,19 +18,6 @@ namespace {
 
 constexpr const char* kProgram = "korvid-count";
 constexpr const char* kEmptyHistory = "История пуста: в ней нет ни одного сеанса с датой.";
-
-std::string SpanText(const std::optional<CoveredSpan>& span) {
-    return span ? DayKeyOf(span->first) + " - " + DayKeyOf(span->last) : std::string("нет");
-}
-
-std::string LocalTimeText(std::int64_t seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    char text[32] = "?";
-    if (::localtime_r(&time, &local))
-        std::strftime(text, sizeof text, "%Y.%m.%d %H:%M", &local);
-    return text;
-}
 
 std::string PeriodLine(const HistoryPeriod& period) {
     return DayKeyOf(period.period.start) + " - " + DayKeyOf(period.period.end) + ": с лимитом " +
@@ -96,7 +83,7 @@ private:
             }
             const HistoryAdd& add = added.add;
             m_out << report << ": новых сеансов " << add.newSessions << ", уже известных " << add.knownSessions
-                  << ", дни " << SpanText(add.span);
+                  << ", дни " << RecordedSpanText(add.span);
             if (add.entriesWithoutDate != 0)
                 m_out << ", не сохранено записей без даты: " << add.entriesWithoutDate << " (" << add.kbWithoutDate
                       << " KB)";
@@ -114,8 +101,8 @@ private:
         if (listed.reports.empty())
             m_out << "Отчётов в истории нет.\n";
         for (const RecordedReport& report : listed.reports)
-            m_out << "дни " << SpanText(report.span) << ", сеансов " << report.sessions << ", добавлен "
-                  << LocalTimeText(report.addedAt) << ": " << report.path << "\n";
+            m_out << "дни " << RecordedSpanText(report.span) << ", сеансов " << report.sessions << ", добавлен "
+                  << AddedAtText(report.addedAt) << ": " << report.path << "\n";
         return 0;
     }
 

@@ -30,6 +30,8 @@ struct HistorySnapshot {
     std::vector<std::string> waitingReports;
     // Where the history went when this snapshot answers a request for a new one, or why it could not.
     std::optional<HistoryAsideResult> movedAside;
+    // Why forgetting the report this snapshot answers failed.
+    std::optional<HistoryError> forgetError;
 };
 
 } // namespace korvid

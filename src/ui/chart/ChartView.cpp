@@ -202,6 +202,10 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
     setPalette(white);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    if (!m_model->showsReport) {
+        showHistoryAlone(layout);
+        return;
+    }
 
     // The day chart and the history's months share the top row; the day chart takes the width a
     // long span needs.
@@ -262,6 +266,23 @@ ChartView::ChartView(ChartModel model, QWidget* parent)
         KeepTextsWhole(plot);
 }
 
+// With no report open, the history's billing periods take the whole view.
+void ChartView::showHistoryAlone(QVBoxLayout* layout) {
+    if (m_model->months) {
+        m_monthsPlot = newMonthsPlot(*m_model->months);
+        // No day chart beside it names the bars' colours: its own legend does.
+        QLegend* legend = m_monthsPlot->chart()->legend();
+        for (QLegendMarker* marker : legend->markers())
+            marker->setVisible(true);
+        legend->show();
+        KeepTextsWhole(m_monthsPlot);
+        layout->addWidget(m_monthsPlot, 1);
+        return;
+    }
+    // An empty history has no periods: the line under the charts says so.
+    layout->addStretch(1);
+}
+
 void ChartView::resizeEvent(QResizeEvent* event) {
     if (m_planPlot) {
         for (QLabel* part : {m_planState, m_planSummary, m_planBudget})
@@ -271,17 +292,16 @@ void ChartView::resizeEvent(QResizeEvent* event) {
 }
 
 QList<ChartPlot*> ChartView::plots() const {
-    QList<ChartPlot*> shown{m_dayPlot};
-    if (m_monthsPlot)
-        shown.append(m_monthsPlot);
-    shown.append(m_hourPlot);
-    if (m_planPlot)
-        shown.append(m_planPlot);
+    QList<ChartPlot*> shown;
+    for (ChartPlot* plot : {m_dayPlot, m_monthsPlot, m_hourPlot, m_planPlot}) {
+        if (plot)
+            shown.append(plot);
+    }
     return shown;
 }
 
 QChart* ChartView::dayChart() const {
-    return m_dayPlot->chart();
+    return m_dayPlot ? m_dayPlot->chart() : nullptr;
 }
 
 QChart* ChartView::monthsChart() const {
@@ -289,7 +309,7 @@ QChart* ChartView::monthsChart() const {
 }
 
 QChart* ChartView::hourChart() const {
-    return m_hourPlot->chart();
+    return m_hourPlot ? m_hourPlot->chart() : nullptr;
 }
 
 QChart* ChartView::planChart() const {

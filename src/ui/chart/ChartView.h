@@ -11,6 +11,7 @@
 
 class QChart;
 class QBoxLayout;
+class QVBoxLayout;
 class QGraphicsSimpleTextItem;
 class QLabel;
 
@@ -30,7 +31,8 @@ public:
     explicit ChartView(ChartModel model, QWidget* parent = nullptr);
 
     const ChartModel& model() const { return *m_model; }
-    // By day, or by week or month when the span is too long for day bars of kMinBarPixels.
+    // By day, or by week or month when the span is too long for day bars of kMinBarPixels; null,
+    // as the hour chart and the sums line are, when no report is shown.
     QChart* dayChart() const;
     DayGrouping dayGrouping() const { return m_dayGrouping; }
     // The history's billing periods ("По месяцам"); null without a history.
@@ -69,6 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showHistoryAlone(QVBoxLayout* layout);
     ChartPlot* newStackedBarPlot(const StackedBarChartModel& bars);
     ChartPlot* newPlanPlot(const PlanChartModel& plan);
     ChartPlot* newPlot(QChart* chart, const std::vector<std::string>& placeTexts, const std::string& name);

@@ -3,6 +3,7 @@
 
 #include "chart/ChartTable.h"
 #include "chart/ImageFileFormat.h"
+#include "chart/ReportsTable.h"
 #include "chart/SavePath.h"
 #include "history/HistoryLine.h"
 #include "platform/AtomicFile.h"
@@ -20,8 +21,11 @@
 #include "ui/seams/MessageBox.h"
 #include "ui_ChartWindow.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -140,6 +144,11 @@ ChartWindow::ChartWindow(SettingsFile settingsFile, QWidget* parent)
     m_ui->planNotifyCheck->setChecked(stored.planNotify);
     connect(m_ui->planNotifyCheck, &QCheckBox::toggled, this, &ChartWindow::onPlanNotifyToggled);
     connect(m_ui->clearHistoryButton, &QPushButton::clicked, this, &ChartWindow::onClearHistoryClicked);
+    connect(m_ui->forgetReportButton, &QPushButton::clicked, this, &ChartWindow::onForgetReportClicked);
+    connect(m_ui->newHistoryButton, &QPushButton::clicked, this, &ChartWindow::onNewHistoryClicked);
+    showReports();
+    // Until a report is shown, the history alone.
+    setWindowTitle(tr("График — история отчётов"));
     showHistoryLine();
     showPlanFields();
     redraw();
@@ -190,6 +199,7 @@ void ChartWindow::showReport(const std::string& reportPath, std::shared_ptr<cons
     m_reportPath = reportPath;
     m_totals = std::move(totals);
     m_scan = scan;
+    m_showsReport = true;
     setWindowTitle(tr("График — %1").arg(DecodedPath(FileNamePart(reportPath))));
     redraw();
 }
@@ -265,24 +275,132 @@ void ChartWindow::showHistory(const std::string& path, std::shared_ptr<const His
     m_historyPath = path;
     m_history = std::move(snapshot);
     showHistoryLine();
+    showReports();
     redraw();
-    if (m_history && m_history->clearError) {
+    tellHistoryChange();
+}
+
+void ChartWindow::tellHistoryChange() {
+    // Held here: a box's own event loop may bring the next snapshot in the meantime.
+    const std::shared_ptr<const HistorySnapshot> snapshot = m_history;
+    if (!snapshot)
+        return;
+    if (snapshot->clearError) {
         MessageBox::show(this, tr("Невозможно очистить историю:\n%1.")
-                                   .arg(QString::fromStdString(HistoryErrorMessage(*m_history->clearError))));
+                                   .arg(QString::fromStdString(HistoryErrorMessage(*snapshot->clearError))));
     }
+    if (snapshot->forgetError) {
+        MessageBox::show(this, tr("Невозможно забыть отчёт:\n%1.")
+                                   .arg(QString::fromStdString(HistoryErrorMessage(*snapshot->forgetError))));
+    }
+    if (const std::optional<HistoryAsideResult>& aside = snapshot->movedAside) {
+        if (aside->error) {
+            MessageBox::show(this, tr("Невозможно начать новую историю:\n%1.")
+                                       .arg(QString::fromStdString(HistoryErrorMessage(*aside->error))));
+        } else {
+            MessageBox::show(this,
+                             tr("Повреждённый файл истории сохранён как\n(%1);\n"
+                                "новая история начнётся в\n(%2).")
+                                 .arg(FullDisplayPath(aside->movedTo), FullDisplayPath(m_historyPath.value_or(""))),
+                             MessageBox::Buttons::Ok, MessageBox::Icon::Information);
+        }
+    }
+}
+
+void ChartWindow::showReports() {
+    const int historyTab = m_ui->viewTabs->indexOf(m_ui->historyArea);
+    m_ui->viewTabs->setTabVisible(historyTab, m_historyPath.has_value());
+    const bool shown = m_history && !m_history->reading.error && m_ui->keepHistoryCheck->isChecked();
+    // The report selected before stays selected, where the history still holds it.
+    const std::optional<RecordedReport> selected = selectedReport();
+    m_listedReports = shown ? m_history->reading.reports : std::vector<RecordedReport>();
+    const std::vector<RecordedReport>& reports = m_listedReports;
+    auto* list = new NumberTable(RecordedReportsTable(reports), m_ui->historyArea);
+    list->setObjectName(QStringLiteral("reportsTable"));
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The path takes the room the window has, the numbers beside it keep their widths.
+    list->horizontalHeader()->setStretchLastSection(false);
+    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto* column = static_cast<QBoxLayout*>(m_ui->historyArea->layout());
+    const bool focused = m_reports && m_reports->hasFocus();
+    if (m_reports) {
+        delete column->replaceWidget(m_reports, list);
+        delete m_reports;
+    } else {
+        column->insertWidget(0, list, 1);
+    }
+    m_reports = list;
+    for (std::size_t row = 0; selected && row < reports.size(); ++row) {
+        if (reports[row].id == selected->id)
+            list->selectRow(static_cast<int>(row));
+    }
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ChartWindow::showForgetCommand);
+    setTabOrder(list, m_ui->forgetReportButton);
+    if (focused)
+        list->setFocus();
+    showForgetCommand();
+}
+
+std::optional<RecordedReport> ChartWindow::selectedReport() const {
+    if (!m_reports)
+        return std::nullopt;
+    const QModelIndexList rows = m_reports->selectionModel()->selectedRows();
+    if (rows.isEmpty() || rows.constFirst().row() >= static_cast<int>(m_listedReports.size()))
+        return std::nullopt;
+    return m_listedReports[static_cast<std::size_t>(rows.constFirst().row())];
+}
+
+void ChartWindow::showForgetCommand() {
+    m_ui->forgetReportButton->setEnabled(selectedReport().has_value());
+}
+
+void ChartWindow::onForgetReportClicked() {
+    const std::optional<RecordedReport> report = selectedReport();
+    if (!report)
+        return;
+    const MessageBox::Answer answer =
+        MessageBox::show(this,
+                         tr("Забыть отчёт и сеансы, которые есть только в нём?\n(%1)\n"
+                            "Отчёты с тем же путём или тем же содержимым будут забыты тоже; "
+                            "сам файл отчёта останется на месте.")
+                             .arg(FullDisplayPath(report->path)),
+                         MessageBox::Buttons::YesNo, MessageBox::Icon::Question);
+    if (answer == MessageBox::Answer::Yes)
+        emit forgetReportRequested(report->path);
+}
+
+void ChartWindow::onNewHistoryClicked() {
+    emit newHistoryRequested();
 }
 
 void ChartWindow::showHistoryLine() {
     for (QWidget* part : {static_cast<QWidget*>(m_ui->historyLine), static_cast<QWidget*>(m_ui->keepHistoryCheck),
                           static_cast<QWidget*>(m_ui->clearHistoryButton)})
         part->setVisible(m_historyPath.has_value());
+    // The way out of a history that cannot be read as one, in place of clearing it, which cannot
+    // be done either.
+    const std::optional<HistoryError>& unread = m_history ? m_history->reading.error : std::nullopt;
+    const bool damaged =
+        m_historyPath && unread &&
+        (unread->kind == HistoryError::Kind::Damaged || unread->kind == HistoryError::Kind::NotAHistory);
+    m_ui->newHistoryButton->setVisible(damaged);
+    m_ui->clearHistoryButton->setEnabled(!damaged);
     const bool keep = m_ui->keepHistoryCheck->isChecked();
     const std::string line = HistoryLineText(keep, m_history.get());
     m_ui->historyLine->setText(QString::fromStdString(line));
 }
 
 ChartModel ChartWindow::model() const {
-    if (!m_historyPath || !m_ui->keepHistoryCheck->isChecked() || !m_history || m_history->reading.error)
+    const bool historyShown =
+        m_historyPath && m_ui->keepHistoryCheck->isChecked() && m_history && !m_history->reading.error;
+    if (!m_showsReport) {
+        HistoryCharts history;
+        if (historyShown)
+            history.traffic = m_history->reading.traffic;
+        return HistoryChartModelOf(m_plan, history);
+    }
+    if (!historyShown)
         return ChartModelOf(*m_totals, m_plan);
     HistoryCharts history;
     history.traffic = m_history->reading.traffic;
@@ -294,6 +412,7 @@ ChartModel ChartWindow::model() const {
 
 void ChartWindow::onKeepHistoryToggled(bool keepHistory) {
     showHistoryLine();
+    showReports();
     redraw();
     TellIfNotStored(this, SettingsStore(m_settingsFile.path, m_settingsFile.perUser).StoreKeepHistory(keepHistory));
     emit keepHistoryChanged(keepHistory);

@@ -20,6 +20,10 @@
 
 class QLineEdit;
 
+namespace korvid::ui {
+class NumberTable;
+}
+
 namespace Ui {
 class ChartWindow;
 }
@@ -72,6 +76,10 @@ signals:
     void clearHistoryRequested();
     // "Добавить как период" on the "Что если" tab.
     void addPeriodRequested(const korvid::Period& period);
+    // "Забыть отчёт...", confirmed, for the report recorded with `reportPath`.
+    void forgetReportRequested(const std::string& reportPath);
+    // "Начать новую историю": the damaged history is to be put aside.
+    void newHistoryRequested();
     // "Сохранить..." wrote a file in `folder`.
     void savedInFolder(const std::optional<std::string>& folder);
 
@@ -91,6 +99,10 @@ private slots:
     // "Предупреждать о лимите": the desktop notice of the plan, stored at once.
     void onPlanNotifyToggled(bool notify);
     void onClearHistoryClicked();
+    void onForgetReportClicked();
+    void onNewHistoryClicked();
+    // "Забыть отчёт..." is on while a report of the list is selected.
+    void showForgetCommand();
 
 private:
     // Opens where it was last closed, or fitted into the screen of the main window.
@@ -102,6 +114,12 @@ private:
     // What the window draws and saves: the scan's charts, with the history's while it is kept.
     ChartModel model() const;
     void showHistoryLine();
+    // The list of the reports the history holds, on the tab "История".
+    void showReports();
+    // Says how a change the user asked of the history went, where it failed or moved a file.
+    void tellHistoryChange();
+    // The recorded report selected in the list; none when no row is.
+    std::optional<RecordedReport> selectedReport() const;
     void savePicture();
     void saveTables(const std::vector<ChartTable>& tables);
     // Gives the "Что если" tab the sessions the charts count: the history's while it is kept and
@@ -118,7 +136,10 @@ private:
     PlanSettings m_storedPlan; // as the settings file holds it, or was last asked to
     ChartView* m_view = nullptr;
     ChartTables* m_tables = nullptr;
+    NumberTable* m_reports = nullptr;
+    std::vector<RecordedReport> m_listedReports; // what the list shows, row by row
     std::uint64_t m_scan = 0;
+    bool m_showsReport = false;               // until showReport, the history alone
     std::optional<std::string> m_historyPath; // none: the window offers no history
     std::shared_ptr<const HistorySnapshot> m_history;
     std::optional<std::string> m_lastSaveFolder;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/HistoryKeeper.h"
 
+#include "history/ContentHash.h"
 #include "history/HistoryAside.h"
 #include "history/PendingAdds.h"
+#include "history/ReportFingerprint.h"
 #include "periods/Moment.h"
 
 #include <QDeadlineTimer>
@@ -17,6 +19,18 @@ namespace {
 CalendarDate Today() {
     const Moment now = LocalMomentNow();
     return CalendarDate{now.year, now.month, now.day};
+}
+
+// Whether the history still holds the report at `reportPath` after some of its reports were
+// forgotten: whether one recorded report has that file's content. A file that cannot be read any
+// more is not taken as held.
+bool StillHeld(const std::string& reportPath, const std::vector<RecordedReport>& reports) {
+    const auto fingerprint = FingerprintOf(reportPath);
+    if (!std::holds_alternative<ReportFingerprint>(fingerprint))
+        return false;
+    const std::string sha256 = ContentHash::HexOf(std::get<ReportFingerprint>(fingerprint).digest);
+    return std::any_of(reports.begin(), reports.end(),
+                       [&](const RecordedReport& report) { return report.sha256 == sha256; });
 }
 
 } // namespace
@@ -80,6 +94,12 @@ void HistoryKeeper::forgetAll(std::uint64_t scan, bool usePeriods, const PeriodL
 void HistoryKeeper::startNewHistory(std::uint64_t scan, bool usePeriods, const PeriodList& periods) {
     if (!m_sinceClose.isValid())
         post(Request{Request::Kind::StartNew, scan, {}, usePeriods, periods});
+}
+
+void HistoryKeeper::forget(std::uint64_t scan, const std::string& reportPath, const std::string& forgottenPath,
+                           bool usePeriods, const PeriodList& periods) {
+    if (!m_sinceClose.isValid())
+        post(Request{Request::Kind::Forget, scan, reportPath, usePeriods, periods, forgottenPath});
 }
 
 void HistoryKeeper::post(Request request) {
@@ -153,14 +173,16 @@ HistoryKeeper::Outcome HistoryKeeper::work(const SettingsFile& file, WorkerState
         return outcome;
     }
     std::optional<HistoryError> error;
-    if (adds || request.kind == Kind::ForgetAll) {
+    if (adds || request.kind == Kind::ForgetAll || request.kind == Kind::Forget) {
         auto store = writingStore(file, state, stop);
         if (auto* failure = std::get_if<HistoryError>(&store)) {
             error = std::move(*failure);
         } else {
             HistoryStore& history = *std::get<HistoryStore*>(store);
             history.SetLockWait(request.kind == Kind::Retry ? kRetryLockWait : SqliteConnection::kBusyTimeout);
-            error = adds ? history.AddReport(request.reportPath).error : history.ForgetAll().error;
+            error = adds                           ? history.AddReport(request.reportPath).error
+                    : request.kind == Kind::Forget ? history.Forget(request.forgottenPath).error
+                                                   : history.ForgetAll().error;
         }
     } else if (request.kind == Kind::StartNew) {
         state.store.reset();
@@ -185,6 +207,8 @@ HistoryKeeper::Outcome HistoryKeeper::work(const SettingsFile& file, WorkerState
         } else {
             snapshot.clearError = std::move(error);
         }
+    } else if (request.kind == Kind::Forget) {
+        snapshot.forgetError = std::move(error);
     }
     // What an earlier window left is added without a word, and nobody looks once the window has closed.
     if (request.kind == Kind::Retry || control.closed)
@@ -192,6 +216,10 @@ HistoryKeeper::Outcome HistoryKeeper::work(const SettingsFile& file, WorkerState
     snapshot.holdsReport = state.heldReport && *state.heldReport == request.reportPath;
     snapshot.lastAddError = state.lastAddError;
     snapshot.reading = ReadHistory(file.path, request.usePeriods, request.periods, stop);
+    if (request.kind == Kind::Forget && state.heldReport && !StillHeld(*state.heldReport, snapshot.reading.reports)) {
+        state.heldReport.reset();
+        snapshot.holdsReport = false;
+    }
     outcome.read = true;
     return outcome;
 }

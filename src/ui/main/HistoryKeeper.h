@@ -58,6 +58,10 @@ public:
     // Moves the history file aside (MoveHistoryAside, under today's date), so that a new, empty
     // history begins in its place; then reads it. The snapshot's `movedAside` tells where it went.
     void startNewHistory(std::uint64_t scan, bool usePeriods, const PeriodList& periods);
+    // Forgets the reports recorded with `forgottenPath`, or with the content of the file there, as
+    // korvid-count --forget does, then reads the history for the scan of `reportPath`.
+    void forget(std::uint64_t scan, const std::string& reportPath, const std::string& forgottenPath, bool usePeriods,
+                const PeriodList& periods);
 
     // The window has closed: no more work is taken, and the adds not done yet are written down for
     // the next start. Returns at once; the work asked for before has kGraceAtClose to end.
@@ -73,12 +77,13 @@ signals:
 
 private:
     struct Request {
-        enum class Kind { Remember, Retry, Reread, ForgetAll, StartNew };
+        enum class Kind { Remember, Retry, Reread, ForgetAll, StartNew, Forget };
         Kind kind;
         std::uint64_t scan;
         std::string reportPath;
         bool usePeriods;
         PeriodList periods;
+        std::string forgottenPath = {};
     };
     // What the worker remembers between requests; only the worker thread touches it.
     struct WorkerState {

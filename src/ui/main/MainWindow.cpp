@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <filesystem>
 #include <utility>
 
 namespace korvid::ui {
@@ -162,6 +163,8 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
             if (m_noticeTotals && snapshot->scan == m_noticeScan)
                 m_planNotices->consider(*std::exchange(m_noticeTotals, nullptr), snapshot.get());
         });
+        connect(m_history, &HistoryKeeper::updated, this, &MainWindow::showChartCommand);
+        showChartCommand();
     }
 
     setAcceptDrops(true);
@@ -243,11 +246,9 @@ TrafficCount MainWindow::scanReport(const std::string& reportPath) const {
 void MainWindow::showTotals(TrafficTotals totals) {
     m_lastTotals = std::make_shared<const TrafficTotals>(std::move(totals));
     ++m_scan;
-    const bool hasDays = m_lastTotals->HasDays();
     // Entries before any date cell alone give no day to name the file after.
     m_ui->renameButton->setEnabled(m_lastTotals->HasDatedDay());
-    m_ui->chartButton->setEnabled(hasDays);
-    m_chartAction->setEnabled(hasDays);
+    showChartCommand();
     if (m_chartWindow) {
         m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
         m_chartWindow->showSessions(m_lastSessions, m_periodList->usePeriods(), m_periodList->periods());
@@ -282,8 +283,7 @@ void MainWindow::showReportGone(const ScanFailure& failure) {
     // No figures rather than figures of another split, in the window or in the chart window.
     m_lastTotals.reset();
     m_ui->renameButton->setEnabled(false);
-    m_ui->chartButton->setEnabled(false);
-    m_chartAction->setEnabled(false);
+    showChartCommand();
     if (m_chartWindow)
         m_chartWindow->close();
     m_ui->resultEdit->setPlainText(
@@ -300,8 +300,26 @@ void MainWindow::updateHistory(bool add) {
         m_history->reread(m_scan, m_reportPath, m_periodList->usePeriods(), m_periodList->periods());
 }
 
+bool MainWindow::historyToShow() const {
+    if (!m_history || !m_keepHistory)
+        return false;
+    // Before the history has been read, a file of it may hold reports, or be damaged and need the
+    // chart window's way out: either is worth a look.
+    if (const std::shared_ptr<const HistorySnapshot> latest = m_history->latest())
+        return !latest->reading.reports.empty() || latest->reading.error.has_value();
+    std::error_code error;
+    return std::filesystem::exists(m_history->path(), error);
+}
+
+void MainWindow::showChartCommand() {
+    const bool shown = (m_lastTotals && m_lastTotals->HasDays()) || historyToShow();
+    m_ui->chartButton->setEnabled(shown);
+    m_chartAction->setEnabled(shown);
+}
+
 void MainWindow::onKeepHistoryChanged(bool keepHistory) {
     m_keepHistory = keepHistory;
+    showChartCommand();
     if (m_lastTotals)
         updateHistory(true);
 }
@@ -309,6 +327,20 @@ void MainWindow::onKeepHistoryChanged(bool keepHistory) {
 void MainWindow::onClearHistoryRequested() {
     if (m_history)
         m_history->forgetAll(m_scan, m_periodList->usePeriods(), m_periodList->periods());
+}
+
+void MainWindow::onForgetReportRequested(const std::string& reportPath) {
+    if (m_history)
+        m_history->forget(m_scan, m_reportPath, reportPath, m_periodList->usePeriods(), m_periodList->periods());
+}
+
+void MainWindow::onNewHistoryRequested() {
+    if (!m_history)
+        return;
+    m_history->startNewHistory(m_scan, m_periodList->usePeriods(), m_periodList->periods());
+    // The report shown, which the damaged history refused, is the new one's first.
+    if (m_lastTotals)
+        updateHistory(true);
 }
 
 std::string MainWindow::daySpan() const {
@@ -400,7 +432,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showChart() {
-    if (!m_lastTotals)
+    // The report's charts, or without one that has days, what the history holds.
+    const bool report = m_lastTotals && m_lastTotals->HasDays();
+    if (!report && !historyToShow())
         return;
     if (!m_chartWindow) {
         m_chartWindow = new ChartWindow(m_settingsFile, this);
@@ -409,11 +443,16 @@ void MainWindow::showChart() {
         m_chartWindow->setLastSaveFolder(m_chartSaveFolder);
         connect(m_chartWindow.data(), &ChartWindow::savedInFolder, this,
                 [this](const std::optional<std::string>& folder) { m_chartSaveFolder = folder; });
-        m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
-        m_chartWindow->showSessions(m_lastSessions, m_periodList->usePeriods(), m_periodList->periods());
+        if (report) {
+            m_chartWindow->showReport(m_reportPath, m_lastTotals, m_scan);
+            m_chartWindow->showSessions(m_lastSessions, m_periodList->usePeriods(), m_periodList->periods());
+        }
         connect(m_chartWindow.data(), &ChartWindow::addPeriodRequested, m_periodList, &PeriodListCommands::append);
         if (m_history) {
             m_chartWindow->showHistory(m_history->path(), m_history->latest());
+            // Nothing asked the history before: it is read for the window.
+            if (!m_history->latest())
+                m_history->reread(m_scan, m_reportPath, m_periodList->usePeriods(), m_periodList->periods());
             connect(m_history, &HistoryKeeper::updated, m_chartWindow.data(),
                     [this](std::shared_ptr<const HistorySnapshot> snapshot) {
                         m_chartWindow->showHistory(m_history->path(), std::move(snapshot));
@@ -421,6 +460,9 @@ void MainWindow::showChart() {
             connect(m_chartWindow.data(), &ChartWindow::keepHistoryChanged, this, &MainWindow::onKeepHistoryChanged);
             connect(m_chartWindow.data(), &ChartWindow::clearHistoryRequested, this,
                     &MainWindow::onClearHistoryRequested);
+            connect(m_chartWindow.data(), &ChartWindow::forgetReportRequested, this,
+                    &MainWindow::onForgetReportRequested);
+            connect(m_chartWindow.data(), &ChartWindow::newHistoryRequested, this, &MainWindow::onNewHistoryRequested);
         }
         // Closed with the main window, which only hides when it ends.
         connect(this, &QDialog::finished, m_chartWindow.data(), &QWidget::close);

@@ -89,6 +89,12 @@ private slots:
     // "Хранить историю отчётов" in the chart window: on again, the shown report is added at once.
     void onKeepHistoryChanged(bool keepHistory);
     void onClearHistoryRequested();
+    // "График..." is on while there is something to draw: a report with days, or a history.
+    void showChartCommand();
+    // "Забыть отчёт..." in the chart window, confirmed: the history forgets the report.
+    void onForgetReportRequested(const std::string& reportPath);
+    // "Начать новую историю" in the chart window: the damaged history is put aside.
+    void onNewHistoryRequested();
 
 private:
     // The caption and the path box name the report.
@@ -105,6 +111,8 @@ private:
     // After a scan has been shown: the history adds its report (or, without `add`, is read again for
     // the new split) on its own thread.
     void updateHistory(bool add);
+    // Whether the chart window has a history to show without a report.
+    bool historyToShow() const;
     void focusFirstTabStop();
     void watchChildren();
     bool takeFileDrag(QEvent* event);

@@ -72,6 +72,35 @@ QString HistoryLine(ChartWindow* window) {
     return window->findChild<QLabel*>(QStringLiteral("historyLine"))->text();
 }
 
+template <typename Control = QWidget> Control* Part(ChartWindow* window, const char* name) {
+    return window->findChild<Control*>(QLatin1String(name));
+}
+
+// Shows the chart window's tab "История", as a click on it does.
+void ShowHistoryTab(ChartWindow* window) {
+    auto* views = Part<QTabWidget>(window, "viewTabs");
+    QTest::mouseClick(views->tabBar(), Qt::LeftButton, {},
+                      views->tabBar()->tabRect(views->indexOf(Part(window, "historyArea"))).center());
+}
+
+// The rows of the list of recorded reports, as it shows them.
+QList<QStringList> ListedReports(ChartWindow* window) {
+    const auto* list = Part<QTableWidget>(window, "reportsTable");
+    QList<QStringList> rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells.append(list->item(row, column)->text());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+void ClickListedReport(ChartWindow* window, int row) {
+    auto* list = Part<QTableWidget>(window, "reportsTable");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
+}
+
 // The plan's lines of `report` alone, as korvid-count --plan prints them.
 QStringList OwnPlanLines(const std::string& report, const korvid::PlanSettings& plan) {
     korvid::PeriodList none;
@@ -194,6 +223,46 @@ private slots:
         QCOMPARE(RecordedPaths(harness.historyPath()), QStringList{Path(march)});
     }
 
+    void aDamagedHistoryIsSaidOnceAndANewOneStartsBesideItsFile() {
+        MainWindowHarness harness;
+        harness.useHistory();
+        fs::create_directories(fs::path(harness.historyPath()).parent_path());
+        std::string noise(8192, '\0');
+        for (std::size_t i = 0; i < noise.size(); ++i)
+            noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+        harness.write("data/korvid/history.sqlite", noise);
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* chart = harness.openChart();
+        QPushButton* anew = Part<QPushButton>(chart, "newHistoryButton");
+
+        // One line, in the window's language, naming the file once.
+        const QString line = HistoryLine(chart);
+        QCOMPARE(line.count(QString::fromStdString(harness.historyPath())), 1);
+        QVERIFY2(!line.contains(QStringLiteral("database")), qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral("он оставлен как есть.")), qPrintable(line));
+        QVERIFY(anew->isVisible());
+        QCOMPARE(anew->text(), QStringLiteral("Начать новую историю"));
+        QVERIFY(!Part<QPushButton>(chart, "clearHistoryButton")->isEnabled());
+
+        QSignalSpy updated(harness.keeper(), &korvid::ui::HistoryKeeper::updated);
+        QTest::mouseClick(anew, Qt::LeftButton);
+        // Put aside, then the shown report added to the new history.
+        QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2, 30000);
+
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const std::string aside = harness.historyPath() + ".damaged-" + today.toStdString();
+        QCOMPARE(korvid::test::ReadFileBytes(aside), noise);
+        QCOMPARE(RecordedPaths(harness.historyPath()), QStringList{Path(march)});
+        const QList<MessageBox::Shown> told = MessageBox::takeShown();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].icon, MessageBox::Icon::Information);
+        QVERIFY2(told[0].text.contains(QString::fromStdString(aside)), qPrintable(told[0].text));
+        QCOMPARE(HistoryLine(chart), QStringLiteral("История: 1 отчёт, 2012.03.01 - 2012.03.04."));
+        QVERIFY(!anew->isVisible());
+        QVERIFY(chart->view()->monthsChart());
+    }
     void clearingAsksFirstAndEmptiesTheHistoryOnlyOnYes() {
         MainWindowHarness harness;
         harness.useHistory();
@@ -222,6 +291,59 @@ private slots:
         QVERIFY(fs::exists(harness.historyPath()));
     }
 
+    void theHistoryTabListsTheReportsAndForgetsTheSelectedOneAfterAsking() {
+        MainWindowHarness harness;
+        harness.useHistory();
+        harness.writeSettings("[Settings]\r\nPlanLimitMB=100\r\n");
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.write("april.htm", kAprilReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        ChartWindow* chart = harness.openChart();
+        ShowHistoryTab(chart);
+        QPushButton* forget = Part<QPushButton>(chart, "forgetReportButton");
+        QCOMPARE(forget->text(), QStringLiteral("Забыть отчёт..."));
+
+        const QList<QStringList> listed = ListedReports(chart);
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed[0].mid(0, 3), (QStringList{Path(april), QStringLiteral("2012.04.10 - 2012.04.10"), "1"}));
+        QCOMPARE(listed[1].mid(0, 3), (QStringList{Path(march), QStringLiteral("2012.03.01 - 2012.03.04"), "2"}));
+        // When it was added, to the minute, as korvid-count --reports says.
+        QCOMPARE(listed[1][3].size(), qsizetype(16));
+        QVERIFY(!forget->isEnabled());
+        QVERIFY(chart->view()->planSummary()->text().endsWith(QStringLiteral("Учтены сеансы из 1 отчёта истории")));
+
+        // Forgotten only on Yes.
+        ClickListedReport(chart, 0);
+        QVERIFY(forget->isEnabled());
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        QTest::mouseClick(forget, Qt::LeftButton);
+        const QList<MessageBox::Shown> asked = MessageBox::takeShown();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].buttons, MessageBox::Buttons::YesNo);
+        QVERIFY2(asked[0].text.contains(Path(april)), qPrintable(asked[0].text));
+        QCOMPARE(RecordedPaths(harness.historyPath()), (QStringList{Path(april), Path(march)}));
+
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        QVERIFY(harness.andWaitForHistory([&] { QTest::mouseClick(forget, Qt::LeftButton); }));
+        QCOMPARE(MessageBox::takeShown().size(), 1);
+        QCOMPARE(RecordedPaths(harness.historyPath()), QStringList{Path(march)});
+        QCOMPARE(ListedReports(chart).size(), 1);
+        QCOMPARE(HistoryLine(chart), QStringLiteral("История: 1 отчёт, 2012.03.01 - 2012.03.04."));
+        // Nothing else is selected in its place, and the shown report still counts the history.
+        QVERIFY(!forget->isEnabled());
+        QVERIFY(chart->view()->planSummary()->text().endsWith(QStringLiteral("Учтены сеансы из 1 отчёта истории")));
+
+        // The shown report forgotten, its plan is its own again.
+        ClickListedReport(chart, 0);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        QVERIFY(harness.andWaitForHistory([&] { QTest::mouseClick(forget, Qt::LeftButton); }));
+        QCOMPARE(RecordedPaths(harness.historyPath()), QStringList());
+        const QString summary = chart->view()->planSummary()->text();
+        QVERIFY2(!summary.contains(QStringLiteral("Учтены сеансы")), qPrintable(summary));
+        QVERIFY(fs::exists(march));
+    }
     void aHistoryOfOneReportGivesTheReportsOwnPlan() {
         MainWindowHarness harness;
         harness.useHistory();
@@ -344,6 +466,43 @@ private slots:
                                                   : c.grouping == korvid::DayGrouping::Months ? 24
                                                                                               : 730);
         }
+    }
+
+    void afterARestartTheChartWindowOpensOnTheHistoryAlone() {
+        MainWindowHarness harness;
+        harness.useHistory();
+        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+        const std::string april = harness.write("april.htm", kAprilReport);
+        harness.start();
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
+        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
+        harness.stop();
+
+        harness.start();
+        QVERIFY(harness.child<QPushButton>("chartButton")->isEnabled());
+        QAction* menuEntry = nullptr;
+        for (QAction* action : harness.window().findChildren<QAction*>()) {
+            if (action->text() == QStringLiteral("График..."))
+                menuEntry = action;
+        }
+        QVERIFY(menuEntry && menuEntry->isEnabled());
+        // Opening it reads the history, which may answer before the click is done with.
+        QSignalSpy read(harness.keeper(), &korvid::ui::HistoryKeeper::updated);
+        ChartWindow* chart = harness.openChart();
+        QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 30000);
+
+        QCOMPARE(chart->windowTitle(), QStringLiteral("График — история отчётов"));
+        QCOMPARE(HistoryLine(chart), QStringLiteral("История: 2 отчёта, 2012.03.01 - 2012.04.10."));
+        QCOMPARE(chart->view()->plots().size(), 1);
+        QVERIFY(chart->view()->monthsChart());
+        QVERIFY(!chart->view()->dayChart());
+        QCOMPARE(chart->tables()->tables().size(), 1);
+        QCOMPARE(ListedReports(chart).size(), 2);
+
+        // A report opened then brings its own charts.
+        harness.window().openReport(march);
+        QVERIFY(chart->view()->dayChart());
+        QCOMPARE(chart->windowTitle(), QStringLiteral("График — march.htm"));
     }
 };
 
