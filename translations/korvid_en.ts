@@ -374,16 +374,8 @@
         <translation>(an HTML file can be dropped on the shortcut or the window)</translation>
     </message>
     <message>
-        <source>Переименовать по дате</source>
-        <translation>Rename by date</translation>
-    </message>
-    <message>
         <source>Файл отчёта</source>
         <translation>Report file</translation>
-    </message>
-    <message>
-        <source>Открыть</source>
-        <translation>Open</translation>
     </message>
     <message>
         <source>OK</source>
@@ -398,10 +390,6 @@
         <translation>Result</translation>
     </message>
     <message>
-        <source>Отделить трафик за периоды:</source>
-        <translation>Separate the traffic of periods:</translation>
-    </message>
-    <message>
         <source> (Для услуг Турбо-кнопка и Турбо-ночи)</source>
         <translation> (for the Turbo Button and Turbo Nights services)</translation>
     </message>
@@ -410,24 +398,40 @@
         <translation>Periods</translation>
     </message>
     <message>
-        <source>Добавить период</source>
-        <translation>Add a period</translation>
-    </message>
-    <message>
-        <source>Изменить период</source>
-        <translation>Change the period</translation>
-    </message>
-    <message>
-        <source>Удалить период</source>
-        <translation>Delete the period</translation>
-    </message>
-    <message>
-        <source>График...</source>
-        <translation>Chart...</translation>
-    </message>
-    <message>
         <source>В файле нет ни одного сеанса передачи данных: похоже, это не детализация счёта.</source>
         <translation>No data session in this file: it does not look like a call-detail report.</translation>
+    </message>
+    <message>
+        <source>&amp;Переименовать по дате</source>
+        <translation>&amp;Rename by date</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Отделить &amp;трафик за периоды:</source>
+        <translation>&amp;Separate the traffic of periods:</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить период</source>
+        <translation>&amp;Add a period</translation>
+    </message>
+    <message>
+        <source>&amp;Изменить период</source>
+        <translation>&amp;Change the period</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить период</source>
+        <translation>&amp;Delete the period</translation>
+    </message>
+    <message>
+        <source>&amp;График...</source>
+        <translation>C&amp;hart...</translation>
+    </message>
+    <message>
+        <source>Новый период не учтён: отметьте флажок</source>
+        <translation>New period not counted: tick the box</translation>
     </message>
 </context>
 <context>

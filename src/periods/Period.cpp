@@ -3,9 +3,18 @@
 
 namespace korvid {
 
+Period NewPeriod(const std::optional<CalendarDate>& shownLastDay, const Moment& now) {
+    Moment start = now;
+    if (shownLastDay) {
+        start.year = static_cast<int>(shownLastDay->year);
+        start.month = static_cast<int>(shownLastDay->month);
+        start.day = static_cast<int>(shownLastDay->day);
+    }
+    return Period{start, start, PeriodKind::TurboButton};
+}
+
 Period DefaultPeriod() {
-    const Moment now = LocalMomentNow();
-    return Period{now, now, PeriodKind::TurboButton};
+    return NewPeriod(std::nullopt, LocalMomentNow());
 }
 
 } // namespace korvid

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "periods/DayNumber.h"
 #include "periods/Moment.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace korvid {
@@ -26,7 +28,12 @@ struct Period {
 // Index i is list line i and settings key "Period" followed by i.
 using PeriodList = std::vector<Period>;
 
-// The period a new one starts from: a Turbo-button period from now to now.
+// The period a new one starts from: a Turbo-button period from `now` to `now`, or, when a report is
+// shown, on the report's last day `shownLastDay` at the time of day of `now`: the day a period
+// added for a report most likely belongs to.
+Period NewPeriod(const std::optional<CalendarDate>& shownLastDay, const Moment& now);
+
+// NewPeriod without a report, now.
 Period DefaultPeriod();
 
 } // namespace korvid

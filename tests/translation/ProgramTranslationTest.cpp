@@ -22,14 +22,14 @@ const korvid::Period kNights =
 // The first words of each kind of text: a form's, a message of the core, the usage, the result text
 // and a period line.
 QStringList TextsShown() {
-    return {QCoreApplication::translate("MainWindow", "Открыть"),
+    return {QCoreApplication::translate("MainWindow", "&Открыть"),
             QString::fromStdString(korvid::RefusalMessage(korvid::PeriodRefusal::Hour2)),
             QString::fromStdString(korvid::app::UsageText("/x/Korvid.ini")).section('\n', 0, 0),
             QString::fromStdString(korvid::TrafficTotals().ResultText()).section(" =", 0, 0),
             QString::fromStdString(korvid::PeriodDisplayText(kNights)).section(' ', 0, 0)};
 }
 
-const QStringList kAsWritten = {"Открыть", "Неправильно: Часы2 > 23", "Использование:", "Трафик с лимитом",
+const QStringList kAsWritten = {"&Открыть", "Неправильно: Часы2 > 23", "Использование:", "Трафик с лимитом",
                                 "Турбо-ночи"};
 
 } // namespace
@@ -86,14 +86,15 @@ private slots:
     void englishReachesTheFormsTheCoreAndTheUsage() {
         QVERIFY(UseProgramLanguage(QStringLiteral("en"), {TextRole::Message, TextRole::Result}));
 
-        QCOMPARE(TextsShown(), QStringList({"Open", "Wrong: Hours2 > 23", "Usage:", "Counted traffic", "Turbo"}));
+        QCOMPARE(TextsShown(), QStringList({"&Open", "Wrong: Hours2 > 23", "Usage:", "Counted traffic", "Turbo"}));
     }
 
     // korvid-count's choice: its own messages follow the reader, the lines scripts read do not.
     void messagesAloneLeaveTheResultTextAndPeriodLinesAsWritten() {
         QVERIFY(UseProgramLanguage(QStringLiteral("en"), {TextRole::Message}));
 
-        QCOMPARE(TextsShown(), QStringList({"Open", "Wrong: Hours2 > 23", "Usage:", "Трафик с лимитом", "Турбо-ночи"}));
+        QCOMPARE(TextsShown(),
+                 QStringList({"&Open", "Wrong: Hours2 > 23", "Usage:", "Трафик с лимитом", "Турбо-ночи"}));
     }
 
     void russianAfterEnglishPutsEveryTextBack() {

@@ -38,11 +38,11 @@ private slots:
         MainWindowHarness harness;
         harness.start();
 
-        QCOMPARE(harness.renameButton()->text(), QString("Rename by date"));
-        QCOMPARE(harness.openButton()->text(), QString("Open"));
-        QCOMPARE(harness.usePeriodsBox()->text(), QString("Separate the traffic of periods:"));
-        QCOMPARE(harness.child<QPushButton>("addPeriodButton")->text(), QString("Add a period"));
-        QCOMPARE(harness.child<QPushButton>("chartButton")->text(), QString("Chart..."));
+        QCOMPARE(harness.renameButton()->text(), QString("&Rename by date"));
+        QCOMPARE(harness.openButton()->text(), QString("&Open"));
+        QCOMPARE(harness.usePeriodsBox()->text(), QString("&Separate the traffic of periods:"));
+        QCOMPARE(harness.child<QPushButton>("addPeriodButton")->text(), QString("&Add a period"));
+        QCOMPARE(harness.child<QPushButton>("chartButton")->text(), QString("C&hart..."));
         QVERIFY(harness.child<QLabel>("infoLabel")->text().startsWith("Korvid counts the traffic"));
         // The build's default advertisement; one a build sets is shown as written.
         QVERIFY(!harness.child<QLabel>("adLabel")->text().startsWith(QStringLiteral("Разработчики Korvid делают")));
@@ -69,7 +69,7 @@ private slots:
         std::filesystem::copy_file(KORVID_TEST_DATA_DIR "/ui/switch-two-periods.ini", harness.settingsPath());
         harness.start();
 
-        harness.click("editPeriodButton");
+        QTest::keyClick(harness.periodListBox(), Qt::Key_Return);
 
         QCOMPARE(TakeShownTexts(), QStringList{"No period is selected."});
     }

@@ -27,6 +27,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLegendMarker>
+#include <QListView>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPointer>
@@ -290,6 +291,8 @@ void UseEveryControl(const QList<QWidget*>& windows, const QString& unusableFile
             controls.append(edit);
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
             controls.append(button);
+        for (QListView* list : window->findChildren<QListView*>())
+            controls.append(list);
     }
     const auto showAgain = [&] {
         for (const QPointer<QWidget>& window : open) {
@@ -316,6 +319,12 @@ void UseEveryControl(const QList<QWidget*>& windows, const QString& unusableFile
                 QTest::keyClick(edit, Qt::Key_Return);
                 showAgain();
             }
+        } else if (auto* list = qobject_cast<QListView*>(control.data())) {
+            // Enter with no line selected: what a command on a line says then.
+            list->setFocus();
+            list->clearSelection();
+            QTest::keyClick(list, Qt::Key_Return);
+            showAgain();
         } else {
             static_cast<QAbstractButton*>(control.data())->click();
             showAgain();

@@ -52,7 +52,17 @@ bool ListBoxInput::eventFilter(QObject* watched, QEvent* event) {
     // The type first: a list being destroyed still sends events, and is no list by then.
     if (event->type() == QEvent::KeyPress && watched == m_listBox) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && selectOnMoveKey(key->key()))
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            emit enterPressed();
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete) {
+            emit deletePressed();
+            return true;
+        }
+        if (selectOnMoveKey(key->key()))
             return true;
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == m_viewport) {
         // The press before it has already selected the line under the pointer, if there is one.

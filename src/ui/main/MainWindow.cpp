@@ -5,6 +5,7 @@
 #include "periods/PeriodMembership.h"
 #include "platform/FileMove.h"
 #include "platform/FileStamp.h"
+#include "report/DaySeries.h"
 #include "report/ReportFileName.h"
 #include "settings/SettingsStore.h"
 #include "ui/about/AboutDialog.h"
@@ -16,8 +17,8 @@
 #include "ui/common/SettingsReadMessage.h"
 #include "ui/controls/HyperLink.h"
 #include "ui/main/HistoryKeeper.h"
-#include "ui/main/PlanNotices.h"
 #include "ui/main/PeriodListCommands.h"
+#include "ui/main/PlanNotices.h"
 #include "ui/main/WindowTexts.h"
 #include "ui/seams/FileChooser.h"
 #include "ui/seams/MessageBox.h"
@@ -130,6 +131,17 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
     m_chartAction = new QAction(tr("График..."), this);
     m_chartAction->setEnabled(false);
     connect(m_chartAction, &QAction::triggered, this, &MainWindow::showChart, Qt::QueuedConnection);
+    // The keys of every program's Open and Quit.
+    auto* openAction = new QAction(this);
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    openAction->setShortcutContext(Qt::WindowShortcut);
+    connect(openAction, &QAction::triggered, this, &MainWindow::onOpenClicked);
+    addAction(openAction);
+    auto* quitAction = new QAction(this);
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction->setShortcutContext(Qt::WindowShortcut);
+    connect(quitAction, &QAction::triggered, this, &MainWindow::reject);
+    addAction(quitAction);
 
     setWindowIcon(ProgramIcon());
 
@@ -146,6 +158,8 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
     periodControls.addButton = m_ui->addPeriodButton;
     periodControls.editButton = m_ui->editPeriodButton;
     periodControls.deleteButton = m_ui->deletePeriodButton;
+    periodControls.switchHint = m_ui->periodsHintLabel;
+    periodControls.notCountedNote = m_ui->periodsNotCountedLabel;
     m_periodList = new PeriodListCommands(periodControls, m_settingsFile, this);
     connect(m_periodList, &PeriodListCommands::changed, this, &MainWindow::onPeriodsChanged);
     const SettingsLoad settings = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).LoadChecked();
@@ -245,6 +259,8 @@ TrafficCount MainWindow::scanReport(const std::string& reportPath) const {
 
 void MainWindow::showTotals(TrafficTotals totals) {
     m_lastTotals = std::make_shared<const TrafficTotals>(std::move(totals));
+    const DatedTraffic dated = DatedTrafficOf(*m_lastTotals);
+    m_periodList->setShownReportLastDay(dated.HasDays() ? DateOfDayNumber(dated.LastDay()) : std::nullopt);
     ++m_scan;
     // Entries before any date cell alone give no day to name the file after.
     m_ui->renameButton->setEnabled(m_lastTotals->HasDatedDay());

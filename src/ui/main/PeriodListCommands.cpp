@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListView>
 
 namespace korvid::ui {
@@ -17,13 +18,18 @@ PeriodListCommands::PeriodListCommands(const Controls& controls, SettingsFile se
     : QObject(window), m_controls(controls), m_settingsFile(std::move(settingsFile)), m_window(window),
       m_model(new PeriodListModel(this)) {
     m_controls.list->setModel(m_model);
+    connect(m_controls.list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PeriodListCommands::updateLineCommands);
     connect(m_controls.addButton, &QAbstractButton::clicked, this, &PeriodListCommands::onAddClicked);
     connect(m_controls.deleteButton, &QAbstractButton::clicked, this, &PeriodListCommands::onDeleteClicked);
     connect(m_controls.editButton, &QAbstractButton::clicked, this, &PeriodListCommands::onEditClicked);
     auto* listInput = new ListBoxInput(m_controls.list);
     connect(listInput, &ListBoxInput::doubleClicked, this, &PeriodListCommands::onEditClicked);
+    connect(listInput, &ListBoxInput::enterPressed, this, &PeriodListCommands::onEditClicked);
+    connect(listInput, &ListBoxInput::deletePressed, this, &PeriodListCommands::onDeleteClicked);
     new UnfocusedListCursor(m_controls.list);
     load();
+    updateLineCommands();
     // Every change from here on is stored, whatever made it: a click, the space bar, an assistive
     // tool's toggle or the program. Showing the stored switch above stored nothing.
     connect(m_controls.usePeriods, &QCheckBox::toggled, this, &PeriodListCommands::onUsePeriodsToggled);
@@ -59,12 +65,26 @@ void PeriodListCommands::clearSelection() {
     m_controls.list->clearSelection();
 }
 
+void PeriodListCommands::updateLineCommands() {
+    const bool selected = selectedLine().has_value();
+    m_controls.editButton->setEnabled(selected);
+    m_controls.deleteButton->setEnabled(selected);
+}
+
+void PeriodListCommands::showNotCountedNote(bool shown) {
+    m_controls.notCountedNote->setVisible(shown);
+    m_controls.switchHint->setVisible(!shown);
+    // Read with the switch, where a screen reader's user is when the note matters.
+    m_controls.usePeriods->setAccessibleDescription(shown ? m_controls.notCountedNote->text() : QString());
+}
+
 void PeriodListCommands::tellNoneSelected() {
     MessageBox::show(m_window, tr("Период не выбран."));
 }
 
 void PeriodListCommands::onAddClicked() {
-    const std::optional<Period> period = PeriodEditor::edit(m_window, DefaultPeriod());
+    const std::optional<Period> period =
+        PeriodEditor::edit(m_window, NewPeriod(m_shownReportLastDay, LocalMomentNow()));
     if (!period)
         return;
     append(*period);
@@ -73,6 +93,10 @@ void PeriodListCommands::onAddClicked() {
 void PeriodListCommands::append(const Period& period) {
     m_model->append(period);
     TellIfNotStored(m_window, store().StorePeriod(periods().size() - 1, period));
+    if (!usePeriods() && !m_toldNotCounted) {
+        m_toldNotCounted = true;
+        showNotCountedNote(true);
+    }
     emit changed();
 }
 
@@ -108,6 +132,8 @@ void PeriodListCommands::onDeleteClicked() {
 }
 
 void PeriodListCommands::onUsePeriodsToggled() {
+    if (usePeriods())
+        showNotCountedNote(false);
     TellIfNotStored(m_window, store().StoreUsePeriods(usePeriods()));
     emit changed();
 }

@@ -13,13 +13,15 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QLabel;
 class QListView;
 class QWidget;
 
 namespace korvid::ui {
 
 // The periods of the main window with the switch that splits the traffic by them, and the
-// commands that change them: Add, Edit (also a double-click on a line), Delete and the switch.
+// commands that change them: Add, Edit (also a double-click on a line or Enter in the list),
+// Delete (also the Delete key) and the switch. Edit and Delete are off while no line is selected.
 // It owns the periods (the model the list shows, one line per period) and their stored form in the
 // settings file; the check box shows the switch. Each command changes the model, stores the change
 // at once and then says so (changed), so that the window can split the shown report anew.
@@ -33,6 +35,10 @@ public:
         QAbstractButton* addButton = nullptr;
         QAbstractButton* editButton = nullptr;
         QAbstractButton* deleteButton = nullptr;
+        // Beside the switch: what the switch is for, and in its place, once, that a period added
+        // while the switch is off is not counted.
+        QLabel* switchHint = nullptr;
+        QLabel* notCountedNote = nullptr;
     };
 
     // Loads the switch and the periods of `settingsFile` into the controls. `window` holds the
@@ -40,6 +46,9 @@ public:
     PeriodListCommands(const Controls& controls, SettingsFile settingsFile, QWidget* window);
 
     const PeriodList& periods() const { return m_model->periods(); }
+    // The last day of the report the window shows, which a new period starts on; none without a
+    // report (or a report without a date), and a new period starts today.
+    void setShownReportLastDay(std::optional<CalendarDate> day) { m_shownReportLastDay = day; }
     // Whether the traffic is split by the periods, as the check box shows it.
     bool usePeriods() const;
 
@@ -63,13 +72,17 @@ private:
     // The line Edit and Delete act on, if any.
     std::optional<std::size_t> selectedLine() const;
     void clearSelection();
+    void updateLineCommands();
     void tellNoneSelected();
+    void showNotCountedNote(bool shown);
     SettingsStore store() const;
 
     Controls m_controls;
     SettingsFile m_settingsFile;
     QWidget* m_window;
     PeriodListModel* m_model; // line i of the list, key "Period<i>" of the settings file
+    std::optional<CalendarDate> m_shownReportLastDay;
+    bool m_toldNotCounted = false;
 };
 
 } // namespace korvid::ui

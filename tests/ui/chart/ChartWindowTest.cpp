@@ -139,7 +139,7 @@ private slots:
         harness.start();
         QPushButton* chart = harness.child<QPushButton>("chartButton");
         QVERIFY(chart);
-        QCOMPARE(chart->text(), QStringLiteral("График..."));
+        QCOMPARE(chart->text(), QStringLiteral("&График..."));
 
         for (const std::string& report : {days, none, days, harness.dir().path().string() + "/missing.htm"}) {
             FileChooser::setNextAnswer(QString::fromStdString(report));

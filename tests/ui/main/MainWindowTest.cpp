@@ -9,6 +9,7 @@
 #include "support/WindowSuite.h"
 #include "ui/common/DialogUnits.h"
 #include "ui/main/WindowTexts.h"
+#include "ui/seams/FileChooser.h"
 #include "ui/seams/MessageBox.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <filesystem>
 
 using korvid::test::MainWindowHarness;
+using korvid::test::PeriodEditorAnswers;
+using korvid::ui::FileChooser;
 using korvid::ui::MainWindow;
 using korvid::ui::MessageBox;
 
@@ -42,9 +45,9 @@ private slots:
         };
         row("info text", "infoLabel", "QLabel", korvid::ui::ExplanatoryText());
         row("drop hint", "dropHintLabel", "QLabel", form("(HTML файл можно бросить на ярлык или окно программы)"));
-        row("rename", "renameButton", "QPushButton", form("Переименовать по дате"));
+        row("rename", "renameButton", "QPushButton", form("&Переименовать по дате"));
         row("path box", "pathEdit", "QLineEdit", "");
-        row("open", "openButton", "QPushButton", form("Открыть"));
+        row("open", "openButton", "QPushButton", form("&Открыть"));
         row("ok", "okButton", "QPushButton", form("OK"), false);
         row("ad text", "adLabel", "QLabel", korvid::ui::AdText());
         row("ad link", "adLink", "korvid::ui::HyperLink", korvid::ui::AdUrl());
@@ -54,13 +57,15 @@ private slots:
         row("no sessions notice", "noSessionsLabel", "QLabel",
             form("В файле нет ни одного сеанса передачи данных: похоже, это не детализация счёта."), false);
         row("product", "productLabel", "QLabel", "Korvid\n2.1");
-        row("switch", "usePeriodsCheck", "QCheckBox", form("Отделить трафик за периоды:"));
+        row("switch", "usePeriodsCheck", "QCheckBox", form("Отделить &трафик за периоды:"));
         row("periods hint", "periodsHintLabel", "QLabel", form(" (Для услуг Турбо-кнопка и Турбо-ночи)"));
+        row("not counted note", "periodsNotCountedLabel", "QLabel", form("Новый период не учтён: отметьте флажок"),
+            false);
         row("period list", "periodList", "QListView", "");
-        row("add", "addPeriodButton", "QPushButton", form("Добавить период"));
-        row("edit", "editPeriodButton", "QPushButton", form("Изменить период"));
-        row("delete", "deletePeriodButton", "QPushButton", form("Удалить период"));
-        row("chart", "chartButton", "QPushButton", form("График..."));
+        row("add", "addPeriodButton", "QPushButton", form("&Добавить период"));
+        row("edit", "editPeriodButton", "QPushButton", form("&Изменить период"));
+        row("delete", "deletePeriodButton", "QPushButton", form("&Удалить период"));
+        row("chart", "chartButton", "QPushButton", form("&График..."));
     }
     void showsEveryControlOfTheFormWithItsText() {
         QFETCH(QString, objectName);
@@ -229,7 +234,7 @@ private slots:
     }
 
     // The two-day report over and over, three blocks of reading long.
-    static std::string ReportOfThreeBlocks() {
+    static std::string reportOfThreeBlocks() {
         std::string bytes;
         while (bytes.size() < 3 * korvid::ReportScanner::kReadSize)
             bytes += korvid::test::kTwoDayReport;
@@ -248,7 +253,7 @@ private slots:
         if (qEnvironmentVariable("KORVID_FAIL_READ_NAME") != QLatin1String("failing-report.htm"))
             QSKIP("reads fail only under main_window_read_error_tests");
         MainWindowHarness harness;
-        const std::string report = harness.write("failing-report.htm", ReportOfThreeBlocks());
+        const std::string report = harness.write("failing-report.htm", reportOfThreeBlocks());
         harness.start(afterAReport ? std::optional(harness.write("march.htm", korvid::test::kTwoDayReport))
                                    : std::nullopt);
 
@@ -268,7 +273,7 @@ private slots:
         if (qEnvironmentVariable("KORVID_FAIL_READ_NAME") != QLatin1String("changing-report.htm"))
             QSKIP("reports change only under main_window_changed_report_tests");
         MainWindowHarness harness;
-        const std::string report = harness.write("changing-report.htm", ReportOfThreeBlocks());
+        const std::string report = harness.write("changing-report.htm", reportOfThreeBlocks());
         harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
 
         harness.window().openReport(report);
@@ -298,6 +303,38 @@ private slots:
         QCOMPARE(harness.resultBox(), QString::fromStdString(count.totals.ResultText()).replace("\r\n", "\n"));
     }
 
+    void everyCommandHasAnAccessKeyOfItsOwn() {
+        MainWindowHarness harness;
+        harness.start(harness.write("march.htm", korvid::test::kTwoDayReport));
+        harness.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+        harness.clickLine(0);
+        // Alt and the letter underlined in the text, as the window's language has it.
+        const QStringList commands = {"renameButton",     "openButton",         "usePeriodsCheck", "addPeriodButton",
+                                      "editPeriodButton", "deletePeriodButton", "chartButton"};
+        QList<QKeySequence> keys;
+        for (const QString& name : commands) {
+            const QKeySequence key = QKeySequence::mnemonic(harness.child<QAbstractButton>(name)->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(name));
+            QVERIFY2(!keys.contains(key), qPrintable(name + " shares " + key.toString()));
+            keys.append(key);
+        }
+
+        // Pressed, the key does what a click does.
+        PeriodEditorAnswers editor;
+        const QKeySequence add = QKeySequence::mnemonic(harness.child<QAbstractButton>("addPeriodButton")->text());
+        QTest::sendKeyEvent(QTest::Click, &harness.window(), Qt::Key(add[0].key()), QString(),
+                            add[0].keyboardModifiers());
+        // A key animates the button's press, and the click comes once the press has shown.
+        QTRY_VERIFY(!harness.child<QAbstractButton>("addPeriodButton")->isDown());
+        QCOMPARE(editor.opened().size(), size_t(1));
+        const QKeySequence open = QKeySequence::mnemonic(harness.openButton()->text());
+        QTest::sendKeyEvent(QTest::Click, &harness.window(), Qt::Key(open[0].key()), QString(),
+                            open[0].keyboardModifiers());
+        QTRY_VERIFY(!harness.openButton()->isDown());
+        QCOMPARE(FileChooser::takeAsked().size(), 1);
+    }
+
     void closingEndsTheWindowAndWritesNothing_data() {
         QTest::addColumn<int>("how");
         QTest::addColumn<bool>("settingsExist");
@@ -305,6 +342,7 @@ private slots:
         QTest::newRow("Esc, settings file present") << 1 << true;
         QTest::newRow("close box, settings file present") << 2 << true;
         QTest::newRow("Cancel, no settings file") << 0 << false;
+        QTest::newRow("Ctrl+Q, settings file present") << 3 << true;
     }
     void closingEndsTheWindowAndWritesNothing() {
         QFETCH(int, how);
@@ -320,8 +358,13 @@ private slots:
             QTest::mouseClick(harness.child<QPushButton>("cancelButton"), Qt::LeftButton);
         else if (how == 1)
             QTest::keyClick(&window, Qt::Key_Escape);
-        else
+        else if (how == 2)
             window.close();
+        else {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(harness.periodListBox(), Qt::Key_Q, Qt::ControlModifier);
+        }
 
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Rejected));

@@ -155,6 +155,35 @@ private slots:
         QVERIFY(TakeShownTexts().isEmpty());
     }
 
+    void aNewPeriodStartsOnTheShownReportsLastDay_data() {
+        QTest::addColumn<QByteArray>("report"); // empty: none opened
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("no report") << QByteArray() << QDate::currentDate();
+        QTest::newRow("a report of two days") << QByteArray(korvid::test::kTwoDayReport) << QDate(2012, 3, 4);
+        QTest::newRow("its days out of order")
+            << QByteArray("<table><tr><td>28.02.2013</td><td>10:00:00</td><td>5 KB</td></tr>"
+                          "<tr><td>03.01.2013</td><td>10:00:00</td><td>5 KB</td></tr></table>")
+            << QDate(2013, 2, 28);
+        QTest::newRow("a report without a date")
+            << QByteArray("<table><tr><td>10:00:00</td><td>5 KB</td></tr></table>") << QDate::currentDate();
+    }
+    void aNewPeriodStartsOnTheShownReportsLastDay() {
+        QFETCH(QByteArray, report);
+        QFETCH(QDate, day);
+        MainWindowHarness harness;
+        harness.start();
+        if (!report.isEmpty())
+            harness.window().openReport(harness.write("report.htm", report.toStdString()));
+        PeriodEditorAnswers editor;
+
+        harness.click("addPeriodButton");
+
+        QCOMPARE(editor.opened().size(), size_t(1));
+        const korvid::Moment start = editor.opened()[0].dateTime1;
+        QCOMPARE(QDate(start.year, start.month, start.day), day);
+        QCOMPARE(editor.opened()[0].dateTime2, start);
+    }
+
     void cancelledAddChangesNothing_data() {
         QTest::addColumn<QByteArray>("settings");
         QTest::newRow("no settings file") << QByteArray();
@@ -224,9 +253,11 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(harness.settingsText()), stored);
         QVERIFY(TakeShownTexts().isEmpty());
 
-        // No line is selected any more, so a second Edit has nothing to act on.
+        // No line is selected any more: Edit and Delete are off until one is.
+        QVERIFY(!harness.child<QPushButton>("editPeriodButton")->isEnabled());
+        QVERIFY(!harness.child<QPushButton>("deletePeriodButton")->isEnabled());
         harness.click("editPeriodButton");
-        QCOMPARE(TakeShownTexts(), QStringList{kNoneSelected});
+        QVERIFY(TakeShownTexts().isEmpty());
         QCOMPARE(editor.opened().size(), size_t(1));
     }
 
@@ -252,28 +283,37 @@ private slots:
         QCOMPARE(StoredText(editor.opened()[1]), QString(kNights));
     }
 
-    void editAndDeleteWithoutASelectedLineSayNoneIsSelected_data() {
+    void editAndDeleteWithoutASelectedLineAreOffAndTheirKeysSayNoneIsSelected_data() {
         QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key"); // the same command from the list
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<bool>("unselectLine1"); // select line 1, then take the selection off with Ctrl+click
-        QTest::newRow("Edit, empty list") << QString("editPeriodButton") << QByteArray() << false;
-        QTest::newRow("Delete, empty list") << QString("deletePeriodButton") << QByteArray() << false;
-        QTest::newRow("Edit, three lines, none selected") << QString("editPeriodButton") << kThreePeriods << false;
-        QTest::newRow("Delete, three lines, none selected") << QString("deletePeriodButton") << kThreePeriods << false;
-        QTest::newRow("Edit, selection taken off line 1") << QString("editPeriodButton") << kThreePeriods << true;
-        QTest::newRow("Delete, selection taken off line 1") << QString("deletePeriodButton") << kThreePeriods << true;
+        const int enter = Qt::Key_Return;
+        const int del = Qt::Key_Delete;
+        QTest::newRow("Edit, empty list") << QString("editPeriodButton") << enter << QByteArray() << false;
+        QTest::newRow("Delete, empty list") << QString("deletePeriodButton") << del << QByteArray() << false;
+        QTest::newRow("Edit, three lines, none selected")
+            << QString("editPeriodButton") << enter << kThreePeriods << false;
+        QTest::newRow("Delete, three lines, none selected")
+            << QString("deletePeriodButton") << del << kThreePeriods << false;
+        QTest::newRow("Edit, selection taken off line 1")
+            << QString("editPeriodButton") << enter << kThreePeriods << true;
+        QTest::newRow("Delete, selection taken off line 1")
+            << QString("deletePeriodButton") << del << kThreePeriods << true;
     }
-    void editAndDeleteWithoutASelectedLineSayNoneIsSelected() {
+    void editAndDeleteWithoutASelectedLineAreOffAndTheirKeysSayNoneIsSelected() {
         QFETCH(QString, button);
+        QFETCH(int, key);
         QFETCH(QByteArray, settings);
         QFETCH(bool, unselectLine1);
         MainWindowHarness harness;
         if (!settings.isEmpty())
             harness.writeSettings(settings.toStdString());
         harness.start();
+        QListView* list = harness.periodListBox();
         if (unselectLine1) {
             harness.clickLine(1);
-            QListView* list = harness.periodListBox();
+            QVERIFY(harness.child<QPushButton>(button)->isEnabled());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, harness.linePoint(1));
             // The focus frame stays on the line, the selection does not.
             QCOMPARE(list->currentIndex().row(), 1);
@@ -283,7 +323,10 @@ private slots:
         PeriodEditorAnswers editor;
         editor.accept(StoredPeriod(kLateNight));
 
+        QVERIFY(!harness.child<QPushButton>(button)->isEnabled());
         harness.click(button);
+        QVERIFY(TakeShownTexts().isEmpty());
+        QTest::keyClick(list, Qt::Key(key));
 
         const auto shown = MessageBox::takeShown();
         QCOMPARE(shown.size(), 1);
@@ -293,6 +336,7 @@ private slots:
         QVERIFY(editor.opened().empty());
         QCOMPARE(harness.periodLines(), lines);
         QVERIFY(FileState(harness.settingsPath()) == before);
+        QVERIFY(FileChooser::takeAsked().isEmpty()); // Enter pressed no default button
     }
 
     void doubleClickWithoutASelectedLineSaysNoneIsSelected_data() {
@@ -428,6 +472,85 @@ private slots:
             QVERIFY(FileState(harness.settingsPath()) == before);
         else
             QCOMPARE(QByteArray::fromStdString(harness.settingsText()), stored);
+    }
+
+    void enterAndDeleteInTheListActOnTheSelectedLine_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("yes"); // the answer to Delete's question
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Enter edits") << int(Qt::Key_Return) << false
+                                     << QStringList{kAfternoonLine, kLateNightLine, kEveningLine};
+        QTest::newRow("keypad Enter edits")
+            << int(Qt::Key_Enter) << false << QStringList{kAfternoonLine, kLateNightLine, kEveningLine};
+        QTest::newRow("Delete, Yes") << int(Qt::Key_Delete) << true << QStringList{kAfternoonLine, kEveningLine};
+        QTest::newRow("Delete, No") << int(Qt::Key_Delete) << false
+                                    << QStringList{kAfternoonLine, kNightsLine, kEveningLine};
+    }
+    void enterAndDeleteInTheListActOnTheSelectedLine() {
+        QFETCH(int, key);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, lines);
+        MainWindowHarness harness;
+        harness.writeSettings(kThreePeriods.toStdString());
+        harness.start();
+        harness.clickLine(1);
+        QVERIFY(harness.child<QPushButton>("editPeriodButton")->isEnabled());
+        QVERIFY(harness.child<QPushButton>("deletePeriodButton")->isEnabled());
+        PeriodEditorAnswers editor;
+        editor.accept(StoredPeriod(kLateNight));
+        MessageBox::setNextAnswer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+
+        QTest::keyClick(harness.periodListBox(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        const bool edits = key != Qt::Key_Delete;
+        QCOMPARE(editor.opened().size(), size_t(edits ? 1 : 0));
+        QCOMPARE(TakeShownTexts(), edits ? QStringList{} : QStringList{DeleteQuestion(kNightsLine)});
+        QCOMPARE(harness.periodLines(), lines);
+        QVERIFY(FileChooser::takeAsked().isEmpty()); // Enter pressed no default button
+    }
+
+    void aPeriodAddedWhileTheSwitchIsOffSaysItIsNotCountedOnce() {
+        MainWindowHarness harness;
+        harness.writeSettings(Settings("0", {kNights}).toStdString());
+        harness.start();
+        auto* note = harness.child<QLabel>("periodsNotCountedLabel");
+        auto* hint = harness.child<QLabel>("periodsHintLabel");
+        QVERIFY(!note->isVisible());
+        QVERIFY(hint->isVisible());
+        PeriodEditorAnswers editor;
+        for (int i = 0; i < 4; ++i)
+            editor.accept(StoredPeriod(kLateNight));
+
+        harness.click("addPeriodButton");
+        QVERIFY(note->isVisible());
+        QVERIFY(!hint->isVisible());
+        QCOMPARE(harness.usePeriodsBox()->accessibleDescription(), note->text());
+        harness.click("addPeriodButton");
+        QVERIFY(note->isVisible());
+
+        // Once the switch is on, the new periods count: the note gives way to the hint, for good.
+        harness.click("usePeriodsCheck");
+        QVERIFY(!note->isVisible());
+        QVERIFY(hint->isVisible());
+        QVERIFY(harness.usePeriodsBox()->accessibleDescription().isEmpty());
+        harness.click("usePeriodsCheck");
+        harness.click("addPeriodButton");
+        QVERIFY(!note->isVisible());
+        QCOMPARE(harness.periodLines().size(), 4);
+    }
+
+    void aPeriodAddedWhileTheSwitchIsOnSaysNothing() {
+        MainWindowHarness harness;
+        harness.writeSettings(Settings("1", {kNights}).toStdString());
+        harness.start();
+        PeriodEditorAnswers editor;
+        editor.accept(StoredPeriod(kLateNight));
+
+        harness.click("addPeriodButton");
+
+        QVERIFY(!harness.child<QLabel>("periodsNotCountedLabel")->isVisible());
+        QVERIFY(harness.child<QLabel>("periodsHintLabel")->isVisible());
     }
 
     void deletedRecordsAreGoneFromTheList() {

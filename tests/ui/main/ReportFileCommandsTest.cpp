@@ -171,6 +171,28 @@ private slots:
         QCOMPARE(harness.resultBox(), QString());
     }
 
+    void ctrlOOpensTheFileDialogWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("result box") << QString("resultEdit");
+        QTest::newRow("path box") << QString("pathEdit");
+        QTest::newRow("period list") << QString("periodList");
+        QTest::newRow("switch") << QString("usePeriodsCheck");
+    }
+    void ctrlOOpensTheFileDialogWhereverTheFocusIs() {
+        QFETCH(QString, control);
+        MainWindowHarness harness;
+        const std::string report = harness.write("march.htm", korvid::test::kTwoDayReport);
+        harness.start();
+        harness.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+        FileChooser::setNextAnswer(QString::fromStdString(report));
+
+        QTest::keyClick(harness.child(control), Qt::Key_O, Qt::ControlModifier);
+
+        QCOMPARE(FileChooser::takeAsked().size(), 1);
+        QCOMPARE(harness.resultBox(), TwoDayResult());
+    }
+
     // Every file dropped is opened in turn (and goes into the history): the last one is shown.
     void dropShowsTheLastLocalFile_data() {
         QTest::addColumn<QStringList>("items"); // "<first>" and "<second>" stand for two reports
