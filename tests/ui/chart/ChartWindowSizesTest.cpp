@@ -89,6 +89,20 @@ QString WhatIsUnreadable(const ChartPlot* plot) {
     return {};
 }
 
+// The chart window on March's report with a plan, over a history of April and March: every chart
+// it draws, and the plan's summary on seven lines. Null when the history did not answer.
+ChartWindow* OpenOnTwoReports(MainWindowHarness& harness) {
+    harness.useHistory();
+    harness.writeSettings(kPlanSettings);
+    const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
+    const std::string april = harness.write("april.htm", kAprilReport);
+    harness.start();
+    if (!harness.andWaitForHistory([&] { harness.window().openReport(april); }) ||
+        !harness.andWaitForHistory([&] { harness.window().openReport(march); }))
+        return nullptr;
+    return harness.openChart();
+}
+
 enum class Size { First, Smallest, Maximised };
 
 void Resize(ChartWindow* window, Size size) {
@@ -125,14 +139,8 @@ private slots:
         QApplication::setFont(font);
         const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
         MainWindowHarness harness;
-        harness.useHistory();
-        harness.writeSettings(kPlanSettings);
-        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
-        const std::string april = harness.write("april.htm", kAprilReport);
-        harness.start();
-        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
-        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
-        ChartWindow* window = harness.openChart();
+        ChartWindow* window = OpenOnTwoReports(harness);
+        QVERIFY(window);
         QVERIFY(window->view()->monthsChart());
         QVERIFY(window->view()->planChart());
         const QString summary = window->view()->planSummary()->text();
@@ -157,14 +165,8 @@ private slots:
     void everyTableShowsItsColumnsWholeAndThePageScrollsSideways() {
         QFETCH(Size, size);
         MainWindowHarness harness;
-        harness.useHistory();
-        harness.writeSettings(kPlanSettings);
-        const std::string march = harness.write("march.htm", korvid::test::kTwoDayReport);
-        const std::string april = harness.write("april.htm", kAprilReport);
-        harness.start();
-        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(april); }));
-        QVERIFY(harness.andWaitForHistory([&] { harness.window().openReport(march); }));
-        ChartWindow* window = harness.openChart();
+        ChartWindow* window = OpenOnTwoReports(harness);
+        QVERIFY(window);
         window->findChild<QTabWidget*>(QStringLiteral("viewTabs"))->setCurrentIndex(1);
         Resize(window, size);
         QCoreApplication::processEvents();
