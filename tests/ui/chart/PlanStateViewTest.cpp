@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plan's state beside its chart: in words, in the state's colour, and the daily budget.
 #include "support/MainWindowHarness.h"
+#include "support/WindowSuite.h"
 #include "ui/chart/ChartView.h"
 
 #include <QAccessible>
@@ -10,7 +11,7 @@
 
 using korvid::test::MainWindowHarness;
 
-class PlanStateViewTest : public QObject {
+class PlanStateViewTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:

@@ -5,6 +5,7 @@
 #include "periods/PeriodText.h"
 #include "support/MainWindowHarness.h"
 #include "support/ReportHtml.h"
+#include "support/WindowSuite.h"
 #include "ui/chart/NumberTable.h"
 
 #include <QAccessible>
@@ -48,7 +49,7 @@ WhatIfPage* OpenWhatIf(ChartWindow* window) {
 
 } // namespace
 
-class WhatIfPageTest : public QObject {
+class WhatIfPageTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:

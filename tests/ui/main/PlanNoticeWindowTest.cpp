@@ -5,6 +5,7 @@
 #include "report/DayKey.h"
 #include "support/MainWindowHarness.h"
 #include "support/SessionBus.h"
+#include "support/WindowSuite.h"
 #include "ui/common/DesktopNotifier.h"
 
 #include <QDate>
@@ -43,11 +44,12 @@ void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
 
 } // namespace
 
-class PlanNoticeWindowTest : public QObject {
+class PlanNoticeWindowTest : public korvid::test::WindowSuite {
     Q_OBJECT
 
 private slots:
     void init() {
+        WindowSuite::init();
         m_bus = std::make_unique<SessionBus>();
         QVERIFY(m_bus->started());
         m_client = m_bus->connect(QStringLiteral("client"));
