@@ -3,14 +3,13 @@
 #include "app/CounterApp.h"
 #include "app/DisplayCheck.h"
 #include "app/StartRequest.h"
+#include "platform/Environment.h"
 #include "translation/ProgramTranslation.h"
 #include "ui/common/QtTranslation.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -32,12 +31,8 @@ static int RunWindow(int argc, char** argv) {
 
 namespace {
 
-std::optional<std::string> EnvironmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
 korvid::app::DisplayEnvironment DisplayEnvironmentOfThisProcess() {
+    using korvid::EnvironmentValue;
     return {EnvironmentValue("DISPLAY"), EnvironmentValue("WAYLAND_DISPLAY"), EnvironmentValue("QT_QPA_PLATFORM")};
 }
 
