@@ -5,7 +5,7 @@
 #include "history/HistoryAside.h"
 #include "history/PendingAdds.h"
 #include "history/ReportFingerprint.h"
-#include "periods/Moment.h"
+#include "periods/DayNumber.h"
 
 #include <QDeadlineTimer>
 
@@ -15,11 +15,6 @@
 namespace korvid::ui {
 
 namespace {
-
-CalendarDate Today() {
-    const Moment now = LocalMomentNow();
-    return CalendarDate{now.year, now.month, now.day};
-}
 
 // Whether the history still holds the report at `reportPath` after some of its reports were
 // forgotten: whether one recorded report has that file's content. A file that cannot be read any
@@ -186,7 +181,7 @@ HistoryKeeper::Outcome HistoryKeeper::work(const SettingsFile& file, WorkerState
         }
     } else if (request.kind == Kind::StartNew) {
         state.store.reset();
-        snapshot.movedAside = MoveHistoryAside(file.path, Today());
+        snapshot.movedAside = MoveHistoryAside(file.path, DateOf(LocalMomentNow()));
         if (!snapshot.movedAside->error) {
             state.heldReport.reset();
             state.lastAddError.reset();

@@ -8,18 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/common/DesktopNotifier.h"
 
-#include <QDate>
-
 namespace korvid::ui {
-
-namespace {
-
-CalendarDay Today() {
-    const QDate today = QDate::currentDate();
-    return DayNumberOfDate(today.year(), today.month(), today.day()).value_or(0);
-}
-
-} // namespace
 
 PlanNotices::PlanNotices(SettingsFile settingsFile, QObject* parent)
     : QObject(parent), m_settingsFile(std::move(settingsFile)), m_notifier(new DesktopNotifier(this)) {}
@@ -38,7 +27,8 @@ void PlanNotices::consider(const TrafficTotals& totals, const HistorySnapshot* s
     }
     if (!plan)
         return;
-    const std::optional<PlanNotice> notice = PlanNoticeToSend(*plan, stored.planNotified, Today());
+    const std::optional<PlanNotice> notice =
+        PlanNoticeToSend(*plan, stored.planNotified, DayNumber(LocalMomentNow()).value_or(0));
     if (!notice)
         return;
     // Remembered only once shown: a desktop without the service gets the notice when it has one.
