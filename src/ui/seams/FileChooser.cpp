@@ -40,21 +40,6 @@ std::optional<Answer> TakeAnswer(AnsweringState& answering, const FileChooser::R
     return answer;
 }
 
-// The files chosen in the file dialog for opening, in `mode`; none when it was cancelled.
-QStringList ChosenToOpen(QWidget* parent, const FileChooser::Request& request, QFileDialog::FileMode mode) {
-    QFileDialog dialog(parent, request.title, request.initialFolder);
-    dialog.setFileMode(mode);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    QStringList filters;
-    for (const QString& filter : request.filters)
-        filters.append(FileChooser::dialogFilter(filter));
-    dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
-}
-
 } // namespace
 
 QString FileChooser::dialogFilter(const QString& filter) {
@@ -76,25 +61,24 @@ QString FileChooser::filterSuffix(const QString& filter) {
     return firstPattern.match(filter).captured(1);
 }
 
-std::optional<QString> FileChooser::getOpenFileName(QWidget* parent, const Request& request) {
-    AnsweringState& answering = Answering();
-    if (answering.enabled) {
-        const std::optional<Answer> answer = TakeAnswer(answering, request);
-        return answer ? std::optional<QString>(answer->choice.path) : std::nullopt;
-    }
-    const QStringList chosen = ChosenToOpen(parent, request, QFileDialog::ExistingFile);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.constFirst();
-}
-
 QStringList FileChooser::getOpenFileNames(QWidget* parent, const Request& request) {
     AnsweringState& answering = Answering();
     if (answering.enabled) {
         const std::optional<Answer> answer = TakeAnswer(answering, request);
         return answer ? QStringList{answer->choice.path} + answer->alsoChosen : QStringList();
     }
-    return ChosenToOpen(parent, request, QFileDialog::ExistingFiles);
+
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const QString& filter : request.filters)
+        filters.append(dialogFilter(filter));
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 std::optional<FileChooser::SaveChoice> FileChooser::getSaveFileName(QWidget* parent, const Request& request) {

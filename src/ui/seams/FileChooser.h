@@ -29,8 +29,6 @@ public:
         int filter = 0;
     };
 
-    // The full path of the chosen file, or none when the user cancelled.
-    static std::optional<QString> getOpenFileName(QWidget* parent, const Request& request);
     // The full paths of the files chosen, one or more, in the order the dialog gives them; none
     // when the user cancelled.
     static QStringList getOpenFileNames(QWidget* parent, const Request& request);

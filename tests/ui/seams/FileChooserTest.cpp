@@ -66,12 +66,12 @@ private slots:
             dialog->reject();
         });
 
-        const std::optional<QString> chosen = FileChooser::getOpenFileName(
+        const QStringList chosen = FileChooser::getOpenFileNames(
             nullptr, {QStringLiteral("Открыть"),
                       QString::fromStdString(dir.path().string()),
                       {QStringLiteral("HTML Files (*.htm*)"), QStringLiteral("All (*.*)")}});
 
-        QVERIFY(!chosen);
+        QVERIFY(chosen.isEmpty());
         QCOMPARE(seen.filterTexts, QStringList({"HTML Files (*.htm*)", "All (*.*)"}));
         QCOMPARE(seen.listedFirst, expectedFirst);
         QCOMPARE(seen.listedSecond, expectedSecond);

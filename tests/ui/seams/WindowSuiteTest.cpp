@@ -23,7 +23,7 @@ private slots:
 
         QCOMPARE(MessageBox::show(nullptr, QStringLiteral("Удалить?"), MessageBox::Buttons::YesNo),
                  MessageBox::Answer::Yes);
-        QCOMPARE(FileChooser::getOpenFileName(nullptr, {}), std::optional<QString>("/reports/march.htm"));
+        QCOMPARE(FileChooser::getOpenFileNames(nullptr, {}), QStringList{"/reports/march.htm"});
     }
 
     void theNextTestStartsAfresh() {
@@ -35,7 +35,7 @@ private slots:
         // and neither is shown for real.
         QCOMPARE(MessageBox::show(nullptr, QStringLiteral("Удалить?"), MessageBox::Buttons::YesNo),
                  MessageBox::Answer::No);
-        QCOMPARE(FileChooser::getOpenFileName(nullptr, {}), std::nullopt);
+        QCOMPARE(FileChooser::getOpenFileNames(nullptr, {}), QStringList());
         QCOMPARE(MessageBox::takeShown().size(), 1);
         QCOMPARE(FileChooser::takeAsked().size(), 1);
     }
