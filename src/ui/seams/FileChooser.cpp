@@ -107,7 +107,9 @@ std::optional<FileChooser::SaveChoice> FileChooser::getSaveFileName(QWidget* par
 }
 
 void FileChooser::enableAnsweringForTests() {
-    Answering() = AnsweringState{.enabled = true};
+    AnsweringState& answering = Answering();
+    answering = AnsweringState();
+    answering.enabled = true;
 }
 
 void FileChooser::setNextAnswer(std::optional<QString> chosenFile, int filter) {

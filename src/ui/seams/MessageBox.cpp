@@ -67,7 +67,9 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, Button
 }
 
 void MessageBox::enableAnsweringForTests() {
-    Answering() = AnsweringState{.enabled = true};
+    AnsweringState& answering = Answering();
+    answering = AnsweringState();
+    answering.enabled = true;
 }
 
 void MessageBox::setNextAnswer(Answer answer) {
