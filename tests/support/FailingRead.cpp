@@ -42,11 +42,6 @@ bool IsTheFailingFile(int fd, char (&path)[4096]) {
            std::strcmp(path + pathLength - nameLength, name) == 0;
 }
 
-bool IsTheFailingFile(int fd) {
-    char path[4096];
-    return IsTheFailingFile(fd, path);
-}
-
 bool ChangesInsteadOfFailing() {
     const char* as = std::getenv("KORVID_FAIL_READ_AS");
     return as != nullptr && std::strcmp(as, "change") == 0;
