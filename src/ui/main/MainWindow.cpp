@@ -152,6 +152,9 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
     m_ui->adLabel->setText(AdText());
     m_ui->infoLabel->setText(ExplanatoryText());
 
+    const SettingsLoad settings = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).LoadChecked();
+    // Told once the window is on screen, over it.
+    QTimer::singleShot(0, this, [this, error = settings.error] { TellIfUnreadable(this, error); });
     PeriodListCommands::Controls periodControls;
     periodControls.list = m_ui->periodList;
     periodControls.usePeriods = m_ui->usePeriodsCheck;
@@ -160,11 +163,8 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
     periodControls.deleteButton = m_ui->deletePeriodButton;
     periodControls.switchHint = m_ui->periodsHintLabel;
     periodControls.notCountedNote = m_ui->periodsNotCountedLabel;
-    m_periodList = new PeriodListCommands(periodControls, m_settingsFile, this);
+    m_periodList = new PeriodListCommands(periodControls, m_settingsFile, settings.settings, this);
     connect(m_periodList, &PeriodListCommands::changed, this, &MainWindow::onPeriodsChanged);
-    const SettingsLoad settings = SettingsStore(m_settingsFile.path, m_settingsFile.perUser).LoadChecked();
-    // Told once the window is on screen, over it.
-    QTimer::singleShot(0, this, [this, error = settings.error] { TellIfUnreadable(this, error); });
     m_planNotices = new PlanNotices(m_settingsFile, this);
     if (historyFile) {
         m_keepHistory = settings.settings.keepHistory;

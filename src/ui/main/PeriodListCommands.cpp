@@ -14,7 +14,8 @@
 
 namespace korvid::ui {
 
-PeriodListCommands::PeriodListCommands(const Controls& controls, SettingsFile settingsFile, QWidget* window)
+PeriodListCommands::PeriodListCommands(const Controls& controls, SettingsFile settingsFile,
+                                       const StoredSettings& stored, QWidget* window)
     : QObject(window), m_controls(controls), m_settingsFile(std::move(settingsFile)), m_window(window),
       m_model(new PeriodListModel(this)) {
     m_controls.list->setModel(m_model);
@@ -28,7 +29,9 @@ PeriodListCommands::PeriodListCommands(const Controls& controls, SettingsFile se
     connect(listInput, &ListBoxInput::enterPressed, this, &PeriodListCommands::onEditClicked);
     connect(listInput, &ListBoxInput::deletePressed, this, &PeriodListCommands::onDeleteClicked);
     new UnfocusedListCursor(m_controls.list);
-    load();
+    m_controls.usePeriods->setChecked(stored.usePeriods);
+    for (const Period& period : stored.periods)
+        m_model->append(period);
     updateLineCommands();
     // Every change from here on is stored, whatever made it: a click, the space bar, an assistive
     // tool's toggle or the program. Showing the stored switch above stored nothing.
@@ -41,13 +44,6 @@ bool PeriodListCommands::usePeriods() const {
 
 SettingsStore PeriodListCommands::store() const {
     return SettingsStore(m_settingsFile.path, m_settingsFile.perUser);
-}
-
-void PeriodListCommands::load() {
-    const StoredSettings stored = store().Load();
-    m_controls.usePeriods->setChecked(stored.usePeriods);
-    for (const Period& period : stored.periods)
-        m_model->append(period);
 }
 
 std::optional<std::size_t> PeriodListCommands::selectedLine() const {

@@ -41,9 +41,10 @@ public:
         QLabel* notCountedNote = nullptr;
     };
 
-    // Loads the switch and the periods of `settingsFile` into the controls. `window` holds the
-    // controls and stands under the editor and the messages of the commands.
-    PeriodListCommands(const Controls& controls, SettingsFile settingsFile, QWidget* window);
+    // Shows the switch and the periods of `stored`, as read from `settingsFile`, in the controls.
+    // `window` holds the controls and stands under the editor and the messages of the commands.
+    PeriodListCommands(const Controls& controls, SettingsFile settingsFile, const StoredSettings& stored,
+                       QWidget* window);
 
     const PeriodList& periods() const { return m_model->periods(); }
     // The last day of the report the window shows, which a new period starts on; none without a
@@ -68,7 +69,6 @@ private slots:
     void onUsePeriodsToggled();
 
 private:
-    void load();
     // The line Edit and Delete act on, if any.
     std::optional<std::size_t> selectedLine() const;
     void clearSelection();
