@@ -310,7 +310,7 @@ void ChartWindow::tellHistoryChange() {
 void ChartWindow::showReports() {
     const int historyTab = m_ui->viewTabs->indexOf(m_ui->historyArea);
     m_ui->viewTabs->setTabVisible(historyTab, m_historyPath.has_value());
-    const bool shown = m_history && !m_history->reading.error && m_ui->keepHistoryCheck->isChecked();
+    const bool shown = historyShown();
     // The report selected before stays selected, where the history still holds it.
     const std::optional<RecordedReport> selected = selectedReport();
     m_listedReports = shown ? m_history->reading.reports : std::vector<RecordedReport>();
@@ -391,22 +391,28 @@ void ChartWindow::showHistoryLine() {
     m_ui->historyLine->setText(QString::fromStdString(line));
 }
 
+bool ChartWindow::historyShown() const {
+    return m_historyPath && m_ui->keepHistoryCheck->isChecked() && m_history && !m_history->reading.error;
+}
+
+bool ChartWindow::historyHoldsReport() const {
+    // A snapshot of an earlier scan may lack this report's sessions, or split them otherwise.
+    return historyShown() && m_history->holdsReport && m_history->scan == m_scan;
+}
+
 ChartModel ChartWindow::model() const {
-    const bool historyShown =
-        m_historyPath && m_ui->keepHistoryCheck->isChecked() && m_history && !m_history->reading.error;
     if (!m_showsReport) {
         HistoryCharts history;
-        if (historyShown)
+        if (historyShown())
             history.traffic = m_history->reading.traffic;
         return HistoryChartModelOf(m_plan, history);
     }
-    if (!historyShown)
+    if (!historyShown())
         return ChartModelOf(*m_totals, m_plan);
     HistoryCharts history;
     history.traffic = m_history->reading.traffic;
     history.reportSpans = CoveredSpansOf(m_history->reading.reports);
-    // A snapshot of an earlier scan may lack this report's sessions, or split them otherwise.
-    history.holdsReport = m_history->holdsReport && m_history->scan == m_scan;
+    history.holdsReport = historyHoldsReport();
     return ChartModelOf(*m_totals, m_plan, history);
 }
 
@@ -441,8 +447,7 @@ void ChartWindow::showSessions(std::shared_ptr<const ReportSessions> sessions, b
 
 void ChartWindow::updateWhatIf() {
     WhatIfPage::Source source;
-    if (m_historyPath && m_ui->keepHistoryCheck->isChecked() && m_history && !m_history->reading.error &&
-        m_history->holdsReport && m_history->scan == m_scan)
+    if (historyHoldsReport())
         source.historyPath = m_historyPath;
     source.sessions = m_sessions;
     source.reportPath = m_reportPath;

@@ -113,6 +113,11 @@ private:
     void redraw();
     // What the window draws and saves: the scan's charts, with the history's while it is kept.
     ChartModel model() const;
+    // Whether the charts, the list and the "Что если" tab count the history: it is offered, kept
+    // and could be read.
+    bool historyShown() const;
+    // Whether they count the shown report's sessions from it: it holds them, split as this scan.
+    bool historyHoldsReport() const;
     void showHistoryLine();
     // The list of the reports the history holds, on the tab "История".
     void showReports();
