@@ -2,6 +2,7 @@
 // korvid --chart, --help and --version run as a user runs them: the built program, with no display.
 #include "history/HistoryStore.h"
 #include "settings/SettingsStore.h"
+#include "support/Cyrillic.h"
 #include "support/TempDir.h"
 #include "support/Unwritable.h"
 #include "version/KorvidVersion.h"
@@ -13,7 +14,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -446,9 +446,7 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         QCOMPARE(QString::fromUtf8(help.out).section('\n', 0, 0), english ? "Usage:" : "Использование:");
         // One language throughout: no Russian word is left in the English help.
-        const QString usage = QString::fromUtf8(help.out);
-        QCOMPARE(std::any_of(usage.begin(), usage.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
-                 !english);
+        QCOMPARE(korvid::test::HasCyrillic(help.out.toStdString()), !english);
         QCOMPARE(unknownFormat.exitCode, 2);
         QCOMPARE(QString::fromUtf8(unknownFormat.err),
                  english ? QStringLiteral("korvid: unknown image format “out.bmp”: the name must end in .png or .svg\n")

@@ -3,6 +3,7 @@
 // charts and the boxes by itself, so that a window, a tab or a chart added later is walked too.
 #include "support/MainWindowHarness.h"
 
+#include "support/Cyrillic.h"
 #include "support/PeriodTestSupport.h"
 #include "support/WindowSuite.h"
 #include "translation/ProgramTranslation.h"
@@ -43,14 +44,6 @@ using korvid::ui::MessageBox;
 
 namespace {
 
-bool HasCyrillic(const QString& text) {
-    for (const QChar c : text) {
-        if (c.script() == QChar::Script_Cyrillic)
-            return true;
-    }
-    return false;
-}
-
 // What a build sets as its advertisement is the builder's text, shown as written in every language;
 // the default one is translated like every other text.
 bool IsTheBuildsOwnAdvertisement(const QString& text) {
@@ -72,7 +65,8 @@ public:
         if (text.isEmpty())
             return;
         m_all.append(text);
-        if (HasCyrillic(text) && !IsTheBuildsOwnAdvertisement(text) && !m_reported.contains(where + text)) {
+        if (korvid::test::HasCyrillic(text.toStdString()) && !IsTheBuildsOwnAdvertisement(text) &&
+            !m_reported.contains(where + text)) {
             m_reported.insert(where + text);
             m_cyrillic.append(where + ": " + text);
         }
