@@ -69,8 +69,6 @@ public:
 
     // The last snapshot `updated` brought; null before the first.
     std::shared_ptr<const HistorySnapshot> latest() const { return m_latest; }
-    // The reports whose add is not done yet, oldest first.
-    const std::vector<std::string>& waitingReports() const { return m_waiting; }
 
 signals:
     void updated(std::shared_ptr<const HistorySnapshot> snapshot);
@@ -121,9 +119,9 @@ private:
     std::shared_ptr<WorkerState> m_state = std::make_shared<WorkerState>();
     std::shared_ptr<Control> m_control = std::make_shared<Control>();
     std::shared_ptr<const HistorySnapshot> m_latest;
-    std::vector<std::string> m_waiting;
-    std::vector<std::string> m_saved; // what the list's file holds
-    QElapsedTimer m_sinceClose;       // valid once closed
+    std::vector<std::string> m_waiting; // the reports whose add is not done yet, oldest first
+    std::vector<std::string> m_saved;   // what the list's file holds
+    QElapsedTimer m_sinceClose;         // valid once closed
 };
 
 } // namespace korvid::ui
