@@ -173,10 +173,7 @@ MainWindow::MainWindow(SettingsFile settingsFile, std::optional<SettingsFile> hi
                               SettingsFile{PendingAdds::PathBeside(m_settingsFile.path), m_settingsFile.perUser}, this);
         // The window's end is the history's: what it cannot finish at once waits for the next start.
         connect(this, &QDialog::finished, m_history, &HistoryKeeper::close);
-        connect(m_history, &HistoryKeeper::updated, this, [this](std::shared_ptr<const HistorySnapshot> snapshot) {
-            if (m_noticeTotals && snapshot->scan == m_noticeScan)
-                m_planNotices->consider(*std::exchange(m_noticeTotals, nullptr), snapshot.get());
-        });
+        connect(m_history, &HistoryKeeper::updated, m_planNotices, &PlanNotices::onHistoryUpdated);
         connect(m_history, &HistoryKeeper::updated, this, &MainWindow::showChartCommand);
         showChartCommand();
     }
@@ -222,17 +219,7 @@ void MainWindow::openReport(const std::string& reportPath) {
     showTotals(std::move(count.totals));
     showSessionsNotice();
     updateHistory(true);
-    considerPlanNotice();
-}
-
-void MainWindow::considerPlanNotice() {
-    if (m_history && m_keepHistory && m_lastTotals->HasDays()) {
-        m_noticeScan = m_scan;
-        m_noticeTotals = m_lastTotals;
-        return;
-    }
-    m_noticeTotals.reset();
-    m_planNotices->consider(*m_lastTotals, nullptr);
+    m_planNotices->considerOpened(m_scan, m_lastTotals, m_history && m_keepHistory && m_lastTotals->HasDays());
 }
 
 void MainWindow::setKeptSessionBytes(std::size_t bytes) {

@@ -105,9 +105,6 @@ private:
     void showSessionsNotice();
     // A new split of a report not kept in memory could not read it again.
     void showReportGone(const ScanFailure& failure);
-    // After a report has been opened: its plan's desktop notice, once the plan the chart window
-    // shows is known (with the history, once the history has taken the report).
-    void considerPlanNotice();
     // After a scan has been shown: the history adds its report (or, without `add`, is read again for
     // the new split) on its own thread.
     void updateHistory(bool add);
@@ -138,9 +135,6 @@ private:
     bool m_keepHistory = true;
     std::uint64_t m_scan = 0;        // counts the scans shown, so that the history's answers find theirs
     PlanNotices* m_planNotices = nullptr;
-    // The opened report whose notice waits for the history's answer to its scan.
-    std::uint64_t m_noticeScan = 0;
-    std::shared_ptr<const TrafficTotals> m_noticeTotals;
 };
 
 } // namespace korvid::ui

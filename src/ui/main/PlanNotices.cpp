@@ -8,10 +8,27 @@
 #include "settings/SettingsStore.h"
 #include "ui/common/DesktopNotifier.h"
 
+#include <utility>
+
 namespace korvid::ui {
 
 PlanNotices::PlanNotices(SettingsFile settingsFile, QObject* parent)
     : QObject(parent), m_settingsFile(std::move(settingsFile)), m_notifier(new DesktopNotifier(this)) {}
+
+void PlanNotices::considerOpened(std::uint64_t scan, std::shared_ptr<const TrafficTotals> totals, bool historyTakesIt) {
+    if (historyTakesIt) {
+        m_waitingScan = scan;
+        m_waitingTotals = std::move(totals);
+        return;
+    }
+    m_waitingTotals.reset();
+    consider(*totals, nullptr);
+}
+
+void PlanNotices::onHistoryUpdated(std::shared_ptr<const HistorySnapshot> snapshot) {
+    if (m_waitingTotals && snapshot->scan == m_waitingScan)
+        consider(*std::exchange(m_waitingTotals, nullptr), snapshot.get());
+}
 
 void PlanNotices::consider(const TrafficTotals& totals, const HistorySnapshot* snapshot) {
     const SettingsStore store(m_settingsFile.path, m_settingsFile.perUser);
