@@ -124,8 +124,7 @@ private:
             return Failed(*listed.error);
         if (AsksWhatIf(m_options))
             return WhatIf(store);
-        PeriodList periods = m_settings.periods;
-        PeriodMembership membership(periods);
+        const PeriodMembership membership(m_settings.periods);
         const HistoryTrafficResult history = store.Traffic(m_settings.usePeriods, membership);
         if (history.error)
             return Failed(*history.error);

@@ -5,7 +5,7 @@
 
 namespace korvid {
 
-HistoryReading ReadHistory(const std::string& path, bool usePeriods, PeriodList periods, std::stop_token stop) {
+HistoryReading ReadHistory(const std::string& path, bool usePeriods, const PeriodList& periods, std::stop_token stop) {
     HistoryReading reading;
     auto opened = HistoryStore::OpenForReading(path, std::move(stop));
     if (auto* error = std::get_if<HistoryError>(&opened)) {

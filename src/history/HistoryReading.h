@@ -22,6 +22,7 @@ struct HistoryReading {
 
 // Reads the history at `path` (a missing file is an empty history, and none is made), its days
 // split by `periods` while `usePeriods` is on; with `stop`, gives up once a stop is requested.
-HistoryReading ReadHistory(const std::string& path, bool usePeriods, PeriodList periods, std::stop_token stop = {});
+HistoryReading ReadHistory(const std::string& path, bool usePeriods, const PeriodList& periods,
+                           std::stop_token stop = {});
 
 } // namespace korvid

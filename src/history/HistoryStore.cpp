@@ -310,7 +310,7 @@ std::optional<HistoryError> HistoryStore::ForEachSession(const std::function<voi
     });
 }
 
-HistoryTrafficResult HistoryStore::Traffic(bool usePeriods, PeriodMembership& membership) {
+HistoryTrafficResult HistoryStore::Traffic(bool usePeriods, const PeriodMembership& membership) {
     HistoryTrafficResult result;
     std::vector<DayRow>& days = result.traffic.days;
     VolumeEntry entry; // the moment the membership test reads; its date is made once a day

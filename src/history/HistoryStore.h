@@ -116,7 +116,7 @@ public:
     HistoryReportsResult Reports();
     // Every kept session summed per day, "с лимитом" and "без лимита" split as the result text splits
     // a report: by the periods while `usePeriods` is on.
-    HistoryTrafficResult Traffic(bool usePeriods, PeriodMembership& membership);
+    HistoryTrafficResult Traffic(bool usePeriods, const PeriodMembership& membership);
     // Calls `each` for every distinct kept session, by day, its KB times the number of times the
     // overlap rule counts it (held at the 64-bit limits). Says why when the history could not be
     // read to its end; the sessions given by then are then only part of it.

@@ -3,7 +3,7 @@
 
 namespace korvid {
 
-bool IsEntryInside(const VolumeEntry& entry, bool usePeriods, PeriodMembership& membership) {
+bool IsEntryInside(const VolumeEntry& entry, bool usePeriods, const PeriodMembership& membership) {
     if (!usePeriods)
         return false;
     // The report's numbers go to the test unchecked, as signed 32-bit values.
@@ -11,7 +11,7 @@ bool IsEntryInside(const VolumeEntry& entry, bool usePeriods, PeriodMembership& 
                                   static_cast<std::int32_t>(entry.month), static_cast<std::int32_t>(entry.year));
 }
 
-TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, PeriodMembership& membership,
+TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, const PeriodMembership& membership,
                                 std::size_t keepSessionBytes) {
     TrafficCount count;
     if (keepSessionBytes > 0)
@@ -29,7 +29,7 @@ TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, 
     return count;
 }
 
-TrafficTotals CountSessionTraffic(const ReportSessions& sessions, bool usePeriods, PeriodMembership& membership) {
+TrafficTotals CountSessionTraffic(const ReportSessions& sessions, bool usePeriods, const PeriodMembership& membership) {
     TrafficTotals totals;
     for (const ReportSessions::Session& session : sessions.sessions) {
         const VolumeEntry entry = sessions.EntryOf(session);

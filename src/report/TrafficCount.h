@@ -20,16 +20,16 @@ struct TrafficCount {
 
 // Whether one entry counts as traffic without limit: only while the split is on, and then when
 // its moment lies in a period. The membership test is not asked while the split is off.
-bool IsEntryInside(const VolumeEntry& entry, bool usePeriods, PeriodMembership& membership);
+bool IsEntryInside(const VolumeEntry& entry, bool usePeriods, const PeriodMembership& membership);
 
 // One whole scan of a report, split by the periods while `usePeriods` is on. With `keepSessionBytes`
 // above 0 the scan keeps the report's sessions too, as long as they fit into that many bytes (see
 // ReportSessions::kMaxBytes).
-TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, PeriodMembership& membership,
+TrafficCount CountReportTraffic(const std::string& reportPath, bool usePeriods, const PeriodMembership& membership,
                                 std::size_t keepSessionBytes = 0);
 
 // The totals of the sessions a scan kept, split by the periods while `usePeriods` is on: the same
 // totals as a new scan of their report with that split gives.
-TrafficTotals CountSessionTraffic(const ReportSessions& sessions, bool usePeriods, PeriodMembership& membership);
+TrafficTotals CountSessionTraffic(const ReportSessions& sessions, bool usePeriods, const PeriodMembership& membership);
 
 } // namespace korvid
