@@ -194,7 +194,7 @@ HistoryAddResult HistoryStore::AddReport(const std::string& reportPath, const Re
     SqliteStatement recordReport(db, "INSERT INTO report (path, size, sha256, sessions, added_at) "
                                      "VALUES (?1, ?2, ?3, 0, ?4)");
     if (!recordReport || !recordReport.Bind(1, AbsolutePath(reportPath))
-                              .Bind(2, static_cast<std::int64_t>(fingerprint.size))
+                              .Bind(2, static_cast<std::int64_t>(fingerprint.stamp.size))
                               .BindBlob(3, DigestBytes(fingerprint.digest))
                               .Bind(4, static_cast<std::int64_t>(std::time(nullptr)))
                               .Run()) {
@@ -240,9 +240,7 @@ HistoryAddResult HistoryStore::AddReport(const std::string& reportPath, const Re
         return result;
     }
     // What was scanned must be what was hashed: a report rewritten meanwhile is read again later.
-    const auto stamp = StampOf(reportPath);
-    if (!std::holds_alternative<ReportFingerprint>(stamp) ||
-        !std::get<ReportFingerprint>(stamp).SameStampAs(fingerprint)) {
+    if (StampOfPath(reportPath) != fingerprint.stamp) {
         result.error = reportError(FileChangedWhileRead().reason);
         return result;
     }

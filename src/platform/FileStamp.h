@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace korvid {
 
@@ -18,6 +19,8 @@ struct FileStamp {
 
 // The stamp of the open file `fd`; empty when the system cannot tell it.
 std::optional<FileStamp> StampOfDescriptor(int fd);
+// The stamp of the file at `path`, a link followed, without opening it; empty as above.
+std::optional<FileStamp> StampOfPath(const std::string& path);
 
 // The code of FileChangedWhileRead(): no system error number is negative.
 inline constexpr int kFileChangedWhileRead = -1;
