@@ -3,6 +3,7 @@
 
 #include "history/HistoryRows.h"
 #include "history/HistorySchema.h"
+#include "history/SqliteStatement.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "history/ContentHash.h"
 #include "history/HistorySchema.h"
+#include "history/SqliteStatement.h"
 #include "periods/DayNumber.h"
 
 #include <algorithm>
@@ -33,7 +34,22 @@ bool IsTimeNumber(std::int64_t value) {
     return value >= 0 && value <= kLargestTimeNumber;
 }
 
-} // namespace
+// Reads the rows of kQuery, in the order of their keys.
+class SessionRows {
+public:
+    static constexpr const char* kQuery =
+        "SELECT day, minute, second, kb, times FROM session ORDER BY day, minute, second, kb";
+
+    std::variant<StoredSession, std::string> Read(const SqliteStatement& row);
+
+private:
+    std::optional<KeptSession> m_last;
+    std::optional<CalendarDay> m_calendarDay; // the last day found in the calendar: rows come day by day
+};
+
+// The reports, in the order they were added.
+constexpr const char* kReportRows =
+    "SELECT id, path, size, sha256, first_day, last_day, sessions, added_at FROM report ORDER BY id";
 
 std::variant<StoredSession, std::string> SessionRows::Read(const SqliteStatement& row) {
     if (!AllIntegers(row, 0, 5))
@@ -88,6 +104,8 @@ std::variant<RecordedReport, std::string> RecordedReportOfRow(const SqliteStatem
         return broken("a report's days that do not match its sessions");
     return report;
 }
+
+} // namespace
 
 std::variant<std::vector<RecordedReport>, HistoryError> ReadRecordedReports(SqliteConnection& db,
                                                                             const std::string& path) {
