@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/WhatIfTables.h"
 
-#include "crt/CrtPrint.h"
 #include "report/MegabytesText.h"
 #include "text/TextArguments.h"
 #include "text/Translation.h"
@@ -14,19 +13,11 @@ std::string Text(const char* source, std::initializer_list<std::string_view> arg
     return text::WithArguments(text::TranslateResult("WhatIfTables", source), arguments);
 }
 
-std::string HourText(int hour) {
-    return crt::ZeroPadded(static_cast<std::uint32_t>(hour), 2) + ":00";
-}
-
 std::string PeriodName(const BillingPeriod& period) {
     return DayKeyOf(period.start) + " - " + DayKeyOf(period.end);
 }
 
 } // namespace
-
-std::string NightWindowName(const NightWindow& window) {
-    return HourText(window.fromHour) + " - " + HourText(window.toHour);
-}
 
 std::string NightWindowText(const NightWindow& window) {
     return Text(QT_TRANSLATE_NOOP("WhatIfTables", "%1: %2, в среднем %3 за расчётный период"),

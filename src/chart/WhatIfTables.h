@@ -10,9 +10,6 @@
 
 namespace korvid {
 
-// "02:00 - 08:00": a night window as a period's times are written.
-std::string NightWindowName(const NightWindow& window);
-
 // "02:00 - 08:00: 6.875 MB, в среднем 2.291 MB за расчётный период": what a window would have
 // moved in all and on average.
 std::string NightWindowText(const NightWindow& window);

@@ -2,7 +2,6 @@
 #include "cli/CountWhatIf.h"
 
 #include "cli/CountJson.h"
-#include "crt/CrtPrint.h"
 #include "report/MegabytesText.h"
 
 #include <ostream>
@@ -10,10 +9,6 @@
 namespace korvid::cli {
 
 namespace {
-
-std::string HourText(int hour) {
-    return crt::ZeroPadded(static_cast<std::uint32_t>(hour), 2) + ":00";
-}
 
 // "без лимита стало бы больше на 419.958 MB (с лимитом 2798.470 MB вместо 3218.428 MB)"
 std::string MovedText(const WhatIfPeriod& period) {
@@ -81,16 +76,15 @@ void CountWhatIf::WriteBestNight(const NightTable& table, bool json, std::ostrea
     const std::vector<NightWindow> windows = BestNightWindows(table, m_hours);
     if (!json) {
         for (const NightWindow& window : windows)
-            out << HourText(window.fromHour) << " - " << HourText(window.toHour) << ": без лимита стало бы больше на "
-                << MegabytesText(window.movedKb) << ", в среднем на " << MegabytesText(window.movedKbPerPeriod)
-                << " за расчётный период\n";
+            out << NightWindowName(window) << ": без лимита стало бы больше на " << MegabytesText(window.movedKb)
+                << ", в среднем на " << MegabytesText(window.movedKbPerPeriod) << " за расчётный период\n";
         return;
     }
     out << "{\n  \"best_night\": [";
     const char* separator = "\n    ";
     for (const NightWindow& window : windows) {
-        out << separator << "{\"from\": " << JsonString(HourText(window.fromHour))
-            << ", \"to\": " << JsonString(HourText(window.toHour)) << ", \"moved_kb\": " << window.movedKb
+        out << separator << "{\"from\": " << JsonString(NightHourText(window.fromHour))
+            << ", \"to\": " << JsonString(NightHourText(window.toHour)) << ", \"moved_kb\": " << window.movedKb
             << ", \"moved_kb_per_period\": " << window.movedKbPerPeriod << "}";
         separator = ",\n    ";
     }

@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "whatif/NightWindows.h"
 
+#include "crt/CrtPrint.h"
 #include "plan/WideInteger.h"
 
 #include <algorithm>
 
 namespace korvid {
+
+std::string NightHourText(int hour) {
+    return crt::ZeroPadded(static_cast<std::uint32_t>(hour), 2) + ":00";
+}
+
+std::string NightWindowName(const NightWindow& window) {
+    return NightHourText(window.fromHour) + " - " + NightHourText(window.toHour);
+}
 
 std::vector<NightWindow> BestNightWindows(const NightTable& table, int hours, std::size_t count) {
     std::vector<NightWindow> windows;

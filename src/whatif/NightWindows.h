@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace korvid {
@@ -24,6 +25,11 @@ struct NightWindow {
 
     friend bool operator==(const NightWindow&, const NightWindow&) = default;
 };
+
+// "02:00": an hour a window begins or ends at, as a period's times are written.
+std::string NightHourText(int hour);
+// "02:00 - 08:00": a night window as a period's times are written.
+std::string NightWindowName(const NightWindow& window);
 
 // The `count` windows of `hours` whole hours (kShortestNight to kLongestNight) that would have
 // moved the most, most first, ties to the earlier hour; fewer when fewer exist, none without a
