@@ -19,11 +19,6 @@ std::string Said(const char* source, std::initializer_list<std::string_view> arg
     return text::WithArguments(text::TranslateResult("MonthsChart", source), arguments);
 }
 
-// "2012.03.01 - 2012.03.31"
-std::string PeriodTitle(const BillingPeriod& period) {
-    return DayTitle(period.start) + " - " + DayTitle(period.end);
-}
-
 // "По месяцам: 2012.01.01 - 2012.03.31", or, when earlier periods are left out, how many of all are
 // shown: the chart is narrow, and the bars' labels and hover texts name the periods.
 std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& last, std::size_t shown,
@@ -36,7 +31,7 @@ std::string MonthsChartTitle(const BillingPeriod& first, const BillingPeriod& la
 
 // "2012.03.01 - 2012.03.31: с лимитом 1.000 MB, без лимита 0.063 MB (дней с данными: 4 из 31)"
 std::string PeriodHoverText(const HistoryPeriod& period) {
-    return HoverText(PeriodTitle(period.period), period.limitedKb, period.unlimitedKb) +
+    return HoverText(DaySpanText(period.period.start, period.period.end), period.limitedKb, period.unlimitedKb) +
            Said(QT_TRANSLATE_NOOP("MonthsChart", " (дней с данными: %1 из %2)"),
                 {std::to_string(period.daysWithData), std::to_string(period.Days())});
 }
@@ -66,7 +61,7 @@ std::optional<MonthsChartModel> MonthsChartOf(const DatedTraffic& history, const
         unlimited.push_back(period.unlimitedKb);
         bars.places.labels.push_back(BillingPeriodLabel(period.period));
         bars.hoverTexts.push_back(PeriodHoverText(period));
-        chart.periodTitles.push_back(PeriodTitle(period.period));
+        chart.periodTitles.push_back(DaySpanText(period.period.start, period.period.end));
     }
     const std::int64_t allowanceKb = plan.HasPlan() ? SaturatedToInt64(WideInteger(plan.limitMb) * 1024) : 0;
     SetStackedBars(bars, std::move(limited), std::move(unlimited), MegabytesOf(allowanceKb));

@@ -13,10 +13,6 @@ std::string Text(const char* source, std::initializer_list<std::string_view> arg
     return text::WithArguments(text::TranslateResult("WhatIfTables", source), arguments);
 }
 
-std::string PeriodName(const BillingPeriod& period) {
-    return DayKeyOf(period.start) + " - " + DayKeyOf(period.end);
-}
-
 } // namespace
 
 std::string NightWindowText(const NightWindow& window) {
@@ -36,7 +32,7 @@ ChartTable NightWindowsTable(const NightTable& table, int hours, const std::vect
         table.MovedKbByPeriod(windows[column].fromHour, windows[column].toHour,
                               [&](const BillingPeriod& period, std::int64_t movedKb) {
                                   if (row == result.rows.size())
-                                      result.rows.push_back({PeriodName(period)});
+                                      result.rows.push_back({DaySpanText(period.start, period.end)});
                                   result.rows[row++].push_back(MegabytesNumber(movedKb));
                               });
     }
@@ -60,8 +56,9 @@ ChartTable CandidateTable(const WhatIfCount& count, const std::string& candidate
         return std::vector<std::string>{name, MegabytesNumber(period.limitedKbToday), MegabytesNumber(period.limitedKb),
                                         MegabytesNumber(period.movedKb)};
     };
-    count.EachPeriod(
-        [&](const WhatIfPeriod& period) { result.rows.push_back(row(PeriodName(period.period), period)); });
+    count.EachPeriod([&](const WhatIfPeriod& period) {
+        result.rows.push_back(row(DaySpanText(period.period.start, period.period.end), period));
+    });
     if (count.PeriodCount() > 0)
         result.rows.push_back(row(text::TranslateResult("WhatIfTables", "Всего"), count.Sum()));
     return result;

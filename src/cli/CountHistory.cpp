@@ -20,10 +20,9 @@ constexpr const char* kProgram = "korvid-count";
 constexpr const char* kEmptyHistory = "История пуста: в ней нет ни одного сеанса с датой.";
 
 std::string PeriodLine(const HistoryPeriod& period) {
-    return DayKeyOf(period.period.start) + " - " + DayKeyOf(period.period.end) + ": с лимитом " +
-           MegabytesText(period.limitedKb) + ", без лимита " + MegabytesText(period.unlimitedKb) + ", всего " +
-           MegabytesText(period.TotalKb()) + " (дней с данными: " + std::to_string(period.daysWithData) + " из " +
-           std::to_string(period.Days()) + ")";
+    return DaySpanText(period.period.start, period.period.end) + ": с лимитом " + MegabytesText(period.limitedKb) +
+           ", без лимита " + MegabytesText(period.unlimitedKb) + ", всего " + MegabytesText(period.TotalKb()) +
+           " (дней с данными: " + std::to_string(period.daysWithData) + " из " + std::to_string(period.Days()) + ")";
 }
 
 std::string PeriodJson(const HistoryPeriod& period) {

@@ -55,8 +55,7 @@ void CountWhatIf::Write(bool json, std::string_view noData, std::ostream& out) c
 void CountWhatIf::WriteWhatIf(const WhatIfCount& count, bool json, std::ostream& out) const {
     if (!json) {
         count.EachPeriod([&](const WhatIfPeriod& period) {
-            out << DayKeyOf(period.period.start) << " - " << DayKeyOf(period.period.end) << ": " << MovedText(period)
-                << "\n";
+            out << DaySpanText(period.period.start, period.period.end) << ": " << MovedText(period) << "\n";
         });
         out << "Всего: " << MovedText(count.Sum()) << "\n";
         return;

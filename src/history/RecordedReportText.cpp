@@ -11,7 +11,7 @@ namespace korvid {
 std::string RecordedSpanText(const std::optional<CoveredSpan>& span) {
     if (!span)
         return text::TranslateResult("RecordedReportText", "нет");
-    return DayKeyOf(span->first) + " - " + DayKeyOf(span->last);
+    return DaySpanText(span->first, span->last);
 }
 
 std::string AddedAtText(std::int64_t secondsSince1970) {

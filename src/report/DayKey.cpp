@@ -83,6 +83,10 @@ std::string DayKeyOf(CalendarDay day) {
     return DateText(day, '.');
 }
 
+std::string DaySpanText(CalendarDay first, CalendarDay last) {
+    return DayKeyOf(first) + " - " + DayKeyOf(last);
+}
+
 std::string IsoDateOf(CalendarDay day) {
     return DateText(day, '-');
 }

@@ -58,6 +58,8 @@ std::optional<CalendarDay> CalendarDayOf(const VolumeEntry& entry);
 
 // "2012.03.15", the report's own form.
 std::string DayKeyOf(CalendarDay day);
+// "2012.03.01 - 2012.03.31": the days from `first` to `last` as a report's span is written.
+std::string DaySpanText(CalendarDay first, CalendarDay last);
 // "2012-03-15", the form spreadsheets read as a date.
 std::string IsoDateOf(CalendarDay day);
 
