@@ -16,14 +16,17 @@ std::string Line(const char* source, std::initializer_list<std::string_view> arg
     return text::WithArguments(text::TranslateResult("PlanState", source), arguments);
 }
 
+// In 128 bits: an allowance near the 64-bit limit times a hundred does not fit 64.
+bool ReachesWarnShare(const PlanForecast& forecast) {
+    return WideInteger(forecast.usedKb) * 100 >= WideInteger(forecast.limitKb) * forecast.warnPercent;
+}
+
 } // namespace
 
 PlanState PlanStateOf(const PlanForecast& forecast) {
     if (forecast.usedKb >= forecast.limitKb)
         return PlanState::Over;
-    // In 128 bits: an allowance near the 64-bit limit times a hundred does not fit 64.
-    if (WideInteger(forecast.usedKb) * 100 >= WideInteger(forecast.limitKb) * forecast.warnPercent ||
-        forecast.forecastKb > forecast.limitKb)
+    if (ReachesWarnShare(forecast) || forecast.forecastKb > forecast.limitKb)
         return PlanState::Warning;
     return PlanState::Ok;
 }
@@ -63,7 +66,7 @@ std::string PlanStateText(const PlanForecast& forecast) {
         return Line(QT_TRANSLATE_NOOP("PlanState", "Лимит исчерпан"), {});
     case PlanState::Warning:
         // Below the warning share it is the forecast that warns, and the words say so.
-        if (WideInteger(forecast.usedKb) * 100 < WideInteger(forecast.limitKb) * forecast.warnPercent)
+        if (!ReachesWarnShare(forecast))
             return Line(QT_TRANSLATE_NOOP("PlanState", "Внимание: израсходовано %1 % лимита, прогноз выше лимита"),
                         {percent});
         return Line(QT_TRANSLATE_NOOP("PlanState", "Внимание: израсходовано %1 % лимита"), {percent});
