@@ -158,7 +158,7 @@ PlanChartModel PlanChartModelOf(const PlanForecast& forecast) {
     chart.summaryLines = PlanSummaryLines(forecast);
     chart.state = PlanStateOf(forecast);
     chart.stateText = PlanStateText(forecast);
-    chart.budgetLine = PlanStateLines(forecast).back();
+    chart.budgetLine = PlanBudgetLine(forecast);
     return chart;
 }
 

@@ -20,7 +20,7 @@ int WriteAlert(const std::optional<PlanForecast>& plan, std::string_view noPlan,
         out << noPlan << "\n";
         return 0;
     }
-    out << PlanStateLines(*plan).front() << "\n";
+    out << PlanStateLine(*plan) << "\n";
     switch (PlanStateOf(*plan)) {
     case PlanState::Over:
         return kAlertOver;

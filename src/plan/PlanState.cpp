@@ -75,22 +75,25 @@ std::string PlanStateText(const PlanForecast& forecast) {
     }
 }
 
-std::vector<std::string> PlanStateLines(const PlanForecast& forecast) {
-    std::vector<std::string> lines;
-    lines.push_back(Line(QT_TRANSLATE_NOOP("PlanState", "Состояние: %1"), {PlanStateText(forecast)}));
+std::string PlanStateLine(const PlanForecast& forecast) {
+    return Line(QT_TRANSLATE_NOOP("PlanState", "Состояние: %1"), {PlanStateText(forecast)});
+}
+
+std::string PlanBudgetLine(const PlanForecast& forecast) {
     const std::optional<std::int64_t> budget = DailyBudgetKb(forecast);
-    if (!budget) {
-        lines.push_back(Line(QT_TRANSLATE_NOOP("PlanState", "Можно тратить: %1 до конца периода (последний день)"),
-                             {MegabytesText(forecast.leftKb)}));
-        return lines;
-    }
+    if (!budget)
+        return Line(QT_TRANSLATE_NOOP("PlanState", "Можно тратить: %1 до конца периода (последний день)"),
+                    {MegabytesText(forecast.leftKb)});
     const std::int64_t days = forecast.period.end - forecast.lastDay;
     const char* form =
         text::CountForm(days, QT_TRANSLATE_NOOP("PlanState", "Можно тратить: %1 в день до конца периода (%2 день)"),
                         QT_TRANSLATE_NOOP("PlanState", "Можно тратить: %1 в день до конца периода (%2 дня)"),
                         QT_TRANSLATE_NOOP("PlanState", "Можно тратить: %1 в день до конца периода (%2 дней)"));
-    lines.push_back(Line(form, {MegabytesText(*budget), std::to_string(days)}));
-    return lines;
+    return Line(form, {MegabytesText(*budget), std::to_string(days)});
+}
+
+std::vector<std::string> PlanStateLines(const PlanForecast& forecast) {
+    return {PlanStateLine(forecast), PlanBudgetLine(forecast)};
 }
 
 } // namespace korvid

@@ -31,8 +31,11 @@ std::optional<PlanState> PlanStateOfName(std::string_view name);
 // The state in words: "В норме", "Внимание: израсходовано 83 % лимита", "Лимит исчерпан".
 std::string PlanStateText(const PlanForecast& forecast);
 
-// The two lines korvid-count --plan prints after the summary: the state and the daily budget
-// ("Можно тратить: 61.245 MB в день до конца периода (11 дней)").
+// The two lines korvid-count --plan prints after the summary: the state ("Состояние: В норме") and
+// the daily budget ("Можно тратить: 61.245 MB в день до конца периода (11 дней)").
 std::vector<std::string> PlanStateLines(const PlanForecast& forecast);
+// Each of the two on its own: --alert prints the first, the chart window shows the second.
+std::string PlanStateLine(const PlanForecast& forecast);
+std::string PlanBudgetLine(const PlanForecast& forecast);
 
 } // namespace korvid
