@@ -5,9 +5,9 @@
 // the window it places stays on a screen and readable; the plan's warning keys read as what they
 // may mean.
 #include "settings/IniFile.h"
-#include "settings/KeepHistoryText.h"
 #include "settings/PlanNoticeText.h"
 #include "settings/PlanSettingsText.h"
+#include "settings/StoredSwitch.h"
 #include "settings/WindowPlacement.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ void CheckKeepHistory(const korvid::IniFile& ini) {
         for (; i < keep->size() && (*keep)[i] >= '0' && (*keep)[i] <= '9'; ++i)
             nonZero = nonZero || (*keep)[i] != '0';
     }
-    if (korvid::StoredKeepHistory(keep) != nonZero)
+    if (korvid::StoredSwitchOnByDefault(keep) != nonZero)
         std::abort();
 }
 
@@ -160,10 +160,6 @@ void CheckPlanWarning(const korvid::IniFile& ini) {
     const auto percent = ini.Read("Settings", "PlanWarnPercent");
     const int share = korvid::StoredWarnPercent(percent);
     if (share < 1 || share > 100 || (percent && korvid::WarnPercentOfText(*percent).value_or(80) != share))
-        std::abort();
-    // The notice's switch reads as KeepHistory does.
-    const auto notify = ini.Read("Settings", "PlanNotify");
-    if (korvid::StoredPlanNotify(notify) != korvid::StoredKeepHistory(notify))
         std::abort();
     const auto notified = ini.Read("Settings", "PlanNotified");
     if (!notified)

@@ -7,10 +7,6 @@
 
 namespace korvid {
 
-bool StoredPlanNotify(std::optional<std::string_view> text) {
-    return !text || crt::TrimSpace(*text).empty() || crt::LeadingInteger(*text) != 0;
-}
-
 std::string PlanNotifiedText(const PlanNotified& notified) {
     return DayKeyOf(notified.periodStart) + "," + std::string(PlanStateName(notified.state));
 }

@@ -9,11 +9,6 @@
 
 namespace korvid {
 
-// What a stored PlanNotify value means, read as the switch and KeepHistory are: a number that reads
-// as 0 ("0", "00", "-0", or a text with no number in front) turns the desktop warning off; an absent
-// key or an empty value keeps it on.
-bool StoredPlanNotify(std::optional<std::string_view> text);
-
 // The stored form of the warning last sent, "2026.10.15,warning": the billing period's first day
 // and the state's name. Reading takes white space around either part; anything else that is no
 // calendar day and state reads as none, so that a warning is sent again rather than never.

@@ -7,9 +7,9 @@
 #include "platform/FileBytes.h"
 #include "platform/Folder.h"
 #include "settings/IniFile.h"
-#include "settings/KeepHistoryText.h"
 #include "settings/PlanNoticeText.h"
 #include "settings/PlanSettingsText.h"
+#include "settings/StoredSwitch.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -88,8 +88,8 @@ SettingsLoad SettingsStore::LoadChecked() const {
     load.settings.plan.limitMb = StoredPlanLimitMb(ini.Read(kSettingsSection, kPlanLimitKey));
     load.settings.plan.billingDay = StoredBillingDay(ini.Read(kSettingsSection, kBillingDayKey));
     load.settings.plan.warnPercent = StoredWarnPercent(ini.Read(kSettingsSection, kPlanWarnPercentKey));
-    load.settings.keepHistory = StoredKeepHistory(ini.Read(kSettingsSection, kKeepHistoryKey));
-    load.settings.planNotify = StoredPlanNotify(ini.Read(kSettingsSection, kPlanNotifyKey));
+    load.settings.keepHistory = StoredSwitchOnByDefault(ini.Read(kSettingsSection, kKeepHistoryKey));
+    load.settings.planNotify = StoredSwitchOnByDefault(ini.Read(kSettingsSection, kPlanNotifyKey));
     if (const auto value = ini.Read(kSettingsSection, kPlanNotifiedKey))
         load.settings.planNotified = PlanNotifiedOfText(*value);
     if (const auto value = ini.Read(kSettingsSection, kChartWindowKey))

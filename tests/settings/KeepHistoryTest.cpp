@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/KeepHistoryText.h"
+#include "settings/StoredSwitch.h"
 
 #include "settings/SettingsStore.h"
 #include "support/TempDir.h"
@@ -40,7 +40,7 @@ TEST(KeepHistory, aStoredNumberThatIsZeroTurnsTheHistoryOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? "\"" + std::string(*c.text) + "\"" : "absent");
-        EXPECT_EQ(StoredKeepHistory(c.text), c.keep);
+        EXPECT_EQ(StoredSwitchOnByDefault(c.text), c.keep);
     }
 }
 

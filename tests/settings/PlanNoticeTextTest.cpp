@@ -2,6 +2,7 @@
 #include "settings/PlanNoticeText.h"
 
 #include "settings/SettingsStore.h"
+#include "settings/StoredSwitch.h"
 #include "support/CalendarDayOf.h"
 #include "support/TempDir.h"
 #include "support/Unwritable.h"
@@ -22,7 +23,7 @@ TEST(PlanNoticeText, aStoredNumberThatReadsAsZeroTurnsTheDesktopWarningOff) {
                           {"1", true},  {"", true},     {"  ", true},  {"2x", true},  {std::nullopt, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? std::string(*c.text) : "absent");
-        EXPECT_EQ(StoredPlanNotify(c.text), c.notify);
+        EXPECT_EQ(StoredSwitchOnByDefault(c.text), c.notify);
     }
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/KeepHistoryText.h"
+#include "settings/StoredSwitch.h"
 
 #include "crt/CrtScan.h"
 
 namespace korvid {
 
-bool StoredKeepHistory(std::optional<std::string_view> text) {
+bool StoredSwitchOnByDefault(std::optional<std::string_view> text) {
     return !text || crt::TrimSpace(*text).empty() || crt::LeadingInteger(*text) != 0;
 }
 
