@@ -2,6 +2,7 @@
 #include "chart/WhatIfSource.h"
 
 #include "history/HistoryStore.h"
+#include "periods/DayNumber.h"
 #include "periods/PeriodText.h"
 #include "report/ReportScanner.h"
 
@@ -28,7 +29,7 @@ std::optional<std::string> ReadSessions(const WhatIfSource& source, const AddSes
         std::vector<std::optional<CalendarDay>> days;
         days.reserve(source.sessions->stated.size());
         for (const ReportSessions::Stated& stated : source.sessions->stated)
-            days.push_back(stated.hasDate ? DayKey(stated.day, stated.month, stated.year).Calendar() : std::nullopt);
+            days.push_back(stated.hasDate ? DayNumberOfDate(stated.year, stated.month, stated.day) : std::nullopt);
         for (const ReportSessions::Session& session : source.sessions->sessions) {
             if (const std::optional<CalendarDay>& day = days[session.stated])
                 add(*day, session.minuteOfDay, session.kilobytes);

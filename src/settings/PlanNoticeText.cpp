@@ -2,6 +2,7 @@
 #include "settings/PlanNoticeText.h"
 
 #include "crt/CrtScan.h"
+#include "periods/DayNumber.h"
 
 #include <array>
 
@@ -22,7 +23,7 @@ std::optional<PlanNotified> PlanNotifiedOfText(std::string_view text) {
     if (!state || crt::ScanUnsigned(day, kDayKey, numbers) != 3)
         return std::nullopt;
     // Only the day key as it is written: the form read back is the form stored.
-    const std::optional<CalendarDay> start = DayKey(numbers[2], numbers[1], numbers[0]).Calendar();
+    const std::optional<CalendarDay> start = DayNumberOfDate(numbers[0], numbers[1], numbers[2]);
     if (!start || DayKeyOf(*start) != day)
         return std::nullopt;
     return PlanNotified{*start, *state};
