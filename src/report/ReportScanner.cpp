@@ -20,14 +20,15 @@ wide::FeedText ChosenFeed() {
     return chosen.path ? wide::FeedTextOn(*chosen.path) : nullptr;
 }
 
-} // namespace
-
-std::optional<ScanFailure> ReportScanner::PathFailure() {
+// Why this process scans nothing: KORVID_SCAN_PATH asks for a path that cannot be taken.
+std::optional<ScanFailure> PathFailure() {
     const wide::ScanPathChoice& chosen = wide::ChosenScanPath();
     if (chosen.path)
         return std::nullopt;
     return ScanFailure{EINVAL, chosen.error};
 }
+
+} // namespace
 
 std::optional<ScanFailure> ReportScanner::Scan(const std::string& path, const Consumer& consumer) {
     if (auto failure = PathFailure())

@@ -36,20 +36,17 @@ public:
 
     // Reads the regular file at `path` to its end, handing `consumer` one entry per volume cell in
     // file order. A path that cannot be opened as a regular file (missing, unreadable, a folder, a
-    // FIFO, a device) yields no entries and a failure. So does a read error part way, running out of
-    // memory, or a file whose size or modification time changed while it was read
-    // (FileChangedWhileRead); then the entries handed over before are not the report's and must be
-    // dropped.
+    // FIFO, a device) yields no entries and a failure, and so does every scan of a process whose
+    // KORVID_SCAN_PATH asks for a path that cannot be taken (see wide/ScanPath.h). So does a read
+    // error part way, running out of memory, or a file whose size or modification time changed
+    // while it was read (FileChangedWhileRead); then the entries handed over before are not the
+    // report's and must be dropped.
     static std::optional<ScanFailure> Scan(const std::string& path, const Consumer& consumer);
 
     // The same scan of the bytes `read` gives, `blockSize` bytes at a time (tests choose small
     // blocks to meet their ends on small inputs).
     static std::optional<ScanFailure> Scan(const ReadBytes& read, const Consumer& consumer,
                                            std::size_t blockSize = kReadSize);
-
-    // The path of this process (see wide/ScanPath.h): a failure when KORVID_SCAN_PATH asks for one
-    // that cannot be taken.
-    static std::optional<ScanFailure> PathFailure();
 
     explicit ReportScanner(Consumer consumer);
 
