@@ -15,20 +15,21 @@ void ForEachHistoryPeriod(const DatedTraffic& traffic, int billingDay,
                           const std::function<void(const HistoryPeriod&)>& each) {
     auto row = traffic.days.begin();
     // A day in the calendar's first month may lie in no whole period: such rows are skipped.
-    std::optional<BillingPeriod> period;
-    while (row != traffic.days.end() && !(period = BillingPeriodHolding(row->day, billingDay)))
+    std::optional<BillingPeriod> first;
+    while (row != traffic.days.end() && !(first = BillingPeriodHolding(row->day, billingDay)))
         ++row;
-    while (period && period->start <= traffic.LastDay()) {
+    if (!first)
+        return;
+    ForEachBillingPeriod(*first, traffic.LastDay(), billingDay, [&](const BillingPeriod& period) {
         HistoryPeriod sums;
-        sums.period = *period;
-        for (; row != traffic.days.end() && row->day <= period->end; ++row) {
+        sums.period = period;
+        for (; row != traffic.days.end() && row->day <= period.end; ++row) {
             sums.limitedKb = SaturatingSum(sums.limitedKb, row->limitedKb);
             sums.unlimitedKb = SaturatingSum(sums.unlimitedKb, row->unlimitedKb);
             ++sums.daysWithData;
         }
         each(sums);
-        period = BillingPeriodHolding(period->end + 1, billingDay);
-    }
+    });
 }
 
 std::vector<HistoryPeriod> HistoryPeriodsOf(const DatedTraffic& traffic, int billingDay, std::size_t maxPeriods) {

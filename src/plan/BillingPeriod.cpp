@@ -17,6 +17,12 @@ struct Month {
     Month Next() const { return month == 12 ? Month{year + 1, 1} : Month{year, month + 1}; }
 };
 
+// A period starts in the month it is named by: at the billing day, or the month's last day.
+std::int64_t MonthIndexOf(const BillingPeriod& period) {
+    const CalendarDate date = DateOfDayNumber(period.start).value_or(CalendarDate{});
+    return date.year * 12 + date.month;
+}
+
 } // namespace
 
 int PeriodStartDayOfMonth(std::int64_t year, std::int64_t month, int billingDay) {
@@ -41,6 +47,19 @@ std::optional<BillingPeriod> BillingPeriodHolding(CalendarDay day, int billingDa
     if (!DateOfDayNumber(nextStart - 1))
         return std::nullopt;
     return BillingPeriod{start, nextStart - 1};
+}
+
+void ForEachBillingPeriod(const BillingPeriod& first, CalendarDay lastDay, int billingDay,
+                          const std::function<void(const BillingPeriod&)>& each) {
+    std::optional<BillingPeriod> period = first;
+    while (period && period->start <= lastDay) {
+        each(*period);
+        period = BillingPeriodHolding(period->end + 1, billingDay);
+    }
+}
+
+std::int64_t BillingPeriodsBetween(const BillingPeriod& first, const BillingPeriod& last) {
+    return MonthIndexOf(last) - MonthIndexOf(first) + 1;
 }
 
 } // namespace korvid

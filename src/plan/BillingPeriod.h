@@ -4,6 +4,7 @@
 #include "report/DayKey.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace korvid {
@@ -24,5 +25,14 @@ int PeriodStartDayOfMonth(std::int64_t year, std::int64_t month, int billingDay)
 
 // The billing period that holds `day`. Empty only at the ends of the calendar DayNumber knows.
 std::optional<BillingPeriod> BillingPeriodHolding(CalendarDay day, int billingDay);
+
+// Calls `each` for every billing period from `first` to the one holding `lastDay`, oldest first;
+// the periods past the end of the calendar DayNumber knows are left out.
+void ForEachBillingPeriod(const BillingPeriod& first, CalendarDay lastDay, int billingDay,
+                          const std::function<void(const BillingPeriod&)>& each);
+
+// The billing periods from the one holding `first` to the one holding `last`, both included:
+// one a month, so the count of months between their starts, plus one.
+std::int64_t BillingPeriodsBetween(const BillingPeriod& first, const BillingPeriod& last);
 
 } // namespace korvid

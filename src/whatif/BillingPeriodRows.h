@@ -10,14 +10,6 @@
 
 namespace korvid {
 
-// The billing periods from the one holding `first` to the one holding `last`, both included:
-// one a month, so the count of months between their starts, plus one.
-std::int64_t BillingPeriodsBetween(const BillingPeriod& first, const BillingPeriod& last);
-
-// Calls `each` for every billing period from `first` to `last`, oldest first.
-void ForEachBillingPeriod(const BillingPeriod& first, const BillingPeriod& last, int billingDay,
-                          const std::function<void(const BillingPeriod&)>& each);
-
 // A row of sums for each billing period that sessions fell into, kept only for those: a span of
 // thousands of years holds no more rows than it has sessions.
 template <class Row> class BillingPeriodRows {
@@ -50,7 +42,7 @@ public:
         if (m_rows.empty())
             return;
         const Row empty{};
-        ForEachBillingPeriod(m_rows.begin()->second.first, m_rows.rbegin()->second.first, m_billingDay,
+        ForEachBillingPeriod(m_rows.begin()->second.first, m_rows.rbegin()->second.first.start, m_billingDay,
                              [&](const BillingPeriod& period) {
                                  const auto row = m_rows.find(period.start);
                                  each(period, row == m_rows.end() ? empty : row->second.second);
