@@ -35,6 +35,11 @@ inline CalendarDate DateOf(const Moment& moment) {
     return CalendarDate{moment.year, moment.month, moment.day};
 }
 
+// The moment at `hour`:`minute` on `date`.
+inline Moment MomentAt(const CalendarDate& date, int hour, int minute) {
+    return Moment{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day), hour, minute};
+}
+
 // The date `days` after `date`; what adding whole days of file time and converting back gives.
 // Empty when `date` is no real date or the result leaves years 1601 to 30827.
 std::optional<CalendarDate> AddDays(const CalendarDate& date, std::int64_t days);

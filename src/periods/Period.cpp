@@ -4,12 +4,7 @@
 namespace korvid {
 
 Period NewPeriod(const std::optional<CalendarDate>& shownLastDay, const Moment& now) {
-    Moment start = now;
-    if (shownLastDay) {
-        start.year = static_cast<int>(shownLastDay->year);
-        start.month = static_cast<int>(shownLastDay->month);
-        start.day = static_cast<int>(shownLastDay->day);
-    }
+    const Moment start = shownLastDay ? MomentAt(*shownLastDay, now.hour, now.minute) : now;
     return Period{start, start, PeriodKind::TurboButton};
 }
 

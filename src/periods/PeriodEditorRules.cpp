@@ -65,8 +65,7 @@ std::optional<CalendarDate> NextDay(const CalendarDate& date) {
 namespace {
 
 Moment MomentOf(const CalendarDate& date, TimeFieldRead hour, TimeFieldRead minute) {
-    return Moment{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day), hour.value,
-                  minute.value};
+    return MomentAt(date, hour.value, minute.value);
 }
 
 int MinuteOfDay(const Moment& moment) {

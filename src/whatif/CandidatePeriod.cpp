@@ -14,8 +14,7 @@ TimeFieldRead FieldOf(int value, int last) {
 }
 
 Moment AtHour(CalendarDay day, int hour) {
-    const CalendarDate date = DateOfDayNumber(day).value_or(CalendarDate{1601, 1, 1});
-    return Moment{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day), hour, 0};
+    return MomentAt(DateOfDayNumber(day).value_or(CalendarDate{1601, 1, 1}), hour, 0);
 }
 
 } // namespace
