@@ -145,8 +145,9 @@ TEST_F(HistoryDamageTest, aValueThatBreaksTheSchemasRulesIsDamageToReadsAndChang
             ASSERT_TRUE(refused);
             EXPECT_EQ(refused->kind, Kind::Damaged) << refused->Text();
             // The same words as the read's: one rule, one message.
-            if (c.readRefuses)
+            if (c.readRefuses) {
                 EXPECT_EQ(refused->Text(), reading.error->Text());
+            }
             EXPECT_EQ(test::ReadFileBytes(HistoryPath()), damaged);
         }
     }
@@ -190,10 +191,12 @@ TEST_F(HistoryDamageTest, aFlippedBitPastTheFirstPageIsNeverWrittenOnceFound) {
         readRefused += readFindsDamage;
         const std::optional<HistoryError> refused = TryChange(HistoryPath(), Change::Add, NewReport());
         changeRefused += refused.has_value();
-        if (readFindsDamage || !pagesWhole)
+        if (readFindsDamage || !pagesWhole) {
             EXPECT_TRUE(refused) << (readFindsDamage ? reading.error->Text() : "quick_check finds damage");
-        if (refused)
+        }
+        if (refused) {
             EXPECT_EQ(test::ReadFileBytes(HistoryPath()), bytes) << refused->Text();
+        }
     }
     // The flips reach what a read looks at and what only a change checks.
     EXPECT_GT(readRefused, 0);

@@ -73,7 +73,7 @@ TEST(HistoryLine, saysHowManyReportsOverWhichDaysAndWhyTheLastAddFailed) {
         SCOPED_TRACE(c.name);
         std::optional<HistorySnapshot> snapshot;
         if (c.reading)
-            snapshot = HistorySnapshot{0, false, c.addError, std::nullopt, *c.reading, c.waiting};
+            snapshot = HistorySnapshot{0, false, c.addError, std::nullopt, *c.reading, c.waiting, std::nullopt, std::nullopt};
         EXPECT_EQ(HistoryLineText(c.keep, snapshot ? &*snapshot : nullptr), c.line);
     }
 }

@@ -45,8 +45,9 @@ TEST(PlanNotice, aWarningIsToldOncePerPeriodAndTheAllowanceUsedUpOnceMore) {
         SCOPED_TRACE(c.name);
         const std::optional<PlanNotice> notice = PlanNoticeToSend(March(c.usedKb), c.sent, c.today);
         ASSERT_EQ(notice.has_value(), c.told.has_value());
-        if (notice)
+        if (notice) {
             EXPECT_EQ(notice->notified, (PlanNotified{march, *c.told}));
+        }
     }
 }
 

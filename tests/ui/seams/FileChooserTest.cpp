@@ -58,10 +58,11 @@ private slots:
                 for (int i = 0; i < combo->count(); ++i)
                     seen.filterTexts.append(combo->itemText(i));
             }
-            QTest::qWaitFor([&] { return Listed(dialog) == expectedFirst; }, 5000);
+            // A listing that never comes shows in the comparison below.
+            (void)QTest::qWaitFor([&] { return Listed(dialog) == expectedFirst; }, 5000);
             seen.listedFirst = Listed(dialog);
             dialog->selectNameFilter(dialog->nameFilters().value(1));
-            QTest::qWaitFor([&] { return Listed(dialog) == expectedSecond; }, 5000);
+            (void)QTest::qWaitFor([&] { return Listed(dialog) == expectedSecond; }, 5000);
             seen.listedSecond = Listed(dialog);
             dialog->reject();
         });
