@@ -3,10 +3,9 @@
 
 #include "chart/ChartModel.h"
 #include "chart/ImageFileFormat.h"
-#include "history/ContentHash.h"
 #include "history/HistoryLine.h"
 #include "history/HistoryReading.h"
-#include "history/ReportFingerprint.h"
+#include "history/RecordedContent.h"
 #include "periods/PeriodMembership.h"
 #include "report/TrafficCount.h"
 #include "settings/SettingsLocation.h"
@@ -15,7 +14,6 @@
 #include "text/Translation.h"
 #include "ui/chart/ChartImage.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -30,17 +28,6 @@ void Say(const char* source, std::initializer_list<std::string_view> arguments) 
 }
 
 // Whether the history recorded a report of the same content as the file at `reportPath`.
-bool IsRecorded(const std::vector<RecordedReport>& reports, const std::string& reportPath) {
-    if (reports.empty())
-        return false;
-    const auto fingerprint = FingerprintOf(reportPath);
-    if (!std::holds_alternative<ReportFingerprint>(fingerprint))
-        return false;
-    const std::string sha256 = ContentHash::HexOf(std::get<ReportFingerprint>(fingerprint).digest);
-    return std::any_of(reports.begin(), reports.end(),
-                       [&](const RecordedReport& report) { return report.sha256 == sha256; });
-}
-
 // The history's part of the picture: the months chart once it spans more than one billing period,
 // and the plan counted over its sessions when it holds this very report. The command only reads it.
 std::optional<HistoryCharts> HistoryChartsFor(const StoredSettings& settings, const std::string& reportPath) {
@@ -54,7 +41,7 @@ std::optional<HistoryCharts> HistoryChartsFor(const StoredSettings& settings, co
     }
     HistoryCharts history;
     history.reportSpans = CoveredSpansOf(reading.reports);
-    history.holdsReport = IsRecorded(reading.reports, reportPath);
+    history.holdsReport = IsContentRecorded(reportPath, reading.reports);
     history.traffic = std::move(reading.traffic);
     history.minPeriods = 2;
     return history;

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/HistoryKeeper.h"
 
-#include "history/ContentHash.h"
 #include "history/HistoryAside.h"
 #include "history/PendingAdds.h"
-#include "history/ReportFingerprint.h"
+#include "history/RecordedContent.h"
 #include "periods/DayNumber.h"
 
 #include <QDeadlineTimer>
@@ -13,22 +12,6 @@
 #include <sys/stat.h>
 
 namespace korvid::ui {
-
-namespace {
-
-// Whether the history still holds the report at `reportPath` after some of its reports were
-// forgotten: whether one recorded report has that file's content. A file that cannot be read any
-// more is not taken as held.
-bool StillHeld(const std::string& reportPath, const std::vector<RecordedReport>& reports) {
-    const auto fingerprint = FingerprintOf(reportPath);
-    if (!std::holds_alternative<ReportFingerprint>(fingerprint))
-        return false;
-    const std::string sha256 = ContentHash::HexOf(std::get<ReportFingerprint>(fingerprint).digest);
-    return std::any_of(reports.begin(), reports.end(),
-                       [&](const RecordedReport& report) { return report.sha256 == sha256; });
-}
-
-} // namespace
 
 HistoryKeeper::HistoryKeeper(SettingsFile historyFile, SettingsFile pendingFile, QObject* parent)
     : QObject(parent), m_file(std::move(historyFile)), m_pendingFile(std::move(pendingFile)) {
@@ -211,7 +194,7 @@ HistoryKeeper::Outcome HistoryKeeper::work(const SettingsFile& file, WorkerState
     snapshot.holdsReport = state.heldReport && *state.heldReport == request.reportPath;
     snapshot.lastAddError = state.lastAddError;
     snapshot.reading = ReadHistory(file.path, request.usePeriods, request.periods, stop);
-    if (request.kind == Kind::Forget && state.heldReport && !StillHeld(*state.heldReport, snapshot.reading.reports)) {
+    if (request.kind == Kind::Forget && state.heldReport && !IsContentRecorded(*state.heldReport, snapshot.reading.reports)) {
         state.heldReport.reset();
         snapshot.holdsReport = false;
     }
