@@ -86,7 +86,7 @@ public:
     QList<ShownNotice> shown;
 
 public slots:
-    // The service's own method names, as the specification of desktop notices gives them.
+    // The notification service's own method names, as desktops call them over D-Bus.
     uint Notify(const QString& application, uint, const QString&, const QString& summary, // NOLINT
                 const QString& body, const QStringList&, const QVariantMap& hints, int) {
         shown.append({application, summary, body, hints});
